@@ -1,0 +1,23 @@
+// The Chinese lunar calendar from the compiled-in table of the lunar years 1901 to 2050
+// (plus the last two months of lunar 1900): year and month lengths, and conversion of a
+// day number to its lunar date.
+#pragma once
+#include <cstdint>
+
+struct LunarDate {
+    uint16_t year;      // numbered by the Gregorian year in which it begins; 1900 to 2050
+    uint16_t month;     // 1 to 12; a leap month carries the number of the month it follows
+    uint16_t day;       // 1 to 30
+    bool isLeapMonth;
+};
+
+struct LunarMonthLengths {
+    uint16_t regularDays;  // 29 or 30: the regular month of that number
+    uint16_t leapDays;     // 29 or 30 when the leap month follows this month, else 0
+};
+
+uint16_t LunarYearDays(uint16_t lunarYear);                          // 353 to 385, leap month included
+LunarMonthLengths LunarMonthDays(uint16_t lunarYear, uint16_t month); // before 1901: 30 days, no leap month
+uint16_t LeapMonthOf(uint16_t lunarYear);                            // 0, or the month the leap month follows
+LunarDate LunarFromDayNumber(int32_t dayNumber);                     // clamped into -10 .. 54786
+uint16_t LunarMonthLength(const LunarDate& date);                    // 29 or 30: the month that holds the date

@@ -1,0 +1,38 @@
+// What the portable widget asks of its window: repaints, timers, the cursor, the
+// pointer capture, the browser, the window move, the clock, the screen and the skin.
+// Each platform's window implements it; the tests use a recording fake.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "ui/geometry.h"
+
+struct SkinImage;
+
+struct LocalTime {
+    uint16_t year;
+    uint16_t month;
+    uint16_t day;
+    uint16_t hour;
+    uint16_t minute;
+    uint16_t second;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual void Invalidate(Rect area) = 0;      // ask for a repaint; every paint renders the whole frame
+    virtual void RenderNow() = 0;                // render and show a frame at once
+    virtual void SetHandCursor() = 0;            // until the next pointer move
+    virtual void StartRepeatTimer() = 0;         // 100 ms auto-repeat ticks; restarts a running one
+    virtual void StopRepeatTimer() = 0;
+    virtual void CapturePointer() = 0;           // pointer events reach the widget until released
+    virtual void ReleasePointer() = 0;
+    virtual void OpenAddress(std::u16string_view address) = 0;  // in the user's browser
+    virtual void BeginWindowMove() = 0;          // the window follows the pointer until release
+    [[noreturn]] virtual void ExitNow(int code) = 0;  // ends the process, no teardown
+    virtual LocalTime Now() = 0;                 // the local clock
+    virtual int32_t ScreenWidth() = 0;           // of the primary screen, in pixels
+    virtual SkinImage* LoadPngResource(int id) = 0;  // the decoded skin image, or null
+};
