@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test: installs what the build and the tests need, builds the Linux
-# programs and runs their suites, then (where present) the Windows build under Wine.
+# Runs every test: installs what the builds and the tests need, builds the Linux
+# programs and runs their suites, then the Windows build and its suites under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh build
+lists=(build)
+for extra in test windows; do
+  [[ -f scripts/packages/$extra.txt ]] && lists+=("$extra")
+done
+bash scripts/install-packages.sh "${lists[@]}"
 jobs=$(nproc)
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+if [[ -f scripts/test-windows.sh ]]; then
+  bash scripts/test-windows.sh
+fi
