@@ -1,0 +1,127 @@
+#include "platform/x11/event_loop.h"
+
+#include <poll.h>
+
+#include <array>
+
+#include "app/timers.h"
+#include "platform/x11/deadlines.h"
+#include "platform/x11/frame_render.h"
+#include "platform/x11/pointer.h"
+#include "platform/x11/single_instance.h"
+#include "platform/x11/x11_window.h"
+#include "ui/input/input.h"
+
+namespace {
+
+constexpr long RepeatPeriodMs = 100;
+
+using EventHandler = void (*)(X11Window&, AppContext&, XEvent&);
+
+void OnExpose(X11Window& x11, AppContext&, XEvent&) {
+    x11.repaintPending = true;
+}
+
+void OnMotion(X11Window& x11, AppContext& context, XEvent& event) {
+    if (x11.ownMoving) {
+        FollowOwnMove(x11, event.xmotion.x_root, event.xmotion.y_root);
+        return;
+    }
+    OnMouseMove(context, Point{event.xmotion.x, event.xmotion.y});
+    ResetCursorAfterMove(x11);
+}
+
+void OnPress(X11Window& x11, AppContext& context, XEvent& event) {
+    if (event.xbutton.button != Button1) return;
+    x11.pressRootX = event.xbutton.x_root;
+    x11.pressRootY = event.xbutton.y_root;
+    x11.pressTime = event.xbutton.time;
+    x11.wmMoving = false;
+    OnButtonDown(context, Point{event.xbutton.x, event.xbutton.y});
+}
+
+void OnRelease(X11Window& x11, AppContext& context, XEvent& event) {
+    if (event.xbutton.button != Button1) return;
+    if (x11.ownMoving) {  // a move eats its release, as the window manager's does
+        EndOwnMove(x11);
+        return;
+    }
+    OnButtonUp(context, Point{event.xbutton.x, event.xbutton.y});
+    UngrabPointer(x11);  // whatever the handler did, no grab outlives the button
+}
+
+void OnClientMessage(X11Window& x11, AppContext&, XEvent& event) {
+    if (event.xclient.message_type == x11.atoms.wmProtocols &&
+        static_cast<Atom>(event.xclient.data.l[0]) == x11.atoms.wmDeleteWindow)
+        x11.quit = true;
+}
+
+void OnDestroy(X11Window& x11, AppContext&, XEvent& event) {
+    if (event.xdestroywindow.window == x11.window) x11.quit = true;
+}
+
+void OnSelectionRequest(X11Window& x11, AppContext&, XEvent& event) {
+    RefuseSelectionRequest(x11, event.xselectionrequest);
+}
+
+constexpr std::array<EventHandler, LASTEvent> MakeHandlers() {
+    std::array<EventHandler, LASTEvent> handlers{};
+    handlers[Expose] = OnExpose;
+    handlers[MotionNotify] = OnMotion;
+    handlers[ButtonPress] = OnPress;
+    handlers[ButtonRelease] = OnRelease;
+    handlers[ClientMessage] = OnClientMessage;
+    handlers[DestroyNotify] = OnDestroy;
+    handlers[SelectionRequest] = OnSelectionRequest;
+    return handlers;
+}
+
+constexpr std::array<EventHandler, LASTEvent> Handlers = MakeHandlers();
+
+void ScheduleClock(X11Window& x11) {
+    x11.clockDeadline = NextClockDeadline(ClockNow(CLOCK_REALTIME));
+}
+
+void RunDueTimers(X11Window& x11, AppContext& context) {
+    timespec wall = ClockNow(CLOCK_REALTIME);
+    // A wall clock set back leaves the deadline far ahead: aim at the next second again.
+    if (PollTimeoutMs(wall, x11.clockDeadline) > 1000 + ClockTickLateNs / 1'000'000) ScheduleClock(x11);
+    if (NotBefore(wall, x11.clockDeadline)) {
+        OnTimer(context, ClockTimerId);
+        ScheduleClock(x11);
+    }
+    if (!x11.repeatRunning) return;
+    timespec now = ClockNow(CLOCK_MONOTONIC);
+    if (!NotBefore(now, x11.repeatDeadline)) return;
+    x11.repeatDeadline = AddMilliseconds(x11.repeatDeadline, RepeatPeriodMs);
+    if (NotBefore(now, x11.repeatDeadline)) x11.repeatDeadline = AddMilliseconds(now, RepeatPeriodMs);
+    OnTimer(context, RepeatTimerId);
+}
+
+int NextTimeoutMs(X11Window& x11) {
+    int timeout = PollTimeoutMs(ClockNow(CLOCK_REALTIME), x11.clockDeadline);
+    if (x11.repeatRunning) {
+        int repeat = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), x11.repeatDeadline);
+        if (repeat < timeout) timeout = repeat;
+    }
+    return timeout;
+}
+
+}  // namespace
+
+void RunEventLoop(X11Window& x11, AppContext& context) {
+    pollfd connection{ConnectionNumber(x11.display), POLLIN, 0};
+    ScheduleClock(x11);
+    while (!x11.quit) {
+        while (!x11.quit && XPending(x11.display)) {
+            XEvent event;
+            XNextEvent(x11.display, &event);
+            if (event.type < LASTEvent && Handlers[event.type]) Handlers[event.type](x11, context, event);
+        }
+        if (x11.quit) break;
+        RunDueTimers(x11, context);
+        if (x11.repaintPending) RenderAndShow(x11, context);
+        if (XPending(x11.display)) continue;  // flushes our requests; events may have come meanwhile
+        poll(&connection, 1, NextTimeoutMs(x11));
+    }
+}

@@ -1,0 +1,59 @@
+// veshtar-widget: the almanac widget on an X11 desktop. Builds the context, makes
+// sure one copy runs per user and display, loads the skin, makes the window and runs
+// the loop until the window is closed.
+#include <signal.h>
+
+#include <cstdio>
+
+#include "app/app_context.h"
+#include "platform/x11/event_loop.h"
+#include "platform/x11/frame_render.h"
+#include "platform/x11/single_instance.h"
+#include "platform/x11/x11_host.h"
+#include "platform/x11/x11_window.h"
+#include "ui/skin.h"
+
+namespace {
+// Nothing is reported: a request on a window that went away only has no effect.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+}  // namespace
+
+int main() {
+    signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
+    X11Window x11;
+    if (!OpenX11Display(x11)) {
+        std::fprintf(stderr, "veshtar-widget: cannot open display \"%s\"\n", XDisplayName(nullptr));
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
+
+    AppContext context;
+    X11Host host(x11, context);
+    ConstructAppContext(context, host);
+
+    if (Window other = RunningCopyWindow(x11)) {
+        ActivateRunningCopy(x11, other);
+        FreeAppContextLists(context);
+        XCloseDisplay(x11.display);
+        return 0;
+    }
+
+    LoadSkinElements(context);
+    CreateWidgetWindow(x11, context.windowX, context.windowY);
+    if (!ClaimSingleInstance(x11)) {  // another copy started at the same moment and won
+        Window other = RunningCopyWindow(x11);
+        if (other) ActivateRunningCopy(x11, other);
+        FreeAppContextLists(context);
+        CloseX11Window(x11);
+        return 0;
+    }
+    RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
+    XMapWindow(x11.display, x11.window);
+    RunEventLoop(x11, context);
+
+    FreeAppContextLists(context);
+    CloseX11Window(x11);
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "platform/x11/single_instance.h"
+
+#include "platform/x11/x11_window.h"
+
+namespace {
+constexpr long SourceApplication = 1;
+}
+
+Window RunningCopyWindow(X11Window& x11) {
+    return XGetSelectionOwner(x11.display, x11.atoms.instance);
+}
+
+bool ClaimSingleInstance(X11Window& x11) {
+    XSetSelectionOwner(x11.display, x11.atoms.instance, x11.window, CurrentTime);
+    return XGetSelectionOwner(x11.display, x11.atoms.instance) == x11.window;
+}
+
+void ActivateRunningCopy(X11Window& x11, Window other) {
+    // Mapping restores a hidden window; without a window manager the raise is ours.
+    XMapRaised(x11.display, other);
+    if (WindowManagerSupports(x11, x11.atoms.netActiveWindow)) {
+        XEvent message{};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = other;
+        message.xclient.message_type = x11.atoms.netActiveWindow;
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = SourceApplication;
+        message.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x11.display, x11.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    }
+    XSync(x11.display, False);
+}
+
+void RefuseSelectionRequest(X11Window& x11, const XSelectionRequestEvent& request) {
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.property = None;  // the selection only marks the running copy
+    reply.xselection.time = request.time;
+    XSendEvent(x11.display, request.requestor, False, NoEventMask, &reply);
+}

@@ -1,0 +1,71 @@
+#include "platform/x11/x11_host.h"
+
+#include <unistd.h>
+
+#include "platform/cairo/skin_png.h"
+#include "platform/x11/deadlines.h"
+#include "platform/x11/frame_render.h"
+#include "platform/x11/open_address.h"
+#include "platform/x11/pointer.h"
+
+namespace {
+constexpr long RepeatPeriodMs = 100;
+}
+
+void X11Host::Invalidate(Rect) {
+    x11.repaintPending = true;  // served once, before the loop waits again
+}
+
+void X11Host::RenderNow() {
+    RenderAndShow(x11, context);
+}
+
+void X11Host::SetHandCursor() {
+    ShowHandCursor(x11);
+}
+
+void X11Host::StartRepeatTimer() {
+    x11.repeatRunning = true;
+    x11.repeatDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), RepeatPeriodMs);
+}
+
+void X11Host::StopRepeatTimer() {
+    x11.repeatRunning = false;
+}
+
+void X11Host::CapturePointer() {
+    GrabPointer(x11);
+}
+
+void X11Host::ReleasePointer() {
+    UngrabPointer(x11);
+}
+
+void X11Host::OpenAddress(std::u16string_view address) {
+    OpenInBrowser(Utf8FromUtf16(address));
+}
+
+void X11Host::BeginWindowMove() {
+    BeginMove(x11);
+}
+
+void X11Host::ExitNow(int code) {
+    _exit(code);  // no teardown: the server frees the window with the connection
+}
+
+LocalTime X11Host::Now() {
+    time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
+                     static_cast<uint16_t>(local.tm_mday),         static_cast<uint16_t>(local.tm_hour),
+                     static_cast<uint16_t>(local.tm_min),          static_cast<uint16_t>(local.tm_sec)};
+}
+
+int32_t X11Host::ScreenWidth() {
+    return DisplayWidth(x11.display, x11.screen);
+}
+
+SkinImage* X11Host::LoadPngResource(int id) {
+    return LoadSkinPng(id);
+}

@@ -1,0 +1,144 @@
+#include "platform/x11/x11_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/cursorfont.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/x11/window_icon.h"
+#include "ui/geometry.h"
+
+namespace {
+
+void InternAtoms(X11Window& x11) {
+    std::string cm = "_NET_WM_CM_S" + std::to_string(x11.screen);
+    std::string instance = "_VESHTAR_WIDGET_" + std::to_string(getuid());
+    const char* names[] = {
+        "WM_PROTOCOLS",          "WM_DELETE_WINDOW",           "_MOTIF_WM_HINTS",
+        "_NET_WM_STATE",         "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+        "_NET_WM_WINDOW_TYPE",   "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_ICON",
+        "_NET_WM_PID",           "_NET_SUPPORTED",             "_NET_WM_MOVERESIZE",
+        "_NET_ACTIVE_WINDOW",    cm.c_str(),                   instance.c_str(),
+    };
+    constexpr int count = sizeof(names) / sizeof(names[0]);
+    static_assert(count * sizeof(Atom) == sizeof(X11Atoms));
+    XInternAtoms(x11.display, const_cast<char**>(names), count, False, reinterpret_cast<Atom*>(&x11.atoms));
+}
+
+// Picks the 32-bit TrueColor visual so that the frame's alpha reaches a compositing
+// manager; without one the default visual serves and the bounding shape cuts the frame.
+void ChooseVisual(X11Window& x11) {
+    XVisualInfo info;
+    if (XMatchVisualInfo(x11.display, x11.screen, 32, TrueColor, &info)) {
+        x11.visual = info.visual;
+        x11.depth = 32;
+    } else {
+        x11.visual = DefaultVisual(x11.display, x11.screen);
+        x11.depth = DefaultDepth(x11.display, x11.screen);
+    }
+    x11.colormap = XCreateColormap(x11.display, x11.root, x11.visual, AllocNone);
+}
+
+// No frame, no title bar: the window manager draws nothing around the skin.
+void SetNoDecorations(X11Window& x11) {
+    struct {
+        unsigned long flags, functions, decorations;
+        long inputMode;
+        unsigned long status;
+    } hints{2 /* decorations given */, 0, 0, 0, 0};
+    XChangeProperty(x11.display, x11.window, x11.atoms.motifWmHints, x11.atoms.motifWmHints, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+// Kept off the taskbar and the pager; a utility window stays movable in every window
+// manager, where a dock would be pinned to the screen's edge.
+void SetWindowManagerHints(X11Window& x11, int x, int y) {
+    XSizeHints size{};
+    size.flags = USPosition | PPosition | PMinSize | PMaxSize;
+    size.x = x;
+    size.y = y;
+    size.min_width = size.max_width = FrameWidth;
+    size.min_height = size.max_height = FrameHeight;
+    XWMHints wm{};
+    wm.flags = InputHint | StateHint;
+    wm.input = True;
+    wm.initial_state = NormalState;
+    char name[] = "veshtar-widget";
+    char className[] = "Veshtar";
+    XClassHint classHint{name, className};
+    XSetWMProperties(x11.display, x11.window, nullptr, nullptr, nullptr, 0, &size, &wm, &classHint);
+
+    Atom states[] = {x11.atoms.netWmStateSkipTaskbar, x11.atoms.netWmStateSkipPager};
+    XChangeProperty(x11.display, x11.window, x11.atoms.netWmState, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(states), 2);
+    XChangeProperty(x11.display, x11.window, x11.atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&x11.atoms.netWmWindowTypeUtility), 1);
+    long pid = getpid();
+    XChangeProperty(x11.display, x11.window, x11.atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
+    XSetWMProtocols(x11.display, x11.window, &x11.atoms.wmDeleteWindow, 1);
+    SetNoDecorations(x11);
+}
+
+}  // namespace
+
+bool OpenX11Display(X11Window& x11) {
+    x11.display = XOpenDisplay(nullptr);
+    if (!x11.display) return false;
+    // Children started for the browser must not inherit the connection.
+    fcntl(ConnectionNumber(x11.display), F_SETFD, FD_CLOEXEC);
+    x11.screen = DefaultScreen(x11.display);
+    x11.root = RootWindow(x11.display, x11.screen);
+    InternAtoms(x11);
+    return true;
+}
+
+void CreateWidgetWindow(X11Window& x11, int x, int y) {
+    ChooseVisual(x11);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = x11.colormap;
+    attributes.border_pixel = 0;
+    attributes.background_pixel = 0;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                            StructureNotifyMask;
+    x11.window = XCreateWindow(x11.display, x11.root, x, y, FrameWidth, FrameHeight, 0, x11.depth, InputOutput,
+                               x11.visual, CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &attributes);
+    x11.gc = XCreateGC(x11.display, x11.window, 0, nullptr);
+    SetWindowManagerHints(x11, x, y);
+    SetWindowIconFromFile(x11, "detail.ico");
+    x11.arrowCursor = XCreateFontCursor(x11.display, XC_left_ptr);
+    x11.handCursor = XCreateFontCursor(x11.display, XC_hand2);
+    XDefineCursor(x11.display, x11.window, x11.arrowCursor);
+}
+
+void CloseX11Window(X11Window& x11) {
+    XFreeCursor(x11.display, x11.handCursor);
+    XFreeCursor(x11.display, x11.arrowCursor);
+    XFreeGC(x11.display, x11.gc);
+    XDestroyWindow(x11.display, x11.window);
+    XFreeColormap(x11.display, x11.colormap);
+    XCloseDisplay(x11.display);
+    x11.display = nullptr;
+}
+
+bool WindowManagerSupports(X11Window& x11, Atom hint) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(x11.display, x11.root, x11.atoms.netSupported, 0, 4096, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == hint;
+    }
+    if (data) XFree(data);
+    return found;
+}
+
+bool CompositingManagerRuns(X11Window& x11) {
+    return XGetSelectionOwner(x11.display, x11.atoms.netWmCm) != None;
+}

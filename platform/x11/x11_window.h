@@ -1,0 +1,79 @@
+// The widget's X11 window and everything the loop needs about it: the connection, the
+// ARGB visual, the atoms, the cursors, the two timers' deadlines, the pointer grab and
+// the window move in progress. One record, touched only by the loop's thread.
+#pragma once
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <ctime>
+#include <vector>
+
+struct AppContext;
+
+struct X11Atoms {
+    Atom wmProtocols;
+    Atom wmDeleteWindow;
+    Atom motifWmHints;
+    Atom netWmState;
+    Atom netWmStateSkipTaskbar;
+    Atom netWmStateSkipPager;
+    Atom netWmWindowType;
+    Atom netWmWindowTypeUtility;
+    Atom netWmIcon;
+    Atom netWmPid;
+    Atom netSupported;
+    Atom netWmMoveResize;
+    Atom netActiveWindow;
+    Atom netWmCm;           // _NET_WM_CM_S<screen>: owned while a compositing manager runs
+    Atom instance;          // _VESHTAR_WIDGET_<uid>: owned by the running copy's window
+};
+
+struct X11Window {
+    Display* display = nullptr;
+    int screen = 0;
+    Window root = 0;
+    Window window = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
+    Colormap colormap = 0;
+    GC gc = nullptr;
+    X11Atoms atoms{};
+
+    Cursor arrowCursor = 0;
+    Cursor handCursor = 0;
+    bool handShown = false;         // the hand is the window's cursor now
+    bool handAsked = false;         // the handler asked for the hand during this move
+
+    bool repaintPending = false;    // Invalidate since the last frame
+    bool quit = false;              // the window is closed: leave the loop
+
+    timespec clockDeadline{};       // CLOCK_REALTIME, just after the next whole second
+    bool repeatRunning = false;
+    timespec repeatDeadline{};      // CLOCK_MONOTONIC
+
+    bool pointerGrabbed = false;
+    int pressRootX = 0;             // root position of the last button 1 press
+    int pressRootY = 0;
+    Time pressTime = CurrentTime;
+
+    // A window move: handed to the window manager, or done here with the pointer.
+    bool wmMoving = false;          // the window manager has the pointer until release
+    bool ownMoving = false;
+    int moveStartWindowX = 0;
+    int moveStartWindowY = 0;
+
+    std::vector<XRectangle> shapeRects;  // the opaque area of the last frame shown
+    bool shapeSet = false;
+};
+
+// Opens the display and interns the atoms; false if the display cannot be reached.
+bool OpenX11Display(X11Window& x11);
+// Makes the unmapped 330 x 455 ARGB window at (x, y) with its hints, class and icon.
+void CreateWidgetWindow(X11Window& x11, int x, int y);
+// Frees the cursors and the graphics context, destroys the window, closes the display.
+void CloseX11Window(X11Window& x11);
+
+// True while a window manager names the hint among those it supports (_NET_SUPPORTED).
+bool WindowManagerSupports(X11Window& x11, Atom hint);
+// True while a compositing manager owns _NET_WM_CM_S<screen>.
+bool CompositingManagerRuns(X11Window& x11);

@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# End-to-end tests of veshtar-widget in a real X server. Each run starts its own Xvfb
+# on a free display (and openbox in the "openbox" mode), runs one case against a fresh
+# widget with real pointer events (xdotool), reads the screen back (ImageMagick) and
+# tears everything down.
+#   widget_test.sh CASE MODE WIDGET      MODE: bare (no window manager) or openbox
+set -euo pipefail
+case_name=$1 mode=$2 widget=$3
+
+readonly ScreenWidth=1280 ScreenHeight=800
+readonly WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL ($case_name, $mode): $*" >&2; exit 1; }
+
+# Polls a command for up to 5 s.
+wait_for() {
+  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  return 1
+}
+
+start_x() {
+  Xvfb -displayfd 3 -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
+    >/dev/null 2>&1 &
+  pids+=($!)
+  wait_for grep -q . "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+  if [[ $mode == openbox ]]; then
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+  fi
+}
+
+widget_window() { xdotool search --classname '^veshtar-widget$' 2>/dev/null; }
+window_count() { widget_window | wc -l; }
+map_state() {  # xwininfo with no window would wait for a click: ask only about a window found
+  local window; window=$(widget_window | head -1)
+  [[ -n $window ]] && xwininfo -id "$window" | awk '/Map State/ {print $3}'
+}
+is_viewable() { [[ $(map_state) == IsViewable ]]; }
+
+# Starts the widget in the work folder (its icon file is read from there), with the
+# environment settings given.
+start_widget() {
+  (cd "$work" && exec env "$@" "$widget") &
+  widget_pid=$!
+  pids+=("$widget_pid")
+  wait_for is_viewable || fail "no widget window"
+  wait_for top_glass_drawn || fail "the first frame did not arrive"
+}
+
+# Window pixels to screen pixels, and what the screen shows there.
+sx() { echo $((WinX + $1)); }
+sy() { echo $((WinY + $1)); }
+pixel() { import -window root -crop "1x1+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
+region() { import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
+top_glass_drawn() { [[ $(pixel 100 5) != '#FFFFFF' ]]; }
+
+# Waits until a region differs from the picture given.
+region_changes() {
+  local before=$1; shift
+  for _ in $(seq 60); do [[ $(region "$@") != "$before" ]] && return 0; sleep 0.05; done
+  return 1
+}
+
+move_to() { xdotool mousemove "$(sx "$1")" "$(sy "$2")"; }
+click_at() { move_to "$1" "$2"; xdotool click 1; }
+
+widget_status() {  # waits for the widget to end and prints its exit status
+  local status=0
+  for _ in $(seq 60); do kill -0 "$widget_pid" 2>/dev/null || break; sleep 0.05; done
+  wait "$widget_pid" || status=$?
+  echo "$status"
+}
+
+no_zombies() { ! ps -o stat= --ppid "$widget_pid" | grep -q Z; }
+
+# Places of the skin, in window pixels.
+readonly CloseX=198 CloseY=18                       # closeButton
+readonly MonthCaption="116 114 34 16"               # "%02d月" between the month arrows
+readonly YearCaption="35 114 50 16"                 # "%04d年" between the year arrows
+readonly MonthNextX=157 MonthNextY=122 MonthPrevX=109 MonthPrevY=122
+readonly YearNextX=92 YearNextY=122 YearPrevX=27 YearPrevY=122
+readonly LinkX=100 LinkY=92                         # the link line
+readonly DragX=100 DragY=45                         # top glass away from every button
+readonly ClearX=325 ClearY=200                      # right of the tall glass: alpha 0
+
+case_geometry() {
+  start_widget
+  local info; info=$(xwininfo -id "$(widget_window)")
+  grep -q "Absolute upper-left X:  $WinX$" <<<"$info" || fail "x: $info"
+  grep -q "Absolute upper-left Y:  $WinY$" <<<"$info" || fail "y: $info"
+  grep -q "Width: 330$" <<<"$info" || fail "width"
+  grep -q "Height: 455$" <<<"$info" || fail "height"
+  grep -q "Depth: 32$" <<<"$info" || fail "not an ARGB window"
+  local props; props=$(xprop -id "$(widget_window)")
+  grep -q 'WM_CLASS(STRING) = "veshtar-widget", "Veshtar"' <<<"$props" || fail "class: $props"
+  grep -q '_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER' <<<"$props" || fail "state: $props"
+  [[ $(window_count) == 1 ]] || fail "more than one window"
+}
+
+case_icon() {
+  start_widget
+  # Without the file the widget runs with no icon of its own (openbox then sets one).
+  if [[ $mode == bare ]]; then
+    xprop -id "$(widget_window)" _NET_WM_ICON | grep -q 'not found' || fail "an icon without detail.ico"
+  fi
+  kill "$widget_pid"; wait "$widget_pid" || true
+  wait_for bash -c '[[ -z $(xdotool search --classname "^veshtar-widget$") ]]' || fail "the first widget stayed"
+  convert -size 16x16 xc:red "$work/detail.ico"
+  start_widget
+  xprop -id "$(widget_window)" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep -q '= 16, 16, 4294901760,' ||
+    fail "the icon is not the picture of detail.ico"
+}
+
+case_top_glass() {
+  start_widget
+  # The top glass covers its area; right of the tall glass the root shows through.
+  for point in "100 5" "60 40" "150 108"; do
+    [[ $(pixel $point) != '#FFFFFF' ]] || fail "no glass at $point"
+  done
+  [[ $(pixel $ClearX $ClearY) == '#FFFFFF' ]] || fail "transparent pixel not cut away"
+}
+
+case_click_through() {
+  start_widget
+  xev -root -event button >"$work/root-events" &
+  pids+=($!)
+  sleep 0.3
+  click_at 110 345   # the main glass: the widget's
+  sleep 0.3
+  ! grep -q ButtonPress "$work/root-events" || fail "a click on the glass reached the root"
+  click_at $ClearX $ClearY
+  wait_for grep -q ButtonPress "$work/root-events" || fail "a click on a transparent pixel did not reach the root"
+}
+
+case_close_hover() {
+  start_widget
+  move_to 60 40
+  local normal; normal=$(region 188 10 20 17)
+  move_to $CloseX $CloseY
+  region_changes "$normal" 188 10 20 17 || fail "no hover frame on the close button"
+  move_to 60 40
+  wait_for bash -c "[[ \$(import -window root -crop 20x17+$(sx 188)+$(sy 10) -depth 8 rgb:- | md5sum | cut -d' ' -f1) == $normal ]]" ||
+    fail "the normal frame did not come back"
+}
+
+case_month_arrow() {
+  start_widget
+  local shown; shown=$(region $MonthCaption)
+  click_at $MonthNextX $MonthNextY
+  region_changes "$shown" $MonthCaption || fail "the month caption did not change"
+  click_at $MonthPrevX $MonthPrevY
+  wait_for bash -c "[[ \$(import -window root -crop 34x16+$(sx 116)+$(sy 114) -depth 8 rgb:- | md5sum | cut -d' ' -f1) == $shown ]]" ||
+    fail "month back did not return to the first month"
+}
+
+case_year_repeat() {
+  start_widget
+  local first; first=$(region $YearCaption)
+  click_at $YearNextX $YearNextY
+  region_changes "$first" $YearCaption || fail "a click did not step the year"
+  local once; once=$(region $YearCaption)
+  click_at $YearPrevX $YearPrevY
+  region_changes "$once" $YearCaption || fail "year back did nothing"
+  [[ $(region $YearCaption) == "$first" ]] || fail "year back did not return"
+  move_to $YearNextX $YearNextY
+  xdotool mousedown 1; sleep 1.2; xdotool mouseup 1
+  sleep 0.2
+  local held; held=$(region $YearCaption)
+  [[ $held != "$first" && $held != "$once" ]] || fail "holding the arrow did not step on"
+}
+
+case_day_click() {
+  start_widget
+  # Row 1 of the grid holds days whatever the month: its y 205 lies in the row for
+  # both grid tops (160 and 170).
+  click_at 24 205
+  sleep 0.3
+  local a; a=$(region 10 190 28 30)
+  local b; b=$(region 178 190 28 30)
+  click_at 192 205
+  region_changes "$b" 178 190 28 30 || fail "the new day is not highlighted"
+  [[ $(region 10 190 28 30) != "$a" ]] || fail "the old day kept its highlight"
+}
+
+case_close_exit() {
+  start_widget
+  click_at $CloseX $CloseY
+  [[ $(widget_status) == 0 ]] || fail "the close button did not end the widget with status 0"
+}
+
+case_delete_window() {
+  start_widget
+  xdotool windowactivate --sync "$(widget_window)"
+  xdotool key alt+F4
+  [[ $(widget_status) == 0 ]] || fail "WM_DELETE_WINDOW did not end the widget with status 0"
+}
+
+case_second_copy() {
+  start_widget
+  xdotool windowunmap --sync "$(widget_window)"
+  local status=0
+  timeout 5 "$widget" || status=$?
+  [[ $status == 0 ]] || fail "the second copy ended with $status"
+  [[ $(window_count) == 1 ]] || fail "a second window"
+  wait_for is_viewable || fail "the running copy was not mapped again"
+  kill -0 "$widget_pid" || fail "the running copy ended"
+}
+
+case_move() {
+  start_widget
+  move_to $DragX $DragY
+  xdotool mousedown 1
+  for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
+  xdotool mouseup 1
+  local want_x=$((WinX - 200)) want_y=$((WinY + 100))
+  wait_for bash -c "xwininfo -id $(widget_window) | grep -q 'Absolute upper-left X:  $want_x\$'" ||
+    fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  xwininfo -id "$(widget_window)" | grep -q "Absolute upper-left Y:  $want_y$" || fail "moved to the wrong y"
+  # The widget still answers after the move.
+  kill -0 "$widget_pid" || fail "the widget ended"
+}
+
+case_links() {
+  mkdir "$work/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s/opened"\n' "$work" >"$work/bin/xdg-open"
+  chmod +x "$work/bin/xdg-open"
+  start_widget PATH="$work/bin:$PATH"
+  click_at $LinkX $LinkY
+  wait_for test -s "$work/opened" || fail "xdg-open was not started"
+  [[ $(head -1 "$work/opened") == 1 ]] || fail "xdg-open got more than one argument: $(cat "$work/opened")"
+  grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
+  sleep 0.2
+  no_zombies || fail "a zombie child"
+}
+
+case_links_without_xdg_open() {
+  mkdir "$work/empty"
+  start_widget PATH="$work/empty"
+  click_at $LinkX $LinkY
+  click_at $LinkX $LinkY
+  sleep 0.3
+  no_zombies || fail "a zombie child"
+  kill -0 "$widget_pid" || fail "the widget ended"
+  move_to 60 40
+  local normal; normal=$(region 188 10 20 17)
+  move_to $CloseX $CloseY
+  region_changes "$normal" 188 10 20 17 || fail "the widget stopped answering"
+}
+
+start_x
+"case_$case_name"
