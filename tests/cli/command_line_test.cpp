@@ -190,7 +190,7 @@ TEST(VeshtarMonth, PrintsThePlainGridWhenNotATerminal) {
 }
 
 TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSet) {
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
@@ -198,9 +198,11 @@ TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSet) {
         int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
         Outcome run = Veshtar({"month", "2017-02-11"}, terminal, env);
         close(terminal);
-        char block[1 << 15];
-        ssize_t n = read(master, block, sizeof block);  // the grid fits one read
-        run.out.assign(block, n > 0 ? static_cast<size_t>(n) : 0);
+        // The program has ended: what it wrote waits in the terminal's buffer.
+        char block[4096];
+        for (ssize_t n; (n = read(master, block, sizeof block)) > 0;) {
+            run.out.append(block, static_cast<size_t>(n));
+        }
         return run;
     };
     Outcome coloured = runOnTerminal({});
