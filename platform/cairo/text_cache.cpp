@@ -1,0 +1,355 @@
+#include "platform/cairo/text_cache.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Sub-pixel positions are kept to a 64th of a pixel: enough for the shadow offsets
+// of 0.6 to 1.2 pixels, and few enough kinds of runs per string.
+constexpr int PhaseSteps = 64;
+// Above this many kept runs, those not used in the last frame are dropped.
+constexpr size_t CacheLimit = 4096;
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
+                                  static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
+    if (utf8) out = utf8;
+    g_free(utf8);
+    return out;
+}
+
+FcPattern* MatchFont(FcPattern* pattern) {
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    return FcFontMatch(nullptr, pattern, &result);
+}
+
+// Whether the font that fontconfig picks for this family really has it among its
+// names (fontconfig always picks some font, often a stand-in).
+bool HasFamily(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    bool found = false;
+    if (FcPattern* match = MatchFont(pattern)) {
+        FcChar8* name = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+            if (family == reinterpret_cast<const char*>(name)) found = true;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+std::string ResolveFamily(std::u16string_view face) {
+    std::string wanted = ToUtf8(face);
+    if (!wanted.empty() && HasFamily(wanted)) return wanted;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    std::string family = "sans-serif";
+    if (FcPattern* match = MatchFont(pattern)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+            family = reinterpret_cast<const char*>(name);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+}
+
+// One copy of a run after placing: its colour, whole pixel and sub-pixel phase.
+struct Placed {
+    uint32_t colour;
+    int pixelX;
+    int pixelY;
+    int phaseX;
+    int phaseY;
+};
+
+// A run of copies of one string: per copy its colour, its whole-pixel offset from
+// the first copy, and its phase.
+struct RunKey {
+    const CanvasFont* font;
+    std::u16string text;
+    std::vector<int32_t> steps;
+    bool operator==(const RunKey&) const = default;
+};
+
+struct RunKeyHash {
+    size_t operator()(const RunKey& key) const {
+        size_t h = std::hash<std::u16string>{}(key.text) ^ std::hash<const void*>{}(key.font);
+        for (int32_t step : key.steps) h = h * 1000003u ^ static_cast<uint32_t>(step);
+        return h;
+    }
+};
+
+// A run composited into one premultiplied picture; pixel (0, 0) lies at (left, top)
+// from the first copy's whole pixel.
+struct TextSprite {
+    cairo_surface_t* surface = nullptr;  // ARGB32; null when the string has no ink
+    int left = 0;
+    int top = 0;
+    uint64_t lastFrame = 0;
+};
+
+class TextCache {
+public:
+    TextCache() {
+        fontMap_ = pango_cairo_font_map_new();
+        context_ = pango_font_map_create_context(fontMap_);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context_, FALSE);
+    }
+
+    ~TextCache() {
+        for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
+        for (auto& [key, font] : fonts_) pango_font_description_free(font->description);
+        g_object_unref(context_);
+        g_object_unref(fontMap_);
+    }
+
+    CanvasFont* Font(std::u16string_view face, int cellHeight, bool bold) {
+        if (cellHeight <= 0) return nullptr;
+        auto key = std::make_tuple(std::u16string(face), cellHeight, bold);
+        auto found = fonts_.find(key);
+        if (found != fonts_.end()) return found->second.get();
+        auto font = std::make_unique<CanvasFont>();
+        font->family = FamilyFor(face);
+        font->cellHeight = cellHeight;
+        font->bold = bold;
+        // Outlines scale linearly without hinting, so the ratio of cell height to em
+        // measured at a large size holds at every size.
+        constexpr double referenceEm = 1024;
+        double ascent = 0, descent = 0;
+        Measure(font->family, bold, referenceEm, ascent, descent);
+        font->emSize = cellHeight * referenceEm / (ascent + descent);
+        font->description = Description(font->family, bold, font->emSize);
+        Measure(font->family, bold, font->emSize, font->ascent, font->descent);
+        return fonts_.emplace(key, std::move(font)).first->second.get();
+    }
+
+    void BeginFrame() {
+        ++frame_;
+        DropUnused();
+    }
+
+    // Turned or scaled text: the outlines are filled in place, in user space.
+    void DrawOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
+                      double y) {
+        if (text.empty()) return;
+        SetColour(cr, colour);
+        PangoLayout* layout = Layout(font, text);
+        cairo_move_to(cr, x + font.emSize / 6, y);
+        pango_cairo_layout_path(cr, layout);
+        cairo_fill(cr);
+        g_object_unref(layout);
+    }
+
+    void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return;
+        RunKey key{&font, std::u16string(text), {}};
+        std::vector<Placed> placed;
+        for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
+        for (const Placed& p : placed) {
+            key.steps.insert(key.steps.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed[0].pixelX,
+                                               p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
+        }
+        const TextSprite& sprite = Sprite(std::move(key), font, text, placed);
+        if (!sprite.surface) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, sprite.surface, placed[0].pixelX + sprite.left, placed[0].pixelY + sprite.top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+private:
+    void DropUnused() {
+        if (sprites_.size() <= CacheLimit) return;
+        std::erase_if(sprites_, [this](auto& entry) {
+            if (entry.second.lastFrame + 1 >= frame_) return false;
+            cairo_surface_destroy(entry.second.surface);
+            return true;
+        });
+    }
+
+    std::string FamilyFor(std::u16string_view face) {
+        auto found = families_.find(std::u16string(face));
+        if (found != families_.end()) return found->second;
+        std::string family = ResolveFamily(face);
+        families_.emplace(std::u16string(face), family);
+        return family;
+    }
+
+    static PangoFontDescription* Description(const std::string& family, bool bold, double emSize) {
+        PangoFontDescription* description = pango_font_description_new();
+        pango_font_description_set_family(description, family.c_str());
+        pango_font_description_set_weight(description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(description, emSize * PANGO_SCALE);
+        return description;
+    }
+
+    void Measure(const std::string& family, bool bold, double emSize, double& ascent, double& descent) {
+        PangoFontDescription* description = Description(family, bold, emSize);
+        PangoFont* font = pango_font_map_load_font(fontMap_, context_, description);
+        pango_font_description_free(description);
+        ascent = descent = 0;
+        if (!font) return;
+        PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
+        ascent = static_cast<double>(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
+        descent = static_cast<double>(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
+        pango_font_metrics_unref(metrics);
+        g_object_unref(font);
+    }
+
+    PangoLayout* Layout(const CanvasFont& font, std::u16string_view text) {
+        PangoLayout* layout = pango_layout_new(context_);
+        pango_layout_set_font_description(layout, font.description);
+        std::string utf8 = ToUtf8(text);
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+        return layout;
+    }
+
+    static void SetColour(cairo_t* cr, uint32_t colour) {
+        cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                             (colour & 0xFF) / 255.0);
+    }
+
+    // Splits a draw's device position, a sixth of the em right of its anchor, into
+    // the whole pixel and the sub-pixel phase.
+    static Placed Place(const CanvasFont& font, const TextDraw& draw) {
+        double x = draw.x + font.emSize / 6;
+        double pixelX = std::floor(x);
+        double pixelY = std::floor(draw.y);
+        int phaseX = static_cast<int>(std::lround((x - pixelX) * PhaseSteps));
+        int phaseY = static_cast<int>(std::lround((draw.y - pixelY) * PhaseSteps));
+        if (phaseX == PhaseSteps) phaseX = 0, pixelX += 1;
+        if (phaseY == PhaseSteps) phaseY = 0, pixelY += 1;
+        return Placed{draw.colour & 0xFFFFFFu, static_cast<int>(pixelX), static_cast<int>(pixelY), phaseX, phaseY};
+    }
+
+    // The run is composited in order onto one transparent picture, which then goes
+    // onto the frame in one step; compositing "over" is associative, so this gives the
+    // picture of drawing the copies one by one.
+    const TextSprite& Sprite(RunKey key, const CanvasFont& font, std::u16string_view text,
+                             const std::vector<Placed>& placed) {
+        auto found = sprites_.find(key);
+        if (found == sprites_.end()) found = sprites_.emplace(std::move(key), Render(font, text, placed)).first;
+        found->second.lastFrame = frame_;
+        return found->second;
+    }
+
+    // The last copy, the one on top, is filled as outlines at its exact position
+    // (Cairo's glyph rendering would round every glyph to a whole pixel). The copies
+    // under it (the shadow) are that coverage moved by their sub-pixel offsets with
+    // bilinear resampling, which costs far less than filling the outlines again.
+    TextSprite Render(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
+        TextSprite sprite;
+        PangoLayout* layout = Layout(font, text);
+        PangoRectangle ink;
+        pango_layout_get_extents(layout, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) {
+            g_object_unref(layout);
+            return sprite;
+        }
+        // Each copy's origin, from the first copy's whole pixel.
+        std::vector<std::pair<double, double>> origins;
+        for (const Placed& p : placed) {
+            origins.emplace_back(p.pixelX - placed[0].pixelX + static_cast<double>(p.phaseX) / PhaseSteps,
+                                 p.pixelY - placed[0].pixelY + static_cast<double>(p.phaseY) / PhaseSteps);
+        }
+        const auto [topX, topY] = origins.back();
+        // Two pixels of room on every side for anti-aliasing and synthetic bold.
+        int coverLeft = static_cast<int>(std::floor(topX + static_cast<double>(ink.x) / PANGO_SCALE)) - 2;
+        int coverTop = static_cast<int>(std::floor(topY + static_cast<double>(ink.y) / PANGO_SCALE)) - 2;
+        int coverRight = static_cast<int>(std::ceil(topX + static_cast<double>(ink.x + ink.width) / PANGO_SCALE)) + 2;
+        int coverBottom = static_cast<int>(std::ceil(topY + static_cast<double>(ink.y + ink.height) / PANGO_SCALE)) + 2;
+        cairo_surface_t* coverage =
+            cairo_image_surface_create(CAIRO_FORMAT_A8, coverRight - coverLeft, coverBottom - coverTop);
+        cairo_t* cover = cairo_create(coverage);
+        cairo_move_to(cover, topX - coverLeft, topY - coverTop);
+        pango_cairo_layout_path(cover, layout);
+        cairo_fill(cover);
+        cairo_destroy(cover);
+        g_object_unref(layout);
+
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;  // the copies' shifts from the top copy
+        for (const auto& [x, y] : origins) {
+            minX = std::min(minX, x - topX);
+            minY = std::min(minY, y - topY);
+            maxX = std::max(maxX, x - topX);
+            maxY = std::max(maxY, y - topY);
+        }
+        sprite.left = static_cast<int>(std::floor(coverLeft + minX));
+        sprite.top = static_cast<int>(std::floor(coverTop + minY));
+        int right = static_cast<int>(std::ceil(coverRight + maxX));
+        int bottom = static_cast<int>(std::ceil(coverBottom + maxY));
+        sprite.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - sprite.left, bottom - sprite.top);
+        cairo_t* cr = cairo_create(sprite.surface);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(coverage);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            double x = coverLeft + origins[i].first - topX - sprite.left;
+            double y = coverTop + origins[i].second - topY - sprite.top;
+            cairo_matrix_t move;
+            cairo_matrix_init_translate(&move, -x, -y);
+            cairo_pattern_set_matrix(pattern, &move);
+            bool whole = x == std::floor(x) && y == std::floor(y);
+            cairo_pattern_set_filter(pattern, whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+            SetColour(cr, placed[i].colour);
+            cairo_mask(cr, pattern);
+        }
+        cairo_pattern_destroy(pattern);
+        cairo_destroy(cr);
+        cairo_surface_destroy(coverage);
+        return sprite;
+    }
+
+    PangoFontMap* fontMap_ = nullptr;
+    PangoContext* context_ = nullptr;
+    std::map<std::u16string, std::string> families_;
+    std::map<std::tuple<std::u16string, int, bool>, std::unique_ptr<CanvasFont>> fonts_;
+    std::unordered_map<RunKey, TextSprite, RunKeyHash> sprites_;
+    uint64_t frame_ = 0;
+};
+
+TextCache& Cache() {
+    static TextCache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::string ResolveFontFamily(std::u16string_view face) { return ResolveFamily(face); }
+
+CanvasFont* CachedFont(std::u16string_view face, int cellHeight, bool bold) {
+    return Cache().Font(face, cellHeight, bold);
+}
+
+void BeginTextFrame() { Cache().BeginFrame(); }
+
+void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    Cache().DrawRun(cr, font, text, run);
+}
+
+void DrawTextOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
+                      double y) {
+    Cache().DrawOutlines(cr, font, text, colour, x, y);
+}
