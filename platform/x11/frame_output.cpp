@@ -26,27 +26,26 @@ void RowRuns(const uint32_t* row, int width, std::vector<Run>& runs) {
     }
 }
 
-void UpdateShape(X11Window& x11, std::vector<XRectangle> rects) {
-    if (x11.shapeSet && rects.size() == x11.shapeRects.size() &&
-        std::equal(rects.begin(), rects.end(), x11.shapeRects.begin(), [](const XRectangle& a, const XRectangle& b) {
-            return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-        }))
-        return;
-    XShapeCombineRectangles(x11.display, x11.window, ShapeInput, 0, 0, rects.data(), static_cast<int>(rects.size()),
+void UpdateShape(X11Window& x11, std::vector<ShapeRect> rects) {
+    if (x11.shapeSet && rects == x11.shapeRects) return;
+    std::vector<XRectangle> xRects;
+    xRects.reserve(rects.size());
+    for (const ShapeRect& r : rects) xRects.push_back({r.x, r.y, r.width, r.height});
+    XShapeCombineRectangles(x11.display, x11.window, ShapeInput, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
                             ShapeSet, YXBanded);
     if (CompositingManagerRuns(x11))
         XShapeCombineMask(x11.display, x11.window, ShapeBounding, 0, 0, None, ShapeSet);
     else
-        XShapeCombineRectangles(x11.display, x11.window, ShapeBounding, 0, 0, rects.data(),
-                                static_cast<int>(rects.size()), ShapeSet, YXBanded);
+        XShapeCombineRectangles(x11.display, x11.window, ShapeBounding, 0, 0, xRects.data(),
+                                static_cast<int>(xRects.size()), ShapeSet, YXBanded);
     x11.shapeRects = std::move(rects);
     x11.shapeSet = true;
 }
 
 }  // namespace
 
-std::vector<XRectangle> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes) {
-    std::vector<XRectangle> rects;
+std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes) {
+    std::vector<ShapeRect> rects;
     std::vector<Run> previous, current;
     size_t bandStart = 0;  // first rectangle of the band that the previous row belongs to
     for (int y = 0; y < height; ++y) {
@@ -58,8 +57,8 @@ std::vector<XRectangle> OpaqueAreaRects(const uint32_t* pixels, int width, int h
         } else {
             bandStart = rects.size();
             for (const Run& run : current)
-                rects.push_back({static_cast<short>(run.left), static_cast<short>(y),
-                                 static_cast<unsigned short>(run.right - run.left), 1});
+                rects.push_back({static_cast<int16_t>(run.left), static_cast<int16_t>(y),
+                                 static_cast<uint16_t>(run.right - run.left), 1});
         }
         std::swap(previous, current);
     }

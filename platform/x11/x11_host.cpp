@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/cairo/skin_png.h"
+#include "platform/cairo/skin_image.h"
 #include "platform/x11/deadlines.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/x11/frame_output.h"
+
 struct AppContext;
 
 struct X11Atoms {
@@ -62,7 +64,7 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
-    std::vector<XRectangle> shapeRects;  // the opaque area of the last frame shown
+    std::vector<ShapeRect> shapeRects;  // the opaque area of the last frame shown
     bool shapeSet = false;
 };
 

@@ -33,6 +33,7 @@ start_x() {
   pids+=($!)
   wait_for grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
+  wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
   if [[ $mode == openbox ]]; then
     HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
@@ -75,11 +76,13 @@ region_changes() {
 move_to() { xdotool mousemove "$(sx "$1")" "$(sy "$2")"; }
 click_at() { move_to "$1" "$2"; xdotool click 1; }
 
-widget_status() {  # waits for the widget to end and prints its exit status
-  local status=0
+# Waits up to 3 s for the widget to end and sets widget_status to its exit status
+# ("running" if it goes on). Not in a subshell: only the widget's parent can wait.
+wait_widget() {
   for _ in $(seq 60); do kill -0 "$widget_pid" 2>/dev/null || break; sleep 0.05; done
-  wait "$widget_pid" || status=$?
-  echo "$status"
+  if kill -0 "$widget_pid" 2>/dev/null; then widget_status=running; return; fi
+  widget_status=0
+  wait "$widget_pid" || widget_status=$?
 }
 
 no_zombies() { ! ps -o stat= --ppid "$widget_pid" | grep -q Z; }
@@ -106,6 +109,9 @@ case_geometry() {
   grep -q 'WM_CLASS(STRING) = "veshtar-widget", "Veshtar"' <<<"$props" || fail "class: $props"
   grep -q '_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER' <<<"$props" || fail "state: $props"
   [[ $(window_count) == 1 ]] || fail "more than one window"
+  if [[ $mode == openbox ]]; then
+    grep -q '_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0' <<<"$props" || fail "decorated: $props"
+  fi
 }
 
 case_icon() {
@@ -196,14 +202,16 @@ case_day_click() {
 case_close_exit() {
   start_widget
   click_at $CloseX $CloseY
-  [[ $(widget_status) == 0 ]] || fail "the close button did not end the widget with status 0"
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "the close button ended the widget with status $widget_status"
 }
 
 case_delete_window() {
   start_widget
-  xdotool windowactivate --sync "$(widget_window)"
+  xdotool windowactivate --sync "$(widget_window)" 2>/dev/null
   xdotool key alt+F4
-  [[ $(widget_status) == 0 ]] || fail "WM_DELETE_WINDOW did not end the widget with status 0"
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "WM_DELETE_WINDOW ended the widget with status $widget_status"
 }
 
 case_second_copy() {

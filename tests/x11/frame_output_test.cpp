@@ -1,0 +1,56 @@
+#include "platform/x11/frame_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A picture from rows of characters: '#' opaque, '+' faint (alpha 1), '.' alpha 0
+// (its colour bits set, which must not count).
+std::vector<uint32_t> Picture(const std::vector<std::string>& rows) {
+    std::vector<uint32_t> pixels;
+    for (const std::string& row : rows)
+        for (char c : row) pixels.push_back(c == '#' ? 0xFF102030u : c == '+' ? 0x01000000u : 0x00FFFFFFu);
+    return pixels;
+}
+
+std::string Describe(const std::vector<ShapeRect>& rects) {
+    std::string out;
+    for (const ShapeRect& r : rects)
+        out += std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height) + ";";
+    return out;
+}
+
+std::string Rects(const std::vector<std::string>& rows) {
+    std::vector<uint32_t> pixels = Picture(rows);
+    int width = static_cast<int>(rows[0].size());
+    return Describe(OpaqueAreaRects(pixels.data(), width, static_cast<int>(rows.size()), width * 4));
+}
+
+}  // namespace
+
+TEST(OpaqueAreaRects, EveryPixelAboveAlphaZeroAndNothingElse) {
+    EXPECT_EQ(Rects({"....", "...."}), "");
+    EXPECT_EQ(Rects({"####", "####"}), "0,0 4x2;");
+    EXPECT_EQ(Rects({".+..", "...."}), "1,0 1x1;");
+}
+
+TEST(OpaqueAreaRects, RowsWithTheSameRunsShareOneBand) {
+    EXPECT_EQ(Rects({
+                  "##..##",
+                  "##..##",
+                  "######",
+                  "......",
+                  "..##..",
+              }),
+              "0,0 2x2;4,0 2x2;0,2 6x1;2,4 2x1;");
+}
+
+TEST(OpaqueAreaRects, FollowsTheStrideNotTheWidth) {
+    // Two rows of 2 pixels held in rows of 3, the third pixel opaque padding.
+    std::vector<uint32_t> pixels = {0xFF000000u, 0, 0xFF000000u, 0, 0, 0xFF000000u};
+    EXPECT_EQ(Describe(OpaqueAreaRects(pixels.data(), 2, 2, 12)), "0,0 1x1;");
+}
