@@ -17,7 +17,7 @@ namespace {
 // of 0.6 to 1.2 pixels, and few enough kinds of runs per string.
 constexpr int PhaseSteps = 64;
 // Above this many kept runs, those not used in the last frame are dropped.
-constexpr size_t CacheLimit = 4096;
+constexpr size_t CacheLimit = 256;
 
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
