@@ -3,9 +3,9 @@
 # on a free display (and openbox in the "openbox" mode), runs one case against a fresh
 # widget with real pointer events (xdotool), reads the screen back (ImageMagick) and
 # tears everything down.
-#   widget_test.sh CASE MODE WIDGET      MODE: bare (no window manager) or openbox
+#   widget_test.sh CASE MODE WIDGET CURSOR_PROBE    MODE: bare (no window manager) or openbox
 set -euo pipefail
-case_name=$1 mode=$2 widget=$3
+case_name=$1 mode=$2 widget=$3 cursor_probe=$4
 
 readonly ScreenWidth=1280 ScreenHeight=800
 readonly WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself
@@ -197,6 +197,22 @@ case_day_click() {
   click_at 192 205
   region_changes "$b" 178 190 28 30 || fail "the new day is not highlighted"
   [[ $(region 10 190 28 30) != "$a" ]] || fail "the old day kept its highlight"
+}
+
+# The hand over the link line, the arrow elsewhere; at x 190 the pointer is on the
+# link arrow and the arrow comes back.
+case_cursor() {
+  start_widget
+  move_to 60 40
+  sleep 0.2
+  local arrow; arrow=$("$cursor_probe")
+  move_to $LinkX $LinkY
+  wait_for bash -c "[[ \$('$cursor_probe') != $arrow ]]" || fail "no hand over the link line"
+  move_to 189 $LinkY
+  sleep 0.2
+  [[ $("$cursor_probe") != "$arrow" ]] || fail "no hand at the link line's last pixel"
+  move_to 190 $LinkY
+  wait_for bash -c "[[ \$('$cursor_probe') == $arrow ]]" || fail "the hand stayed on the link arrow"
 }
 
 case_close_exit() {
