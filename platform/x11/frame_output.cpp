@@ -26,19 +26,24 @@ void RowRuns(const uint32_t* row, int width, std::vector<Run>& runs) {
     }
 }
 
+// The input shape always follows the opaque area. The bounding shape cuts the window
+// to it only while no compositing manager blends the alpha; a manager that starts or
+// ends is noticed with the next frame.
 void UpdateShape(X11Window& x11, std::vector<ShapeRect> rects) {
-    if (x11.shapeSet && rects == x11.shapeRects) return;
+    const bool composited = CompositingManagerRuns(x11);
+    if (x11.shapeSet && rects == x11.shapeRects && composited == x11.shapeComposited) return;
     std::vector<XRectangle> xRects;
     xRects.reserve(rects.size());
     for (const ShapeRect& r : rects) xRects.push_back({r.x, r.y, r.width, r.height});
     XShapeCombineRectangles(x11.display, x11.window, ShapeInput, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
                             ShapeSet, YXBanded);
-    if (CompositingManagerRuns(x11))
+    if (composited)
         XShapeCombineMask(x11.display, x11.window, ShapeBounding, 0, 0, None, ShapeSet);
     else
         XShapeCombineRectangles(x11.display, x11.window, ShapeBounding, 0, 0, xRects.data(),
                                 static_cast<int>(xRects.size()), ShapeSet, YXBanded);
     x11.shapeRects = std::move(rects);
+    x11.shapeComposited = composited;
     x11.shapeSet = true;
 }
 

@@ -19,6 +19,7 @@ struct ShapeRect {  // laid out as Xlib's XRectangle
 std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes);
 
 // Puts the 330 x 455 premultiplied ARGB frame on the window. When its opaque area
-// differs from the last frame's, remakes the input shape from it, and the bounding
-// shape too where no compositing manager blends the alpha.
+// differs from the last frame's, or a compositing manager came or went, remakes the
+// input shape from it, and the bounding shape too where no compositing manager blends
+// the alpha.
 void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes);

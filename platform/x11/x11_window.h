@@ -65,6 +65,7 @@ struct X11Window {
     int moveStartWindowY = 0;
 
     std::vector<ShapeRect> shapeRects;  // the opaque area of the last frame shown
+    bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 };
 

@@ -149,6 +149,28 @@ case_click_through() {
   wait_for grep -q ButtonPress "$work/root-events" || fail "a click on a transparent pixel did not reach the root"
 }
 
+# Under a compositing manager the window keeps its whole bounding shape (the manager
+# blends the alpha) and the input still passes through transparent pixels; when the
+# manager ends, the bounding shape is cut to the visible pixels again.
+case_compositor() {
+  xcompmgr >/dev/null 2>&1 &
+  local compositor=$!
+  pids+=("$compositor")
+  sleep 0.3
+  start_widget
+  xwininfo -shape -id "$(widget_window)" | grep -q 'No window shape defined' || fail "cut under a compositor"
+  xev -root -event button >"$work/root-events" &
+  pids+=($!)
+  sleep 0.3
+  click_at $ClearX $ClearY
+  wait_for grep -q ButtonPress "$work/root-events" || fail "a click on a transparent pixel did not reach the root"
+  kill "$compositor"
+  wait_for bash -c "xwininfo -shape -id $(widget_window) | grep -q 'Window shape extents'" ||
+    fail "not cut after the compositor ended"
+  wait_for bash -c "[[ \$(import -window root -crop 1x1+$(sx $ClearX)+$(sy $ClearY) -depth 8 txt:- | awk 'NR == 2 {print \$3}') == '#FFFFFF' ]]" ||
+    fail "a black box where the frame is transparent"
+}
+
 case_close_hover() {
   start_widget
   move_to 60 40
