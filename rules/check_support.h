@@ -1,7 +1,10 @@
 // What every rule check shares: the scratch-hit contract and the values a check derives
 // from the evaluated date.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/app_context.h"
@@ -21,6 +24,20 @@ inline uint16_t ReportHit(RuleHit& hit, std::u16string_view name,
     hit.name.assign(name);
     hit.consequence.assign(consequence);
     return weight;
+}
+
+// Writes prefix, month name, day name and 日 ("农历正月初一日") with one assignment.
+inline void AssignLunarDateName(std::u16string& name, std::u16string_view prefix, uint16_t lunarMonth,
+                                uint16_t lunarDay) {
+    const std::u16string month = LunarMonthName(lunarMonth);  // at most 3 characters
+    const std::u16string day = LunarDayName(lunarDay);        // 2 characters
+    std::array<char16_t, 24> text;
+    prefix = prefix.substr(0, text.size() - 6);
+    auto end = std::copy(prefix.begin(), prefix.end(), text.begin());
+    end = std::copy(month.begin(), month.end(), end);
+    end = std::copy(day.begin(), day.end(), end);
+    *end++ = u'日';
+    name.assign(text.data(), size_t(end - text.begin()));
 }
 
 // The evaluated Gregorian date lies where the per-year tables hold rows.

@@ -27,7 +27,9 @@ void ExpectWindows(std::initializer_list<Window> windows) {
             SCOPED_TRACE(DateText(w.year, w.month, day));
             EXPECT_EQ(w.check(context, day, hit), w.weight);
             EXPECT_EQ(Utf8(hit.name), w.name);
-            if (w.weight == 0) EXPECT_TRUE(hit.consequence.empty());
+            if (w.weight == 0) {
+                EXPECT_TRUE(hit.consequence.empty());
+            }
         }
     }
 }
@@ -87,7 +89,7 @@ TEST(CheckAfterWinterSolstice, TheTenDaysAfterAndTheJanuaryWindow) {
 
 // The fifth 戊 day after 立春: 2017 (L = 3) on 22 March and 18 September; 2020, a leap
 // year with L = 4, on 16 March and 22 September.
-TEST(CheckEarthGodDays, OnlyThe戊DayOfEachWindow) {
+TEST(CheckEarthGodDays, OnlyTheWuDayOfEachWindow) {
     ExpectWindows({
         {CheckEarthGodDays, 2017, 3, 1, 21, "", 0},
         {CheckEarthGodDays, 2017, 3, 22, 22, "二社日之春社日", 3},
