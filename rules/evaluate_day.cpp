@@ -4,7 +4,6 @@
 
 #include "app/app_context.h"
 #include "calendar/lunar.h"
-#include "calendar/names.h"
 #include "rules/check_support.h"
 #include "rules/lunar_rules.h"
 #include "rules/monthly_day_table.h"
@@ -86,7 +85,8 @@ struct Verdict {
 
 }  // namespace
 
-// The rules hold for 1901-2050 only; a date outside (or a day past 31) gets no hit.
+// The rules hold for 1901-2050 only: a date outside that range, or a day outside 1 to 31,
+// gets no hit.
 uint16_t EvaluateDay(AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
                      uint16_t lunarDay, uint16_t lunarYear) {
     Verdict verdict{context.dayHits};

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "calendar/lunar.h"
-#include "calendar/names.h"
 #include "rules/check_support.h"
 
 using namespace std::string_view_literals;
