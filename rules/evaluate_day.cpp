@@ -75,7 +75,7 @@ struct Verdict {
         if (count == hits.size()) [[unlikely]] AddSlot();
         return hits[count];
     }
-    [[gnu::noinline]] void AddSlot() { hits.emplace_back(); }
+    [[gnu::noinline]] void AddSlot() { hits.emplace_back(); }  // out of line keeps Scratch small
     void Add(uint16_t weight) {
         if (weight == 0) return;
         total = uint16_t(total + weight);
