@@ -65,6 +65,8 @@ sy() { echo $((WinY + $1)); }
 pixel() { import -window root -crop "1x1+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
 region() { import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 top_glass_drawn() { [[ $(pixel 100 5) != '#FFFFFF' ]]; }
+export -f pixel sx sy
+export WinX WinY
 
 # Waits until a region differs from the picture given.
 region_changes() {
@@ -171,6 +173,21 @@ case_compositor() {
     fail "a black box where the frame is transparent"
 }
 
+# Hiding the main panel (and with it the other two) remakes the shape: the pointer
+# then passes through where the main glass was; showing it again brings it back.
+case_panel_toggle() {
+  start_widget
+  xev -root -event button >"$work/root-events" &
+  pids+=($!)
+  sleep 0.3
+  click_at 198 36   # mainPanelToggle
+  wait_for bash -c "[[ \$(pixel 110 300) == '#FFFFFF' ]]" || fail "the main glass stayed"
+  click_at 110 300
+  wait_for grep -q ButtonPress "$work/root-events" || fail "the hidden panel's area still takes the pointer"
+  click_at 198 36
+  wait_for bash -c "[[ \$(pixel 110 300) != '#FFFFFF' ]]" || fail "the main glass did not come back"
+}
+
 case_close_hover() {
   start_widget
   move_to 60 40
@@ -261,6 +278,16 @@ case_second_copy() {
   [[ $(window_count) == 1 ]] || fail "a second window"
   wait_for is_viewable || fail "the running copy was not mapped again"
   kill -0 "$widget_pid" || fail "the running copy ended"
+}
+
+case_second_copy_raises() {
+  start_widget
+  # xev's window, white, over the whole widget.
+  xev -geometry 360x480+$((WinX - 10))+$((WinY - 10)) >/dev/null &
+  pids+=($!)
+  wait_for bash -c "[[ \$(pixel 60 40) == '#FFFFFF' ]]" || fail "xev's window did not cover the widget"
+  timeout 5 "$widget" || fail "the second copy failed"
+  wait_for bash -c "[[ \$(pixel 60 40) != '#FFFFFF' ]]" || fail "the running copy was not raised"
 }
 
 case_move() {
