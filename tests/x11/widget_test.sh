@@ -27,6 +27,8 @@ wait_for() {
   return 1
 }
 
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
 start_x() {
   Xvfb -displayfd 3 -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
     >/dev/null 2>&1 &
@@ -37,7 +39,7 @@ start_x() {
   if [[ $mode == openbox ]]; then
     HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
-    wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+    wait_for window_manager_runs || fail "openbox did not start"
   fi
 }
 
@@ -65,8 +67,14 @@ sy() { echo $((WinY + $1)); }
 pixel() { import -window root -crop "1x1+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
 region() { import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 top_glass_drawn() { [[ $(pixel 100 5) != '#FFFFFF' ]]; }
-export -f pixel sx sy
-export WinX WinY
+# Tests to poll with wait_for.
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
+region_is() { local want=$1; shift; [[ $(region "$@") == "$want" ]]; }
+cursor_is() { [[ $("$cursor_probe") == "$1" ]]; }
+cursor_is_not() { [[ $("$cursor_probe") != "$1" ]]; }
+window_info_has() { xwininfo -id "$(widget_window)" | grep -q "$1"; }
+shape_is_cut() { xwininfo -shape -id "$(widget_window)" | grep -q 'Window shape extents'; }
 
 # Waits until a region differs from the picture given.
 region_changes() {
@@ -123,7 +131,7 @@ case_icon() {
     xprop -id "$(widget_window)" _NET_WM_ICON | grep -q 'not found' || fail "an icon without detail.ico"
   fi
   kill "$widget_pid"; wait "$widget_pid" || true
-  wait_for bash -c '[[ -z $(xdotool search --classname "^veshtar-widget$") ]]' || fail "the first widget stayed"
+  wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
   convert -size 16x16 xc:red "$work/detail.ico"
   start_widget
   xprop -id "$(widget_window)" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep -q '= 16, 16, 4294901760,' ||
@@ -167,9 +175,9 @@ case_compositor() {
   click_at $ClearX $ClearY
   wait_for grep -q ButtonPress "$work/root-events" || fail "a click on a transparent pixel did not reach the root"
   kill "$compositor"
-  wait_for bash -c "xwininfo -shape -id $(widget_window) | grep -q 'Window shape extents'" ||
+  wait_for shape_is_cut ||
     fail "not cut after the compositor ended"
-  wait_for bash -c "[[ \$(import -window root -crop 1x1+$(sx $ClearX)+$(sy $ClearY) -depth 8 txt:- | awk 'NR == 2 {print \$3}') == '#FFFFFF' ]]" ||
+  wait_for pixel_is $ClearX $ClearY '#FFFFFF' ||
     fail "a black box where the frame is transparent"
 }
 
@@ -181,11 +189,11 @@ case_panel_toggle() {
   pids+=($!)
   sleep 0.3
   click_at 198 36   # mainPanelToggle
-  wait_for bash -c "[[ \$(pixel 110 300) == '#FFFFFF' ]]" || fail "the main glass stayed"
+  wait_for pixel_is 110 300 '#FFFFFF' || fail "the main glass stayed"
   click_at 110 300
   wait_for grep -q ButtonPress "$work/root-events" || fail "the hidden panel's area still takes the pointer"
   click_at 198 36
-  wait_for bash -c "[[ \$(pixel 110 300) != '#FFFFFF' ]]" || fail "the main glass did not come back"
+  wait_for pixel_is_not 110 300 '#FFFFFF' || fail "the main glass did not come back"
 }
 
 case_close_hover() {
@@ -195,7 +203,7 @@ case_close_hover() {
   move_to $CloseX $CloseY
   region_changes "$normal" 188 10 20 17 || fail "no hover frame on the close button"
   move_to 60 40
-  wait_for bash -c "[[ \$(import -window root -crop 20x17+$(sx 188)+$(sy 10) -depth 8 rgb:- | md5sum | cut -d' ' -f1) == $normal ]]" ||
+  wait_for region_is "$normal" 188 10 20 17 ||
     fail "the normal frame did not come back"
 }
 
@@ -205,7 +213,7 @@ case_month_arrow() {
   click_at $MonthNextX $MonthNextY
   region_changes "$shown" $MonthCaption || fail "the month caption did not change"
   click_at $MonthPrevX $MonthPrevY
-  wait_for bash -c "[[ \$(import -window root -crop 34x16+$(sx 116)+$(sy 114) -depth 8 rgb:- | md5sum | cut -d' ' -f1) == $shown ]]" ||
+  wait_for region_is "$shown" $MonthCaption ||
     fail "month back did not return to the first month"
 }
 
@@ -246,12 +254,12 @@ case_cursor() {
   sleep 0.2
   local arrow; arrow=$("$cursor_probe")
   move_to $LinkX $LinkY
-  wait_for bash -c "[[ \$('$cursor_probe') != $arrow ]]" || fail "no hand over the link line"
+  wait_for cursor_is_not "$arrow" || fail "no hand over the link line"
   move_to 189 $LinkY
   sleep 0.2
   [[ $("$cursor_probe") != "$arrow" ]] || fail "no hand at the link line's last pixel"
   move_to 190 $LinkY
-  wait_for bash -c "[[ \$('$cursor_probe') == $arrow ]]" || fail "the hand stayed on the link arrow"
+  wait_for cursor_is "$arrow" || fail "the hand stayed on the link arrow"
 }
 
 case_close_exit() {
@@ -285,9 +293,9 @@ case_second_copy_raises() {
   # xev's window, white, over the whole widget.
   xev -geometry 360x480+$((WinX - 10))+$((WinY - 10)) >/dev/null &
   pids+=($!)
-  wait_for bash -c "[[ \$(pixel 60 40) == '#FFFFFF' ]]" || fail "xev's window did not cover the widget"
+  wait_for pixel_is 60 40 '#FFFFFF' || fail "xev's window did not cover the widget"
   timeout 5 "$widget" || fail "the second copy failed"
-  wait_for bash -c "[[ \$(pixel 60 40) != '#FFFFFF' ]]" || fail "the running copy was not raised"
+  wait_for pixel_is_not 60 40 '#FFFFFF' || fail "the running copy was not raised"
 }
 
 case_move() {
@@ -297,7 +305,7 @@ case_move() {
   for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
   xdotool mouseup 1
   local want_x=$((WinX - 200)) want_y=$((WinY + 100))
-  wait_for bash -c "xwininfo -id $(widget_window) | grep -q 'Absolute upper-left X:  $want_x\$'" ||
+  wait_for window_info_has "Absolute upper-left X:  $want_x$" ||
     fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
   xwininfo -id "$(widget_window)" | grep -q "Absolute upper-left Y:  $want_y$" || fail "moved to the wrong y"
   # The widget still answers after the move.
