@@ -21,9 +21,13 @@ trap cleanup EXIT
 
 fail() { echo "FAIL ($case_name, $mode): $*" >&2; exit 1; }
 
-# Polls a command for up to 5 s.
+# Polls a command for up to 5 s (servers starting on a loaded machine: 20 s).
 wait_for() {
   for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  return 1
+}
+wait_for_start() {
+  for _ in $(seq 400); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
   return 1
 }
 
@@ -33,13 +37,13 @@ start_x() {
   Xvfb -displayfd 3 -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
     >/dev/null 2>&1 &
   pids+=($!)
-  wait_for grep -q . "$work/display" || fail "Xvfb did not start"
+  wait_for_start grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
-  wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
+  wait_for_start xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
   if [[ $mode == openbox ]]; then
     HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
-    wait_for window_manager_runs || fail "openbox did not start"
+    wait_for_start window_manager_runs || fail "openbox did not start"
   fi
 }
 
@@ -57,7 +61,7 @@ start_widget() {
   (cd "$work" && exec env "$@" "$widget") &
   widget_pid=$!
   pids+=("$widget_pid")
-  wait_for is_viewable || fail "no widget window"
+  wait_for_start is_viewable || fail "no widget window"
   wait_for top_glass_drawn || fail "the first frame did not arrive"
 }
 
@@ -93,6 +97,20 @@ wait_widget() {
   if kill -0 "$widget_pid" 2>/dev/null; then widget_status=running; return; fi
   widget_status=0
   wait "$widget_pid" || widget_status=$?
+}
+
+# The root's button presses, as xev reports them once it listens; the first click
+# that reaches the root shows that it does.
+watch_root() {
+  xev -root -event button >"$work/root-events" &
+  pids+=($!)
+}
+root_presses() { grep -c ButtonPress "$work/root-events" || true; }
+click_reaches_root() {
+  local before; before=$(root_presses)
+  click_at "$1" "$2"
+  sleep 0.2
+  [[ $(root_presses) -gt $before ]]
 }
 
 no_zombies() { ! ps -o stat= --ppid "$widget_pid" | grep -q Z; }
@@ -149,14 +167,9 @@ case_top_glass() {
 
 case_click_through() {
   start_widget
-  xev -root -event button >"$work/root-events" &
-  pids+=($!)
-  sleep 0.3
-  click_at 110 345   # the main glass: the widget's
-  sleep 0.3
-  ! grep -q ButtonPress "$work/root-events" || fail "a click on the glass reached the root"
-  click_at $ClearX $ClearY
-  wait_for grep -q ButtonPress "$work/root-events" || fail "a click on a transparent pixel did not reach the root"
+  watch_root
+  wait_for click_reaches_root $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
+  ! click_reaches_root 110 345 || fail "a click on the main glass reached the root"
 }
 
 # Under a compositing manager the window keeps its whole bounding shape (the manager
@@ -169,11 +182,8 @@ case_compositor() {
   sleep 0.3
   start_widget
   xwininfo -shape -id "$(widget_window)" | grep -q 'No window shape defined' || fail "cut under a compositor"
-  xev -root -event button >"$work/root-events" &
-  pids+=($!)
-  sleep 0.3
-  click_at $ClearX $ClearY
-  wait_for grep -q ButtonPress "$work/root-events" || fail "a click on a transparent pixel did not reach the root"
+  watch_root
+  wait_for click_reaches_root $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
   kill "$compositor"
   wait_for shape_is_cut ||
     fail "not cut after the compositor ended"
@@ -185,13 +195,12 @@ case_compositor() {
 # then passes through where the main glass was; showing it again brings it back.
 case_panel_toggle() {
   start_widget
-  xev -root -event button >"$work/root-events" &
-  pids+=($!)
-  sleep 0.3
+  watch_root
+  wait_for click_reaches_root $ClearX $ClearY || fail "xev does not listen"
+  ! click_reaches_root 110 300 || fail "a click on the main glass reached the root"
   click_at 198 36   # mainPanelToggle
   wait_for pixel_is 110 300 '#FFFFFF' || fail "the main glass stayed"
-  click_at 110 300
-  wait_for grep -q ButtonPress "$work/root-events" || fail "the hidden panel's area still takes the pointer"
+  click_reaches_root 110 300 || fail "the hidden panel's area still takes the pointer"
   click_at 198 36
   wait_for pixel_is_not 110 300 '#FFFFFF' || fail "the main glass did not come back"
 }
