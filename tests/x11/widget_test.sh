@@ -19,7 +19,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL ($case_name, $mode): $*" >&2; exit 1; }
+fail() {
+  echo "FAIL ($case_name, $mode): $*" >&2
+  if [[ -n ${xvfb_pid:-} ]]; then
+    echo "  Xvfb on ${DISPLAY:-}: $(kill -0 "$xvfb_pid" 2>/dev/null && echo running || echo ended);" \
+      "socket $(ls /tmp/.X11-unix/X"${DISPLAY#:}" 2>&1); now $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent)" >&2
+    sed 's/^/  xvfb: /' "$work/xvfb.log" >&2
+  fi
+  exit 1
+}
 
 # Polls a command for up to 5 s (servers starting on a loaded machine: 20 s).
 wait_for() {
@@ -33,17 +41,20 @@ wait_for_start() {
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
+# -noreset: by default the server resets whenever its last client leaves, and drops
+# the connections that arrive meanwhile; the tests' short-lived tools would meet that.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
-    >/dev/null 2>&1 &
-  pids+=($!)
+  Xvfb -displayfd 3 -noreset -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
   wait_for_start grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
   wait_for_start xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
   if [[ $mode == openbox ]]; then
-    HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >/dev/null 2>&1 &
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for_start window_manager_runs || fail "openbox did not start"
+    wait_for_start window_manager_runs || fail "openbox did not start: $(cat "$work/openbox.log")"
   fi
 }
 
