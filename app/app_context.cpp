@@ -1,5 +1,37 @@
 #include "app/app_context.h"
 
+#include "app/fixed_links.h"
+#include "app/navigation.h"
+#include "ui/host.h"
+
+void ConstructAppContext(AppContext& context, Host& host) {
+    context = AppContext{};
+    context.host = &host;
+    context.tenFastDaysOn = 1;
+    AddFixedLinks(context);
+    context.linkIndex = 0;
+    context.linkRect = Rect{30, 84, 190, 100};
+    context.linkHover = 0;
+    context.linkTicks = 0;
+    // The window's right edge sits 80 pixels inside the screen's right edge.
+    context.windowX = host.ScreenWidth() - 410;
+    context.windowY = 30;
+    context.repeatTicks = 0;
+
+    const LocalTime now = host.Now();
+    ShowClockDate(context, now);
+    context.clockHour = now.hour;
+    context.clockMinute = now.minute;
+    context.clockSecond = now.second;
+    context.clockYear = now.year;
+    context.clockMonth = now.month;
+    context.clockDay = now.day;
+
+    context.mainPanelVisible = 1;
+    context.legendPanelVisible = 1;
+    context.hitPanelVisible = 1;
+}
+
 void AddLink(AppContext& context, std::u16string_view caption, std::u16string_view address) {
     if (caption.empty() || address.empty()) return;
     context.links.push_back(LinkEntry{std::u16string(caption), std::u16string(address)});

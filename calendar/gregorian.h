@@ -7,6 +7,8 @@ struct SolarDate {
     uint16_t year;   // 1901 to 2050 in use
     uint16_t month;  // 1 to 12
     uint16_t day;    // 1 to 31
+
+    friend bool operator==(const SolarDate&, const SolarDate&) = default;
 };
 
 inline constexpr uint16_t FirstYear = 1901;

@@ -9,6 +9,8 @@ struct LunarDate {
     uint16_t month;     // 1 to 12; a leap month carries the number of the month it follows
     uint16_t day;       // 1 to 30
     bool isLeapMonth;
+
+    friend bool operator==(const LunarDate&, const LunarDate&) = default;
 };
 
 struct LunarMonthLengths {

@@ -1,0 +1,15 @@
+// Changes of the displayed date: the month and year steps of the arrows, which keep
+// the year within 1901-2050 and never touch the day, and the jump to the clock's date.
+#pragma once
+
+struct AppContext;
+struct LocalTime;
+
+void StepMonthBack(AppContext& context);     // January 1901 stays
+void StepMonthForward(AppContext& context);  // December 2050 stays
+void StepYearBack(AppContext& context);      // 1901 stays
+void StepYearForward(AppContext& context);   // 2050 stays
+
+// Shows the date of the clock reading, clamped into 1901-01-01 .. 2050-12-31, so that
+// a clock set far off never leads the calendar out of its tables.
+void ShowClockDate(AppContext& context, const LocalTime& now);

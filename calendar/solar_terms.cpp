@@ -1,0 +1,42 @@
+#include "calendar/solar_terms.h"
+
+#include <algorithm>
+
+#include "calendar/gregorian.h"
+#include "calendar/solar_term_table.h"
+
+namespace {
+
+constexpr std::u16string_view SolarTermNames[25] = {
+    u"",
+    u"小寒", u"大寒", u"立春", u"雨水", u"惊蛰", u"春分",
+    u"清明", u"谷雨", u"立夏", u"小满", u"芒种", u"夏至",
+    u"小暑", u"大暑", u"立秋", u"处暑", u"白露", u"秋分",
+    u"寒露", u"霜降", u"立冬", u"小雪", u"大雪", u"冬至",
+};
+
+constexpr uint16_t ClampYear(uint16_t year) { return std::clamp(year, FirstYear, LastYear); }
+constexpr uint16_t ClampMonth(uint16_t month) { return std::clamp<uint16_t>(month, 1, 12); }
+
+// Years and months outside the table are held to its nearest row and column.
+constexpr uint8_t TermByte(uint16_t year, uint16_t month) {
+    return SolarTermTable[(ClampYear(year) - FirstYear) * 12 + ClampMonth(month) - 1];
+}
+
+}  // namespace
+
+uint16_t FirstTermDay(uint16_t year, uint16_t month) { return 15 - (TermByte(year, month) >> 4); }
+
+uint16_t SecondTermDay(uint16_t year, uint16_t month) { return 15 + (TermByte(year, month) & 0x0F); }
+
+int SolarTermNumber(uint16_t year, uint16_t month, uint16_t day) {
+    month = ClampMonth(month);
+    const uint16_t termDay = day < 15 ? FirstTermDay(year, month) : SecondTermDay(year, month);
+    if (day != termDay) return 0;
+    return 2 * month - 1 + (day > 15 ? 1 : 0);
+}
+
+std::u16string_view SolarTermName(int number) {
+    if (number < 0 || number > 24) return {};
+    return SolarTermNames[number];
+}

@@ -1,0 +1,45 @@
+// What every rule check shares: the scratch-hit contract and the values a check derives
+// from the evaluated date.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "app/app_context.h"
+#include "calendar/gregorian.h"
+#include "calendar/names.h"
+#include "rules/rule_hit.h"
+
+// Every check starts by emptying the scratch hit, so no text of an earlier rule survives.
+inline void ClearHit(RuleHit& hit) {
+    hit.name.clear();
+    hit.consequence.clear();
+}
+
+// Writes a match into the scratch hit and returns its weight.
+inline uint16_t ReportHit(RuleHit& hit, std::u16string_view name,
+                          std::u16string_view consequence, uint16_t weight) {
+    hit.name.assign(name);
+    hit.consequence.assign(consequence);
+    return weight;
+}
+
+// The evaluated Gregorian date lies where the per-year tables hold rows.
+inline bool InTableRange(const AppContext& context) {
+    return context.displayYear >= FirstYear && context.displayYear <= LastYear &&
+           context.displayMonth >= 1 && context.displayMonth <= 12;
+}
+
+inline int32_t DayNumberOf(const AppContext& context, uint16_t gregorianDay) {
+    return DayNumber(context.displayYear, context.displayMonth, gregorianDay);
+}
+
+// 0 甲子 .. 59 癸亥; its stem is the index mod 10, its branch the index mod 12.
+inline int DayIndexOf(const AppContext& context, uint16_t gregorianDay) {
+    return SexagenaryDayIndex(DayNumberOf(context, gregorianDay));
+}
+
+// The lunar year's place in the sixty-year cycle, 1864 being a 甲子 year.
+inline int YearIndexOf(uint16_t lunarYear) {
+    int offset = (int(lunarYear) - 1864) % 60;
+    return offset < 0 ? offset + 60 : offset;
+}

@@ -1,0 +1,17 @@
+// Rule checks whose days are fixed by the solar terms of the evaluated Gregorian year
+// (displayYear, displayMonth, gregorianDay). Each empties the scratch hit, fills it on a
+// match and returns the weight, 0 for none. Outside 1901-2050 nothing matches.
+#pragma once
+#include <cstdint>
+
+#include "app/app_context.h"
+#include "rules/rule_hit.h"
+
+uint16_t CheckEquinoxMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);        // 二分之月: 4 or 3
+uint16_t CheckSolsticeMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);       // 二至之月: 3 or 1
+uint16_t CheckAfterWinterSolstice(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);  // 冬至后: 6
+uint16_t CheckFourBeginnings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);       // 四立日: 3
+uint16_t CheckFourPartings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);         // 四离日: 3
+uint16_t CheckFourEndings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);          // 四绝日: 3
+uint16_t CheckEarthGodDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);         // 二社日: 3
+uint16_t CheckDogDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);              // 三伏日: 2

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "calendar/gregorian.h"
+#include "calendar/solar_terms.h"
+
+TEST(SolarTermDays, ReadTheTableNibbles) {
+    struct Case { uint16_t year, month, first, second; };
+    const Case cases[] = {
+        {2017, 1, 5, 20}, {2017, 2, 3, 18}, {2017, 12, 7, 22},
+        {1901, 1, 6, 21},  // the first row
+        {2050, 12, 7, 22},  // the last row
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FirstTermDay(c.year, c.month), c.first) << c.year << "-" << c.month;
+        EXPECT_EQ(SecondTermDay(c.year, c.month), c.second) << c.year << "-" << c.month;
+    }
+}
+
+// These terms were a day or two off in the table as first written.
+TEST(SolarTermDays, HoldTheCorrectedDays) {
+    struct Case { uint16_t year, month, day; std::u16string_view name; };
+    const Case cases[] = {
+        {1929, 10, 9, u"寒露"}, {1929, 11, 23, u"小雪"}, {1949, 8, 23, u"处暑"}, {1954, 10, 24, u"霜降"},
+        {1962, 1, 20, u"大寒"}, {1973, 2, 19, u"雨水"},  {1976, 8, 23, u"处暑"}, {1981, 11, 7, u"立冬"},
+        {1991, 5, 6, u"立夏"},  {1995, 8, 23, u"处暑"},  {2033, 7, 22, u"大暑"}, {2034, 8, 7, u"立秋"},
+        {2049, 4, 4, u"清明"},  {2050, 9, 7, u"白露"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SolarTermName(SolarTermNumber(c.year, c.month, c.day)), c.name) << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(SolarTermNumber, NumbersTheTermsThroughTheYear) {
+    EXPECT_EQ(SolarTermNumber(2017, 12, 22), 24);
+    EXPECT_EQ(SolarTermNumber(2017, 1, 20), 2);
+    EXPECT_EQ(SolarTermNumber(2017, 1, 5), 1);
+    EXPECT_EQ(SolarTermNumber(2017, 3, 15), 0);
+    EXPECT_EQ(SolarTermNumber(2017, 12, 21), 0);
+}
+
+TEST(SolarTermName, NamesOneToTwentyFour) {
+    EXPECT_EQ(SolarTermName(1), u"小寒");
+    EXPECT_EQ(SolarTermName(12), u"夏至");
+    EXPECT_EQ(SolarTermName(24), u"冬至");
+    EXPECT_EQ(SolarTermName(0), u"");
+    EXPECT_EQ(SolarTermName(-1), u"");
+    EXPECT_EQ(SolarTermName(25), u"");
+}
+
+TEST(SolarTermDays, ClampYearAndMonthIntoTheTable) {
+    EXPECT_EQ(FirstTermDay(1900, 1), FirstTermDay(1901, 1));
+    EXPECT_EQ(SecondTermDay(0, 1), SecondTermDay(1901, 1));
+    EXPECT_EQ(FirstTermDay(2051, 12), FirstTermDay(2050, 12));
+    EXPECT_EQ(SecondTermDay(65535, 12), SecondTermDay(2050, 12));
+    EXPECT_EQ(FirstTermDay(2017, 0), FirstTermDay(2017, 1));
+    EXPECT_EQ(SecondTermDay(2017, 13), SecondTermDay(2017, 12));
+    EXPECT_EQ(SolarTermNumber(2017, 13, 22), 24);
+}
+
+// Every month of the table has its first term on day 3 to 9 and its second on 18 to 24,
+// and SolarTermNumber finds exactly those two days.
+TEST(SolarTermNumber, FindsTwoTermsInEveryMonthOfTheRange) {
+    for (uint16_t year = FirstYear; year <= LastYear; ++year)
+        for (uint16_t month = 1; month <= 12; ++month) {
+            const uint16_t first = FirstTermDay(year, month), second = SecondTermDay(year, month);
+            ASSERT_TRUE(first >= 3 && first <= 9) << year << "-" << month;
+            ASSERT_TRUE(second >= 18 && second <= 24) << year << "-" << month;
+            for (uint16_t day = 1; day <= SolarMonthDays(year, month); ++day) {
+                const int expected = day == first ? 2 * month - 1 : day == second ? 2 * month : 0;
+                ASSERT_EQ(SolarTermNumber(year, month, day), expected) << year << "-" << month << "-" << day;
+            }
+        }
+}

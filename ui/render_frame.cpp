@@ -1,0 +1,33 @@
+#include "app/app_context.h"
+#include "ui/canvas.h"
+#include "ui/frame.h"
+#include "ui/panels.h"
+#include "ui/skin.h"
+
+void RenderFrame(AppContext& context, Canvas& frame) {
+    DrawTopElements(context, frame);
+    DrawTodayPanel(context, frame);  // draws the hit list too, under every later layer
+
+    if (context.mainPanelVisible) {
+        DrawMainElements(context, frame);
+        DrawMonthCaption(context, frame);
+        DrawWeekdayHeader(frame);
+        DrawMonthGrid(context, frame);
+    }
+
+    if (context.legendPanelVisible) {
+        // The tall glass is stretched three pixels beyond its element's height.
+        const SkinElement& glass = context.tallGlass;
+        frame.DrawImage(glass.image, ImageRect{0, 0, glass.width, glass.height},
+                        ImageRect{glass.x, glass.y, glass.width, 353});
+        DrawLegendPanel(context, frame);
+    }
+
+    if (context.hitPanelVisible) {
+        // The bottom glass, widened to 320 and cut off by the frame's bottom edge, lies
+        // over the hit list.
+        const SkinElement& glass = context.bottomGlass;
+        frame.DrawImage(glass.image, ImageRect{2, 0, glass.width - 11, glass.height},
+                        ImageRect{glass.x, glass.y, 320, glass.height + 5});
+    }
+}
