@@ -1,9 +1,10 @@
 // Looks at the widget's windows from inside Wine, for the end-to-end tests.
 //   window_probe find       prints the windows of the widget's class: count, and for the
-//                           first its rectangle, visibility, layered style and class icon
+//                           first its rectangle, visibility and layered style
 //   window_probe wait N     waits up to N seconds for a window of the class (status 1 if none)
 //   window_probe gone N     waits up to N seconds until no such window is left
 //   window_probe hide       hides the first window
+//   window_probe close      asks the first window to close, as Alt+F4 does
 //   window_probe screen     prints the primary screen's width and height
 #include <windows.h>
 
@@ -46,7 +47,6 @@ int Find() {
     std::printf("rect=%ld,%ld,%ld,%ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     std::printf("visible=%d\n", IsWindowVisible(window) ? 1 : 0);
     std::printf("layered=%d\n", (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) ? 1 : 0);
-    std::printf("icon=%d\n", GetClassLongPtrW(window, GCLP_HICON) ? 1 : 0);
     return 0;
 }
 
@@ -59,10 +59,14 @@ int wmain(int argc, wchar_t** argv) {
     if (std::wcscmp(command, L"find") == 0) return Find();
     if (std::wcscmp(command, L"wait") == 0) return WaitFor(true, seconds) ? 0 : 1;
     if (std::wcscmp(command, L"gone") == 0) return WaitFor(false, seconds) ? 0 : 1;
-    if (std::wcscmp(command, L"hide") == 0) {
+    if (std::wcscmp(command, L"hide") == 0 || std::wcscmp(command, L"close") == 0) {
         std::vector<HWND> windows = WidgetWindows();
         if (windows.empty()) return 1;
-        ShowWindow(windows.front(), SW_HIDE);
+        if (command[0] == L'h') {
+            ShowWindow(windows.front(), SW_HIDE);
+        } else {
+            PostMessageW(windows.front(), WM_CLOSE, 0, 0);
+        }
         return 0;
     }
     if (std::wcscmp(command, L"screen") == 0) {

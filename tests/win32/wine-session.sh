@@ -31,7 +31,7 @@ start() {
     # every holder of its pipes to finish.
     display_file=$dir/display
     : >"$display_file"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" </dev/null >>"$log" 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$display_file" </dev/null >>"$log" 2>&1 &
     local xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s $display_file ]] && break
@@ -42,6 +42,7 @@ start() {
     cat >"$dir/session.env" <<ENV
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
+export LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export DISPLAY=:$(head -n1 "$display_file")
 export XVFB_PID=$xvfb_pid
