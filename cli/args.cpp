@@ -1,0 +1,97 @@
+#include "cli/args.h"
+
+namespace {
+
+// The value of the first count characters of text, which must all be digits.
+std::optional<unsigned> ReadDigits(std::string_view text, size_t count) {
+    if (text.size() < count) return std::nullopt;
+    unsigned value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value;
+}
+
+// "YYYY-MM" at the start of text, year within the range and month 1 to 12.
+std::optional<MonthArgument> ReadYearMonth(std::string_view text) {
+    auto year = ReadDigits(text, 4);
+    if (!year || text.size() < 7 || text[4] != '-') return std::nullopt;
+    auto month = ReadDigits(text.substr(5), 2);
+    if (!month || *year < FirstYear || *year > LastYear || *month < 1 || *month > 12) {
+        return std::nullopt;
+    }
+    return MonthArgument{static_cast<uint16_t>(*year), static_cast<uint16_t>(*month), 0};
+}
+
+// "-DD" after a valid year and month, a day that exists in that month.
+std::optional<uint16_t> ReadDayOf(std::string_view text, const MonthArgument& month) {
+    if (text.size() != 3 || text[0] != '-') return std::nullopt;
+    auto day = ReadDigits(text.substr(1), 2);
+    if (!day || *day < 1 || *day > SolarMonthDays(month.year, month.month)) return std::nullopt;
+    return static_cast<uint16_t>(*day);
+}
+
+bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+std::string OptionList(unsigned allowed) {
+    std::string list;
+    if (allowed & JsonOption) list += "--json, ";
+    if (allowed & NoTenFastDaysOption) list += "--no-ten-fast-days, ";
+    return list + "--help";
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    return quoted + "'";
+}
+
+std::optional<SolarDate> ParseDate(std::string_view text) {
+    auto month = ReadYearMonth(text);
+    if (!month) return std::nullopt;
+    auto day = ReadDayOf(text.substr(7), *month);
+    if (!day) return std::nullopt;
+    return SolarDate{month->year, month->month, *day};
+}
+
+std::optional<MonthArgument> ParseMonth(std::string_view text) {
+    auto month = ReadYearMonth(text);
+    if (!month) return std::nullopt;
+    if (text.size() == 7) return month;
+    auto day = ReadDayOf(text.substr(7), *month);
+    if (!day) return std::nullopt;
+    month->day = *day;
+    return month;
+}
+
+std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,
+                            std::string_view accepted) {
+    return std::string(command) + ": bad " + std::string(what) + " " + Quoted(arg) + "; expected " +
+           std::string(accepted);
+}
+
+std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
+                                unsigned allowed, size_t maxOperands, CommandOptions& options) {
+    for (std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--json" && (allowed & JsonOption)) {
+            options.json = true;
+        } else if (arg == "--no-ten-fast-days" && (allowed & NoTenFastDaysOption)) {
+            options.tenFastDaysOn = false;
+        } else if (IsOption(arg)) {
+            return std::string(command) + ": unknown option " + Quoted(arg) +
+                   "; options are " + OptionList(allowed);
+        } else if (options.operands.size() < maxOperands) {
+            options.operands.push_back(arg);
+        } else {
+            return std::string(command) + ": unexpected argument " + Quoted(arg) +
+                   "; see 'veshtar " + std::string(command) + " --help'";
+        }
+    }
+    return {};
+}

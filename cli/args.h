@@ -1,0 +1,54 @@
+// Strict parsing of the command line's dates, months and options. A parser either
+// accepts its argument whole or reports it as bad; nothing is guessed or clamped.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/gregorian.h"
+
+// What a date or month argument must look like, for the error lines.
+inline constexpr std::string_view AcceptedDates = "YYYY-MM-DD from 1901-01-01 to 2050-12-31";
+inline constexpr std::string_view AcceptedMonths =
+    "YYYY-MM or YYYY-MM-DD from 1901-01 to 2050-12";
+
+// "YYYY-MM-DD", an existing date from 1901-01-01 to 2050-12-31, nothing more.
+std::optional<SolarDate> ParseDate(std::string_view text);
+
+struct MonthArgument {
+    uint16_t year;
+    uint16_t month;
+    uint16_t day;  // 0 when only the month was given
+};
+// "YYYY-MM" or "YYYY-MM-DD" within 1901-01 to 2050-12; a given day must exist.
+std::optional<MonthArgument> ParseMonth(std::string_view text);
+
+// The options a command accepts, as bits.
+enum OptionBits : unsigned {
+    JsonOption = 1u << 0,           // --json
+    NoTenFastDaysOption = 1u << 1,  // --no-ten-fast-days
+};
+
+struct CommandOptions {
+    bool json = false;
+    bool tenFastDaysOn = true;
+    bool help = false;
+    std::vector<std::string_view> operands;  // the arguments that are not options
+};
+
+// arg in single quotes, control characters shown as '?' so that an error line stays
+// one line.
+std::string Quoted(std::string_view arg);
+
+// The error line for a bad argument: "<command>: bad <what> '<arg>'; expected <accepted>".
+std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,
+                            std::string_view accepted);
+
+// Sorts a command's arguments into options and operands. Returns the error line for
+// an option the command does not take or an operand beyond maxOperands; empty when
+// all is well. --help is always accepted.
+std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
+                                unsigned allowed, size_t maxOperands, CommandOptions& options);

@@ -1,0 +1,55 @@
+#include "app/app_context.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/day_page.h"
+#include "cli/day_record.h"
+#include "cli/json_writer.h"
+#include "cli/output.h"
+#include "cli/terminal.h"
+
+namespace {
+
+constexpr std::string_view DayHelp =
+    "Usage: veshtar day [YYYY-MM-DD] [--json] [--no-ten-fast-days]\n"
+    "The almanac page of a date, today when none is given: Gregorian and lunar date,\n"
+    "sexagenary names, solar term, festivals, every abstinence rule the day falls\n"
+    "under with its consequence, and the severity total with its colour.\n"
+    "\n"
+    "  --json               print the day as one JSON object\n"
+    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --help               show this help\n"
+    "\n"
+    "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31.\n";
+
+}  // namespace
+
+int RunDay(std::span<const std::string_view> args) {
+    CommandOptions options;
+    std::string error =
+        ParseCommandOptions("day", args, JsonOption | NoTenFastDaysOption, 1, options);
+    if (!error.empty()) return ReportUsageError(error);
+    Output output;
+    if (options.help) {
+        output.buffer = DayHelp;
+        return FinishOutput(output);
+    }
+    SolarDate date = Today();
+    if (!options.operands.empty()) {
+        auto parsed = ParseDate(options.operands[0]);
+        if (!parsed) {
+            return ReportUsageError(BadArgumentLine("day", "date", options.operands[0], AcceptedDates));
+        }
+        date = *parsed;
+    }
+
+    AppContext context;
+    context.tenFastDaysOn = options.tenFastDaysOn ? 1 : 0;
+    DayRecord record;
+    ComputeDayRecord(context, date, record);
+    if (options.json) {
+        AppendDayJson(output.buffer, record);
+    } else {
+        AppendDayPage(output.buffer, record);
+    }
+    return FinishOutput(output);
+}

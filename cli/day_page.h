@@ -1,0 +1,15 @@
+// The almanac page of one date as plain text (`veshtar day`).
+#pragma once
+#include <string>
+
+#include "cli/day_record.h"
+
+// Appends the page: Gregorian date and weekday, lunar date, sexagenary day, solar
+// term, festivals, the grid's label, every rule hit with its consequence, and the
+// total with its colour class.
+void AppendDayPage(std::string& out, const DayRecord& record);
+
+// Appends the one-line summary of `veshtar range`: date, weekday, lunar month and
+// day, the grid's label, the total and its colour, as in
+// "2017-02-11 星期六 正月十五 元宵节 9 黑".
+void AppendDaySummary(std::string& out, const DayRecord& record);

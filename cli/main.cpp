@@ -1,0 +1,80 @@
+// veshtar: the almanac on the command line. main() finds the command in the table
+// and hands it the rest of the arguments.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/terminal.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view synopsis;  // the arguments, for the help text
+    std::string_view summary;
+    int (*run)(std::span<const std::string_view> args);
+};
+
+constexpr Command Commands[] = {
+    {"day", "[YYYY-MM-DD] [--json] [--no-ten-fast-days]", "the almanac page of a date", RunDay},
+    {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days]", "the month grid in severity colours", RunMonth},
+    {"range", "FROM TO [--json] [--no-ten-fast-days]", "every day of a range, one line each", RunRange},
+};
+
+std::string CommandNames() {
+    std::string names;
+    for (const Command& command : Commands) {
+        if (!names.empty()) names += ", ";
+        names += command.name;
+    }
+    return names;
+}
+
+int PrintHelp() {
+    Output output;
+    output.buffer =
+        "Usage: veshtar COMMAND [ARGUMENTS]\n"
+        "The Veshtar almanac for any date from 1901-01-01 to 2050-12-31.\n\nCommands:\n";
+    for (const Command& command : Commands) {
+        output.buffer += "  veshtar ";
+        output.buffer += command.name;
+        output.buffer += ' ';
+        output.buffer += command.synopsis;
+        output.buffer += "\n      ";
+        output.buffer += command.summary;
+        output.buffer += '\n';
+    }
+    output.buffer +=
+        "\n  veshtar --help       show this help ('veshtar COMMAND --help' for one command)\n"
+        "  veshtar --version    show the version\n";
+    return FinishOutput(output);
+}
+
+int PrintVersion() {
+    Output output;
+    output.buffer = "veshtar " VESHTAR_VERSION "\n";
+    return FinishOutput(output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrepareStandardOutput();
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        return ReportUsageError("missing command; expected one of " + CommandNames() +
+                                " (see 'veshtar --help')");
+    }
+    if (args[0] == "--help" || args[0] == "-h") return PrintHelp();
+    if (args[0] == "--version") return PrintVersion();
+    for (const Command& command : Commands) {
+        if (args[0] == command.name) return command.run(std::span(args).subspan(1));
+    }
+    std::string_view kind = !args[0].empty() && args[0][0] == '-' ? "option" : "command";
+    return ReportUsageError("unknown " + std::string(kind) + " " + Quoted(args[0]) +
+                            "; expected one of " + CommandNames() + " (see 'veshtar --help')");
+}

@@ -1,0 +1,48 @@
+#include "app/app_context.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/month_grid.h"
+#include "cli/output.h"
+#include "cli/terminal.h"
+
+namespace {
+
+constexpr std::string_view MonthHelp =
+    "Usage: veshtar month [YYYY-MM[-DD]] [--no-ten-fast-days]\n"
+    "The month as the widget's grid shows it, weeks from Sunday: each day number in the\n"
+    "colour of its severity total, the solar term, festival or lunar name under it,\n"
+    "and a legend. A given day, or today when no month is given, is shown as [dd].\n"
+    "Colours are used when the output is a terminal and NO_COLOR is not set.\n"
+    "\n"
+    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --help               show this help\n"
+    "\n"
+    "Months: YYYY-MM or YYYY-MM-DD from 1901-01 to 2050-12.\n";
+
+}  // namespace
+
+int RunMonth(std::span<const std::string_view> args) {
+    CommandOptions options;
+    std::string error = ParseCommandOptions("month", args, NoTenFastDaysOption, 1, options);
+    if (!error.empty()) return ReportUsageError(error);
+    Output output;
+    if (options.help) {
+        output.buffer = MonthHelp;
+        return FinishOutput(output);
+    }
+    SolarDate today = Today();
+    MonthArgument shown{today.year, today.month, today.day};
+    if (!options.operands.empty()) {
+        auto parsed = ParseMonth(options.operands[0]);
+        if (!parsed) {
+            return ReportUsageError(BadArgumentLine("month", "month", options.operands[0], AcceptedMonths));
+        }
+        shown = *parsed;
+    }
+
+    AppContext context;
+    context.tenFastDaysOn = options.tenFastDaysOn ? 1 : 0;
+    AppendMonthGrid(output.buffer, context, shown.year, shown.month, shown.day,
+                    ColourWanted(output.file));
+    return FinishOutput(output);
+}

@@ -1,0 +1,14 @@
+// The month as the widget's grid shows it, for a terminal (`veshtar month`): weeks
+// from Sunday, day numbers in their severity colours, the label under each day.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct AppContext;
+
+// Appends the caption, the weekday header, two lines per week (day numbers, then
+// labels) and a legend line. markedDay (0 for none) is shown as [dd]. With colour,
+// texts carry 24-bit ANSI colours; black numbers get a light-grey background.
+// Evaluates every day with the context's tenFastDaysOn.
+void AppendMonthGrid(std::string& out, AppContext& context, uint16_t year, uint16_t month,
+                     uint16_t markedDay, bool colour);

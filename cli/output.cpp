@@ -1,0 +1,41 @@
+#include "cli/output.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr size_t FlushBlockSize = 1 << 16;
+
+void WriteBuffer(Output& output) {
+    if (!output.buffer.empty() && output.error == 0) {
+        errno = 0;
+        size_t written = std::fwrite(output.buffer.data(), 1, output.buffer.size(), output.file);
+        if (written != output.buffer.size()) output.error = errno != 0 ? errno : EIO;
+    }
+    output.buffer.clear();  // after a failure the rest is dropped; the status reports it
+}
+
+}  // namespace
+
+void FlushWhenFull(Output& output) {
+    if (output.buffer.size() >= FlushBlockSize) WriteBuffer(output);
+}
+
+int FinishOutput(Output& output) {
+    WriteBuffer(output);
+    if (output.error == 0) {
+        errno = 0;
+        if (std::fflush(output.file) != 0 || std::ferror(output.file)) {
+            output.error = errno != 0 ? errno : EIO;
+        }
+    }
+    if (output.error == 0) return 0;
+    std::fprintf(stderr, "veshtar: cannot write the output: %s\n", std::strerror(output.error));
+    return 1;
+}
+
+int ReportUsageError(std::string_view line) {
+    std::fprintf(stderr, "veshtar: %.*s\n", static_cast<int>(line.size()), line.data());
+    return 2;
+}

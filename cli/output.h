@@ -1,0 +1,21 @@
+// Buffered standard output that notices write failures (a full disk, a closed pipe),
+// and the one-line error report for bad user input.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+struct Output {
+    std::FILE* file = stdout;
+    std::string buffer;   // pending bytes, written out in large blocks
+    int error = 0;        // errno of the first failed write, 0 while all went well
+};
+
+// Writes the buffer out once it holds a large block; callers append, then call this.
+void FlushWhenFull(Output& output);
+// Writes out what is left and flushes the stream. Returns the exit status: 0, or 1
+// after reporting a failed write on stderr.
+int FinishOutput(Output& output);
+
+// Bad input: prints "veshtar: <line>" on stderr and returns exit status 2.
+int ReportUsageError(std::string_view line);

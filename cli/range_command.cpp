@@ -1,0 +1,58 @@
+#include "app/app_context.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/range_listing.h"
+
+namespace {
+
+constexpr std::string_view RangeHelp =
+    "Usage: veshtar range FROM TO [--json] [--no-ten-fast-days]\n"
+    "Every day from FROM to TO (both included) in date order, one line each: a short\n"
+    "summary, or with --json the same JSON object as 'veshtar day --json' (JSON Lines).\n"
+    "\n"
+    "  --json               print one JSON object per line\n"
+    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --help               show this help\n"
+    "\n"
+    "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n";
+
+}  // namespace
+
+int RunRange(std::span<const std::string_view> args) {
+    CommandOptions options;
+    std::string error =
+        ParseCommandOptions("range", args, JsonOption | NoTenFastDaysOption, 2, options);
+    if (!error.empty()) return ReportUsageError(error);
+    Output output;
+    if (options.help) {
+        output.buffer = RangeHelp;
+        return FinishOutput(output);
+    }
+    if (options.operands.size() < 2) {
+        return ReportUsageError(std::string("range: missing ") +
+                                (options.operands.empty() ? "FROM and TO dates" : "TO date") +
+                                "; expected veshtar range FROM TO with " +
+                                std::string(AcceptedDates));
+    }
+    auto from = ParseDate(options.operands[0]);
+    if (!from) {
+        return ReportUsageError(BadArgumentLine("range", "FROM date", options.operands[0], AcceptedDates));
+    }
+    auto to = ParseDate(options.operands[1]);
+    if (!to) {
+        return ReportUsageError(BadArgumentLine("range", "TO date", options.operands[1], AcceptedDates));
+    }
+    int32_t first = DayNumber(from->year, from->month, from->day);
+    int32_t last = DayNumber(to->year, to->month, to->day);
+    if (first > last) {
+        return ReportUsageError("range: FROM " + std::string(options.operands[0]) + " is after TO " +
+                                std::string(options.operands[1]) +
+                                "; expected FROM on or before TO");
+    }
+
+    AppContext context;
+    context.tenFastDaysOn = options.tenFastDaysOn ? 1 : 0;
+    WriteRange(output, context, *from, *to, options.json);
+    return FinishOutput(output);
+}
