@@ -1,8 +1,6 @@
 # The Windows package: one zip with both programs, the README and the licence.
-install(TARGETS veshtar-widget RUNTIME DESTINATION .)
-if(TARGET veshtar)
-  install(TARGETS veshtar RUNTIME DESTINATION .)
-endif()
+# The command line installs itself beside the widget (CMAKE_INSTALL_BINDIR is the top).
+install(TARGETS veshtar-widget RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
