@@ -6,7 +6,4 @@
 #endif
 #include <windows.h>
 #include <objidl.h>
-#include <algorithm>
-using std::max;  // gdiplus.h expects unqualified min and max
-using std::min;
 #include <gdiplus.h>

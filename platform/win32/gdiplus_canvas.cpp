@@ -1,5 +1,7 @@
 #include "platform/win32/gdiplus_canvas.h"
 
+#include <algorithm>
+
 using namespace Gdiplus::DllExports;
 
 void GdiplusCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) {

@@ -1,6 +1,7 @@
 // The GDI+ canvas on a real frame surface, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 

@@ -8,6 +8,7 @@
 #   alt-f4        Alt+F4 destroys the window and the program ends with status 0
 #   second-copy   a second copy ends at once and brings back the first one's hidden window
 #   capture       an arrow held and released outside the window stops stepping
+#   drag          a drag on the top glass away from the buttons moves the window
 set -euo pipefail
 case=$1
 session=$2
@@ -170,6 +171,20 @@ capture)
         fail "holding the arrow did not step the month"
     [[ $(compare -metric AE "$work/released.png" "$work/later.png" null: 2>&1 || true) == 0 ]] ||
         fail "the month kept stepping after the release outside the window"
+    ;;
+drag)
+    start_first_copy
+    xdotool mousemove $((window_x + 100)) $((window_y + 60)) mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((window_x + 100 - 10 * step)) $((window_y + 60 + 8 * step))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    report=$(probe find)
+    grep -qx "rect=$((window_x - 50)),$((window_y + 40)),330,455" <<<"$report" ||
+        fail "window not moved by (-50, 40): $(grep rect <<<"$report")"
     ;;
 *)
     fail "unknown case $case"
