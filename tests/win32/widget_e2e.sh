@@ -70,7 +70,8 @@ window_y=30
 
 # Closes the window as Alt+F4 would and waits for the copy to end.
 end_widget() {
-    probe close >/dev/null && wait_for_exit "$widget_pid" 10
+    probe close >/dev/null || fail "no window to close"
+    wait_for_exit "$widget_pid" 10
 }
 
 # The icon that Wine gives the widget's X window (from the window class), as numbers.

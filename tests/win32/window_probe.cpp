@@ -62,11 +62,8 @@ int wmain(int argc, wchar_t** argv) {
     if (std::wcscmp(command, L"hide") == 0 || std::wcscmp(command, L"close") == 0) {
         std::vector<HWND> windows = WidgetWindows();
         if (windows.empty()) return 1;
-        if (command[0] == L'h') {
-            ShowWindow(windows.front(), SW_HIDE);
-        } else {
-            PostMessageW(windows.front(), WM_CLOSE, 0, 0);
-        }
+        if (std::wcscmp(command, L"hide") == 0) ShowWindow(windows.front(), SW_HIDE);
+        else PostMessageW(windows.front(), WM_CLOSE, 0, 0);
         return 0;
     }
     if (std::wcscmp(command, L"screen") == 0) {
