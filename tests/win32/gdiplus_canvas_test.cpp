@@ -167,3 +167,20 @@ TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
         for (int x = box.left; x < box.right; ++x) opaque += Pixel(x, y) == 0xFFFFFFFF;
     EXPECT_GT(opaque, 50);
 }
+
+TEST_F(GdiplusCanvasTest, ChineseTextGetsItsOwnGlyphsNotTheMissingGlyphBox) {
+    // Drawn in a face without Chinese, every character below would be the same box.
+    CanvasFont* font = canvas.MakeFont(u"黑体", 20, false);
+    const std::u16string_view texts[] = {u"黑", u"日", u"\uE000"};  // the last has no glyph anywhere
+    for (int i = 0; i < 3; ++i) canvas.DrawString(font, texts[i], 0xFFFFFFFF, 10.0f + 40 * i, 10.0f);
+    canvas.ReleaseFont(font);
+    auto cell = [&](int i) {
+        std::u32string pixels;
+        for (int y = 5; y < 40; ++y)
+            for (int x = 5 + 40 * i; x < 40 + 40 * i; ++x) pixels += char32_t(Pixel(x, y));
+        return pixels;
+    };
+    EXPECT_NE(cell(0), cell(2));
+    EXPECT_NE(cell(1), cell(2));
+    EXPECT_NE(cell(0), cell(1));
+}
