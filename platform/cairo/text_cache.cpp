@@ -58,6 +58,11 @@ std::string ResolveFamily(std::u16string_view face) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    // 黑体 draws blanks, hyphens, digits and Latin letters half as wide as a Chinese
+    // character, and the widget counts on that when it lines up the hit list and
+    // centres its captions. A face of that kind is preferred; fontconfig weighs the
+    // language above the spacing, so a Chinese face wins either way.
+    FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
     std::string family = "sans-serif";
     if (FcPattern* match = MatchFont(pattern)) {
         FcChar8* name = nullptr;

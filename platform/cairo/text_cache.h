@@ -22,7 +22,8 @@ struct CanvasFont {
 };
 
 // The installed family that draws text asked for in this face: the face itself where
-// fontconfig has it, otherwise the best Chinese sans-serif face installed.
+// fontconfig has it, otherwise the best Chinese sans-serif face installed, preferably
+// one whose half-width characters are half as wide as its Chinese ones, as in 黑体.
 std::string ResolveFontFamily(std::u16string_view face);
 
 // The font of that face, cell height and weight; made once and kept for the process.
