@@ -1,4 +1,5 @@
 // Chinese names of weekdays, lunar months and days, and of sexagenary years and days.
+// A number outside its range gets an empty name.
 #pragma once
 #include <cstdint>
 #include <string>

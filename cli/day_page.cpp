@@ -84,7 +84,7 @@ void AppendDayPage(std::string& out, const DayRecord& r) {
     AppendText(out, u"  等级 ");
     out += std::to_string(r.severity);
     out += ' ';
-    AppendText(out, SeverityColours[r.severity].name);
+    AppendText(out, SeverityNames[r.severity]);
     out += '\n';
 
     AppendHead(out, u"十斋日");
@@ -108,6 +108,6 @@ void AppendDaySummary(std::string& out, const DayRecord& r) {
     out += ' ';
     out += std::to_string(r.total);
     out += ' ';
-    AppendText(out, SeverityColours[r.severity].name);
+    AppendText(out, SeverityNames[r.severity]);
     out += '\n';
 }

@@ -33,110 +33,134 @@ std::string_view KindName(DayLabelKind kind) {
     return "plain";
 }
 
-void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+// Appends a literal; its length is known at compile time.
+template <size_t N>
+void Put(std::string& out, const char (&text)[N]) {
+    out.append(text, N - 1);
+}
+
+void AppendBool(std::string& out, bool value) {
+    if (value) {
+        Put(out, "true");
+    } else {
+        Put(out, "false");
+    }
+}
 
 }  // namespace
 
 void AppendJsonString(std::string& out, std::u16string_view text) {
     static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
-    size_t plainStart = 0;
-    auto flushPlain = [&](size_t end) {
-        AppendUtf8(out, text.substr(plainStart, end - plainStart));
-    };
+    // A UTF-16 unit takes at most six bytes here (\u001f), so the room is reserved
+    // once and written without checks.
+    const size_t start = out.size();
+    out.resize(start + 6 * text.size() + 2);
+    char* p = out.data() + start;
+    *p++ = '"';
     for (size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
-        if (c >= 0x20 && c != u'"' && c != u'\\') continue;
-        flushPlain(i);
-        plainStart = i + 1;
+        if (c >= 0x80) {
+            size_t units = 1;
+            while (i + units < text.size() && text[i + units] >= 0x80) ++units;
+            p = PutUtf8(p, text.substr(i, units));
+            i += units - 1;
+            continue;
+        }
+        if (c >= 0x20 && c != u'"' && c != u'\\') {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        *p++ = '\\';
         switch (c) {
-            case u'"': out += "\\\""; break;
-            case u'\\': out += "\\\\"; break;
-            case u'\n': out += "\\n"; break;
-            case u'\r': out += "\\r"; break;
-            case u'\t': out += "\\t"; break;
-            case u'\b': out += "\\b"; break;
-            case u'\f': out += "\\f"; break;
+            case u'"': *p++ = '"'; break;
+            case u'\\': *p++ = '\\'; break;
+            case u'\n': *p++ = 'n'; break;
+            case u'\r': *p++ = 'r'; break;
+            case u'\t': *p++ = 't'; break;
+            case u'\b': *p++ = 'b'; break;
+            case u'\f': *p++ = 'f'; break;
             default:
-                out += "\\u00";
-                out += Hex[c >> 4];
-                out += Hex[c & 0xF];
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = Hex[c >> 4];
+                *p++ = Hex[c & 0xF];
         }
     }
-    flushPlain(text.size());
-    out += '"';
+    *p++ = '"';
+    out.resize(static_cast<size_t>(p - out.data()));
 }
 
 void AppendDayJson(std::string& out, const DayRecord& r) {
-    out += "{\"date\":\"";
+    Put(out, "{\"date\":\"");
     AppendPadded(out, r.date.year, 4);
     out += '-';
     AppendPadded(out, r.date.month, 2);
     out += '-';
     AppendPadded(out, r.date.day, 2);
-    out += "\",\"weekday\":";
+    Put(out, "\",\"weekday\":");
     AppendNumber(out, r.weekday);
 
-    out += ",\"lunar\":{\"year\":";
+    Put(out, ",\"lunar\":{\"year\":");
     AppendNumber(out, r.lunar.year);
-    out += ",\"month\":";
+    Put(out, ",\"month\":");
     AppendNumber(out, r.lunar.month);
-    out += ",\"day\":";
+    Put(out, ",\"day\":");
     AppendNumber(out, r.lunar.day);
-    out += ",\"leap\":";
+    Put(out, ",\"leap\":");
     AppendBool(out, r.lunar.isLeapMonth);
-    out += ",\"monthDays\":";
+    Put(out, ",\"monthDays\":");
     AppendNumber(out, r.lunarMonthDays);
 
-    out += "},\"names\":{\"weekday\":";
+    Put(out, "},\"names\":{\"weekday\":");
     AppendJsonString(out, r.weekdayName);
-    out += ",\"lunarMonth\":";
+    Put(out, ",\"lunarMonth\":");
     AppendJsonString(out, r.lunarMonthName);
-    out += ",\"lunarDay\":";
+    Put(out, ",\"lunarDay\":");
     AppendJsonString(out, r.lunarDayName);
-    out += ",\"year\":";
+    Put(out, ",\"year\":");
     AppendJsonString(out, r.yearName);
-    out += ",\"sexagenaryDay\":";
+    Put(out, ",\"sexagenaryDay\":");
     AppendJsonString(out, r.sexagenaryDayName);
 
-    out += "},\"term\":";
+    Put(out, "},\"term\":");
     if (r.termNumber == 0) {
-        out += "null";
+        Put(out, "null");
     } else {
-        out += "{\"number\":";
+        Put(out, "{\"number\":");
         AppendNumber(out, r.termNumber);
-        out += ",\"name\":";
+        Put(out, ",\"name\":");
         AppendJsonString(out, r.termName);
         out += '}';
     }
 
-    out += ",\"festivals\":[";
+    Put(out, ",\"festivals\":[");
     if (!r.lunarFestival.empty()) AppendJsonString(out, r.lunarFestival);
     if (!r.solarFestival.empty()) {
         if (!r.lunarFestival.empty()) out += ',';
         AppendJsonString(out, r.solarFestival);
     }
 
-    out += "],\"label\":{\"text\":";
+    Put(out, "],\"label\":{\"text\":");
     AppendJsonString(out, r.label.text);
-    out += ",\"kind\":\"";
+    Put(out, ",\"kind\":\"");
     out += KindName(r.label.kind);
 
-    out += "\"},\"hits\":[";
+    Put(out, "\"},\"hits\":[");
     for (size_t i = 0; i < r.hits.size(); ++i) {
         if (i != 0) out += ',';
-        out += "{\"name\":";
+        Put(out, "{\"name\":");
         AppendJsonString(out, r.hits[i].name);
-        out += ",\"consequence\":";
+        Put(out, ",\"consequence\":");
         AppendJsonString(out, r.hits[i].consequence);
         out += '}';
     }
 
-    out += "],\"total\":";
+    Put(out, "],\"total\":");
     AppendNumber(out, r.total);
-    out += ",\"severity\":";
+    Put(out, ",\"severity\":");
     AppendNumber(out, r.severity);
-    out += ",\"tenFastDays\":";
+    Put(out, ",\"tenFastDays\":");
     AppendBool(out, r.tenFastDaysOn);
-    out += "}\n";
+    Put(out, "}\n");
 }

@@ -89,11 +89,11 @@ void AppendHeader(Line& line) {
 void AppendLegend(Line& line, bool tenFastDaysOn) {
     PutPlain(line, u"等级");
     for (int severity = 0; severity < 8; ++severity) {
-        std::u16string entry = std::u16string(SeverityColours[severity].name) +
+        std::u16string entry = std::u16string(SeverityNames[severity]) +
                                static_cast<char16_t>(u'0' + severity);
         if (severity == 7) entry += u'+';
         PutPlain(line, u" ");
-        Put(line, entry, SeverityColours[severity].argb);
+        Put(line, entry, Opaque(SeverityColours[severity]));
     }
     if (!tenFastDaysOn) PutPlain(line, u"  十斋日不计");
     EndLine(line);
@@ -121,7 +121,7 @@ void AppendMonthGrid(std::string& out, AppContext& context, uint16_t year, uint1
             bool marked = day == markedDay;
             PadTo(line, c * CellWidth + (marked ? 1 : 2));
             if (marked) PutPlain(line, u"[");
-            Put(line, TwoDigits(day), SeverityColours[record.severity].argb);
+            Put(line, TwoDigits(day), Opaque(SeverityColours[record.severity]));
             if (marked) PutPlain(line, u"]");
             labels[c] = record.label.text;
             kinds[c] = record.label.kind;
@@ -131,7 +131,7 @@ void AppendMonthGrid(std::string& out, AppContext& context, uint16_t year, uint1
         for (int c = firstColumn; c <= lastColumn; ++c) {
             int indent = DisplayWidth(labels[c]) > 4 ? 0 : 1;
             PadTo(line, c * CellWidth + indent);
-            Put(line, labels[c], LabelColour(kinds[c]));
+            Put(line, labels[c], Opaque(LabelColour(kinds[c])));
         }
         EndLine(line);
     }

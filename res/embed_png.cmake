@@ -2,6 +2,7 @@
 # SkinPngBytes, which hands them out by image id.
 # Run with -DIMAGES="Id;file;Id;file..." -DSOURCE_DIR=<res> -DOUTPUT=<file.cpp>.
 
+string(REPEAT "0x..," 16 sixteen_bytes)  # CMake's regular expressions have no {n}
 set(arrays "")
 set(cases "")
 list(LENGTH IMAGES count)
@@ -13,7 +14,7 @@ foreach(i RANGE 0 ${last} 2)
   file(READ ${SOURCE_DIR}/${file}.png hex HEX)
   # Sixteen bytes to a line, each as 0xNN.
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+  string(REGEX REPLACE "(${sixteen_bytes})" "\\1\n    " bytes "${bytes}")
   string(APPEND arrays "// ${file}.png\nconstexpr unsigned char ${id}Png[] = {\n    ${bytes}\n};\n\n")
   string(APPEND cases "    case ${id}: return ${id}Png;\n")
 endforeach()

@@ -1,7 +1,10 @@
 // What every rule check shares: the scratch-hit contract and the values a check derives
 // from the evaluated date.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/app_context.h"
@@ -21,6 +24,23 @@ inline uint16_t ReportHit(RuleHit& hit, std::u16string_view name,
     hit.name.assign(name);
     hit.consequence.assign(consequence);
     return weight;
+}
+
+// Writes prefix, month name, day name and 日 ("农历正月初一日") with one assignment.
+inline void AssignLunarDateName(std::u16string& name, std::u16string_view prefix, uint16_t lunarMonth,
+                                uint16_t lunarDay) {
+    const std::u16string month = LunarMonthName(lunarMonth);  // 2 or 3 characters
+    const std::u16string day = LunarDayName(lunarDay);        // 2 characters
+    std::array<char16_t, 24> text;                            // prefix up to 12, the names up to 5 each, 日
+    auto end = text.begin();
+    const auto put = [&end](std::u16string_view part, size_t most) {
+        end = std::copy_n(part.begin(), std::min(part.size(), most), end);
+    };
+    put(prefix, 12);
+    put(month, 5);
+    put(day, 5);
+    *end++ = u'日';
+    name.assign(text.data(), size_t(end - text.begin()));
 }
 
 // The evaluated Gregorian date lies where the per-year tables hold rows.

@@ -4,11 +4,12 @@
 
 #include "app/app_context.h"
 #include "calendar/lunar.h"
-#include "calendar/names.h"
 #include "rules/check_support.h"
 #include "rules/lunar_rules.h"
 #include "rules/monthly_day_table.h"
 #include "rules/solar_term_rules.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -18,10 +19,7 @@ uint16_t CheckMonthlyDayTable(uint16_t lunarMonth, uint16_t lunarDay, RuleHit& h
     if (lunarMonth < 1 || lunarMonth > 12 || lunarDay < 1 || lunarDay > 30) return 0;
     const MonthlyDayEntry& entry = MonthlyDayTable[size_t((lunarMonth - 1) * 30 + (lunarDay - 1))];
     if (entry.weight == 0) return 0;
-    hit.name.assign(u"农历");
-    hit.name += LunarMonthName(lunarMonth);
-    hit.name += LunarDayName(lunarDay);
-    hit.name += u'日';
+    AssignLunarDateName(hit.name, u"农历"sv, lunarMonth, lunarDay);
     hit.consequence.assign(entry.consequence);
     return entry.weight;
 }
@@ -30,15 +28,19 @@ uint16_t CheckMonthlyDayTable(uint16_t lunarMonth, uint16_t lunarDay, RuleHit& h
 uint16_t CheckXinDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (DayIndexOf(context, gregorianDay) % 10 != 7) return 0;
-    return ReportHit(hit, u"三辛日", u"减寿一年", 2);
+    return ReportHit(hit, u"三辛日"sv, u"减寿一年"sv, 2);
 }
 
 // Step 13, 晦日: the last day of a lunar month, leap months included, found as the day
-// whose following day is the first of a month.
-uint16_t CheckMonthEndDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+// whose following day is the first of a month. Every lunar month has 29 or 30 days, so
+// only the lunar days 29 and 30 of the date (which the caller converted) need the
+// conversion of the next day.
+uint16_t CheckMonthEndDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarDay,
+                           RuleHit& hit) {
     ClearHit(hit);
+    if (lunarDay < 29) return 0;
     if (LunarFromDayNumber(DayNumberOf(context, gregorianDay) + 1).day != 1) return 0;
-    return ReportHit(hit, u"晦日", u"减寿一年", 2);
+    return ReportHit(hit, u"晦日"sv, u"减寿一年"sv, 2);
 }
 
 // Step 17: 十大恶败日 carries no consequence.
@@ -46,7 +48,7 @@ uint16_t CheckTenGreatEvilDays(const AppContext& context, uint16_t gregorianDay,
                                uint16_t lunarYear, RuleHit& hit) {
     ClearHit(hit);
     if (!IsTenGreatEvilDay(context, gregorianDay, lunarMonth, lunarYear)) return 0;
-    return ReportHit(hit, u"十大恶败日", u"", 1);
+    return ReportHit(hit, u"十大恶败日"sv, u""sv, 1);
 }
 
 // Step 20, 十斋日: the ten monthly fast days, only while the check box is ticked.
@@ -55,14 +57,14 @@ uint16_t CheckTenFastDays(const AppContext& context, uint16_t lunarDay, RuleHit&
     if (context.tenFastDaysOn != 1) return 0;
     switch (lunarDay) {
         case 1: case 8: case 14: case 15: case 18: case 23: case 24: case 28: case 29: case 30:
-            return ReportHit(hit, u"十斋日", u"诸罪结集定其轻重", 1);
+            return ReportHit(hit, u"十斋日"sv, u"诸罪结集定其轻重"sv, 1);
         default:
             return 0;
     }
 }
 
 // The scratch hit of every step is the next free slot of dayHits: a match stays where
-// it was written, a miss leaves the slot empty for the next step. Slots left from the
+// it was written, a miss leaves the slot empty for the next step. Slots kept from the
 // previous evaluation lend their string buffers, so a redraw rarely allocates.
 struct Verdict {
     std::vector<RuleHit>& hits;
@@ -70,9 +72,10 @@ struct Verdict {
     uint16_t total = 0;
 
     RuleHit& Scratch() {
-        if (count == hits.size()) hits.emplace_back();
+        if (count == hits.size()) [[unlikely]] AddSlot();
         return hits[count];
     }
+    [[gnu::noinline]] void AddSlot() { hits.emplace_back(); }  // out of line keeps Scratch small
     void Add(uint16_t weight) {
         if (weight == 0) return;
         total = uint16_t(total + weight);
@@ -82,7 +85,8 @@ struct Verdict {
 
 }  // namespace
 
-// The rules hold for 1901-2050 only; a date outside (or a day past 31) gets no hit.
+// The rules hold for 1901-2050 only: a date outside that range, or a day outside 1 to 31,
+// gets no hit.
 uint16_t EvaluateDay(AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
                      uint16_t lunarDay, uint16_t lunarYear) {
     Verdict verdict{context.dayHits};
@@ -101,7 +105,7 @@ uint16_t EvaluateDay(AppContext& context, uint16_t gregorianDay, uint16_t lunarM
         verdict.Add(CheckDogDays(c, d, verdict.Scratch()));
         verdict.Add(CheckQuarterMoonDays(lunarDay, verdict.Scratch()));
         verdict.Add(CheckXinDays(c, d, verdict.Scratch()));
-        verdict.Add(CheckMonthEndDays(c, d, verdict.Scratch()));
+        verdict.Add(CheckMonthEndDays(c, d, lunarDay, verdict.Scratch()));
         verdict.Add(CheckCycleMarkerDays(c, d, lunarYear, verdict.Scratch()));
         verdict.Add(CheckBingDingDays(c, d, verdict.Scratch()));
         verdict.Add(CheckRuinDays(c, d, lunarDay, verdict.Scratch()));

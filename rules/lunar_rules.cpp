@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "calendar/lunar.h"
-#include "calendar/names.h"
 #include "rules/check_support.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -71,7 +72,7 @@ uint16_t CheckErrorDay(const std::array<MonthDay, 12>& table, const AppContext& 
     if (!IsLunarMonth(lunarMonth)) return 0;
     const MonthDay& entry = table[size_t(lunarMonth - 1)];
     if (DayIndexOf(context, gregorianDay) != entry.dayIndex) return 0;
-    return ReportHit(hit, entry.name, u"", 1);
+    return ReportHit(hit, entry.name, u""sv, 1);
 }
 
 }  // namespace
@@ -79,21 +80,18 @@ uint16_t CheckErrorDay(const std::array<MonthDay, 12>& table, const AppContext& 
 uint16_t CheckThreePrimeDays(uint16_t lunarMonth, uint16_t lunarDay, RuleHit& hit) {
     ClearHit(hit);
     if (lunarDay != 15 || (lunarMonth != 1 && lunarMonth != 7 && lunarMonth != 10)) return 0;
-    hit.name.assign(u"三元日之农历");
-    hit.name += LunarMonthName(lunarMonth);
-    hit.name += LunarDayName(lunarDay);
-    hit.name += u'日';
-    hit.consequence.assign(u"减寿五年");
+    AssignLunarDateName(hit.name, u"三元日之农历"sv, lunarMonth, lunarDay);
+    hit.consequence.assign(u"减寿五年"sv);
     return 3;
 }
 
 uint16_t CheckQuarterMoonDays(uint16_t lunarDay, RuleHit& hit) {
     ClearHit(hit);
     switch (lunarDay) {
-        case 7: return ReportHit(hit, u"上玄日之初七", OneYearOff, 2);
-        case 8: return ReportHit(hit, u"上玄日之初八", OneYearOff, 2);
-        case 22: return ReportHit(hit, u"下玄日之二十二", OneYearOff, 2);
-        case 23: return ReportHit(hit, u"下玄日之二十三", OneYearOff, 2);
+        case 7: return ReportHit(hit, u"上玄日之初七"sv, OneYearOff, 2);
+        case 8: return ReportHit(hit, u"上玄日之初八"sv, OneYearOff, 2);
+        case 22: return ReportHit(hit, u"下玄日之二十二"sv, OneYearOff, 2);
+        case 23: return ReportHit(hit, u"下玄日之二十三"sv, OneYearOff, 2);
         default: return 0;
     }
 }
@@ -102,17 +100,17 @@ uint16_t CheckCycleMarkerDays(const AppContext& context, uint16_t gregorianDay, 
                               RuleHit& hit) {
     ClearHit(hit);
     const int index = DayIndexOf(context, gregorianDay);
-    if (index == 0) return ReportHit(hit, u"甲子日", OneYearOff, 2);
-    if (index == 56) return ReportHit(hit, u"庚申日", OneYearOff, 2);
-    if (index == YearIndexOf(lunarYear)) return ReportHit(hit, u"值年太岁日", OneYearOff, 2);
+    if (index == 0) return ReportHit(hit, u"甲子日"sv, OneYearOff, 2);
+    if (index == 56) return ReportHit(hit, u"庚申日"sv, OneYearOff, 2);
+    if (index == YearIndexOf(lunarYear)) return ReportHit(hit, u"值年太岁日"sv, OneYearOff, 2);
     return 0;
 }
 
 uint16_t CheckBingDingDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     const int stem = DayIndexOf(context, gregorianDay) % 10;
-    if (stem == 2) return ReportHit(hit, u"丙丁日之丙日", FallsIll, 2);
-    if (stem == 3) return ReportHit(hit, u"丙丁日之丁日", FallsIll, 2);
+    if (stem == 2) return ReportHit(hit, u"丙丁日之丙日"sv, FallsIll, 2);
+    if (stem == 3) return ReportHit(hit, u"丙丁日之丁日"sv, FallsIll, 2);
     return 0;
 }
 
@@ -122,17 +120,16 @@ uint16_t CheckRuinDays(const AppContext& context, uint16_t gregorianDay, uint16_
     ClearHit(hit);
     if (lunarDay != 17 && lunarDay != 18) return 0;
     const uint16_t monthLength = LunarMonthLength(LunarFromDayNumber(DayNumberOf(context, gregorianDay)));
-    if (lunarDay == 18 && monthLength == 30) return ReportHit(hit, u"毁败日之大月十八", FallsIll, 2);
-    if (lunarDay == 17 && monthLength == 29) return ReportHit(hit, u"毁败日之小月十七", FallsIll, 2);
+    if (lunarDay == 18 && monthLength == 30) return ReportHit(hit, u"毁败日之大月十八"sv, FallsIll, 2);
+    if (lunarDay == 17 && monthLength == 29) return ReportHit(hit, u"毁败日之小月十七"sv, FallsIll, 2);
     return 0;
 }
 
 bool IsTenGreatEvilDay(const AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
                        uint16_t lunarYear) {
     if (!IsLunarMonth(lunarMonth)) return false;
-    const int index = DayIndexOf(context, gregorianDay);
     for (const EvilDay& day : TenGreatEvilDays[size_t(YearIndexOf(lunarYear) % 10 % 5)])
-        if (day.lunarMonth == lunarMonth && day.dayIndex == index) return true;
+        if (day.lunarMonth == lunarMonth) return day.dayIndex == DayIndexOf(context, gregorianDay);
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include "rules/check_support.h"
 #include "rules/dog_days_table.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::u16string_view FiveYearsOff = u"减寿五年";
@@ -32,6 +34,12 @@ int TermOn(const AppContext& context, int x) {
     return SolarTermNumber(context.displayYear, context.displayMonth, uint16_t(x));
 }
 
+// The terms that begin the seasons are the first terms of February, May, August and
+// November; the equinoxes and solstices the second terms of March, June, September and
+// December. Other months are answered without the term table.
+bool MayBeginSeason(uint16_t month) { return month % 3 == 2; }
+bool MayTurnSeason(uint16_t month) { return month % 3 == 0; }
+
 }  // namespace
 
 uint16_t CheckEquinoxMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
@@ -43,16 +51,16 @@ uint16_t CheckEquinoxMonths(const AppContext& context, uint16_t gregorianDay, Ru
     if (month == 3 || month == 4) {
         const int jingZhe = FirstTermDay(year, 3);
         if (month == 3 && WithinThreeDays(d, SecondTermDay(year, 3)))
-            return ReportHit(hit, u"二分之月之春分", EquinoxHarm, 3);
+            return ReportHit(hit, u"二分之月之春分"sv, EquinoxHarm, 3);
         if ((month == 3 && d >= jingZhe) || (month == 4 && d < jingZhe))
-            return ReportHit(hit, u"二分之月之惊蛰", u"生子五官四肢不全、父母有灾", 4);
+            return ReportHit(hit, u"二分之月之惊蛰"sv, u"生子五官四肢不全、父母有灾"sv, 4);
     }
     if (month == 9 || month == 10) {
         const int baiLu = FirstTermDay(year, 9);
         if (month == 9 && WithinThreeDays(d, SecondTermDay(year, 9)))
-            return ReportHit(hit, u"二分之月之秋分", EquinoxHarm, 3);
+            return ReportHit(hit, u"二分之月之秋分"sv, EquinoxHarm, 3);
         if ((month == 9 && d >= baiLu) || (month == 10 && d < baiLu))
-            return ReportHit(hit, u"二分之月之白露", u"杀气浸盛，阳气日衰", 3);
+            return ReportHit(hit, u"二分之月之白露"sv, u"杀气浸盛，阳气日衰"sv, 3);
     }
     return 0;
 }
@@ -65,18 +73,18 @@ uint16_t CheckSolsticeMonths(const AppContext& context, uint16_t gregorianDay, R
     const uint16_t month = context.displayMonth;
     const int d = gregorianDay;
     if (month == 6 && WithinThreeDays(d, SecondTermDay(year, 6)))
-        return ReportHit(hit, u"二至之月之夏至", SolsticeHarm, 3);
+        return ReportHit(hit, u"二至之月之夏至"sv, SolsticeHarm, 3);
     if (month == 12 && WithinThreeDays(d, SecondTermDay(year, 12)))
-        return ReportHit(hit, u"二至之月之冬至", SolsticeHarm, 3);
+        return ReportHit(hit, u"二至之月之冬至"sv, SolsticeHarm, 3);
     if (month == 6 || month == 7) {
         const int mangZhong = FirstTermDay(year, 6);
         if ((month == 6 && d >= mangZhong) || (month == 7 && d < mangZhong))
-            return ReportHit(hit, u"二至之月之芒种", u"", 1);
+            return ReportHit(hit, u"二至之月之芒种"sv, u""sv, 1);
     }
     if (month == 12 || month == 1) {
         const int daXue = FirstTermDay(year, 12);
         if ((month == 12 && d >= daXue) || (month == 1 && d < daXue))
-            return ReportHit(hit, u"二至之月之大雪", u"", 1);
+            return ReportHit(hit, u"二至之月之大雪"sv, u""sv, 1);
     }
     return 0;
 }
@@ -93,18 +101,18 @@ uint16_t CheckAfterWinterSolstice(const AppContext& context, uint16_t gregorianD
     const int d = gregorianDay;
     const int index = DayIndexOf(context, gregorianDay);
     if ((month == 12 && d > winterSolstice) || (month == 1 && d <= winterSolstice - 21)) {
-        if (index % 10 == 6) return ReportHit(hit, u"冬至后的庚日", WithinTheYear, 6);
-        if (index % 10 == 7) return ReportHit(hit, u"冬至后的辛日", WithinTheYear, 6);
+        if (index % 10 == 6) return ReportHit(hit, u"冬至后的庚日"sv, WithinTheYear, 6);
+        if (index % 10 == 7) return ReportHit(hit, u"冬至后的辛日"sv, WithinTheYear, 6);
         return 0;
     }
     if (month == 1 && winterSolstice - 7 < d && d <= winterSolstice + 5 && index % 12 == 10)
-        return ReportHit(hit, u"冬至后的戌日", WithinTheYear, 6);
+        return ReportHit(hit, u"冬至后的戌日"sv, WithinTheYear, 6);
     return 0;
 }
 
 uint16_t CheckFourBeginnings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
-    if (!InTableRange(context)) return 0;
+    if (!MayBeginSeason(context.displayMonth) || !InTableRange(context)) return 0;
     const int term = TermOn(context, gregorianDay);
     if (term % 6 != 3) return 0;
     return ReportHit(hit, BeginningNames[size_t(term / 6)], FiveYearsOff, 3);
@@ -112,7 +120,7 @@ uint16_t CheckFourBeginnings(const AppContext& context, uint16_t gregorianDay, R
 
 uint16_t CheckFourPartings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
-    if (!InTableRange(context)) return 0;
+    if (!MayTurnSeason(context.displayMonth) || !InTableRange(context)) return 0;
     const int term = TermOn(context, gregorianDay + 1);
     if (term == 0 || term % 6 != 0) return 0;
     return ReportHit(hit, PartingNames[size_t(term / 6 - 1)], FiveYearsOff, 3);
@@ -120,7 +128,7 @@ uint16_t CheckFourPartings(const AppContext& context, uint16_t gregorianDay, Rul
 
 uint16_t CheckFourEndings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
-    if (!InTableRange(context)) return 0;
+    if (!MayBeginSeason(context.displayMonth) || !InTableRange(context)) return 0;
     const int term = TermOn(context, gregorianDay + 1);
     if (term % 6 != 3) return 0;
     return ReportHit(hit, EndingNames[size_t(term / 6)], FiveYearsOff, 3);
@@ -138,10 +146,10 @@ uint16_t CheckEarthGodDays(const AppContext& context, uint16_t gregorianDay, Rul
     const int d = gregorianDay;
     if (month == 3) {
         const int start = liChun - (IsLeapYear(context.displayYear) ? 1 : 0) + 12;
-        if (start < d && d <= start + 10) return ReportHit(hit, u"二社日之春社日", EarthGodHarm, 3);
+        if (start < d && d <= start + 10) return ReportHit(hit, u"二社日之春社日"sv, EarthGodHarm, 3);
         return 0;
     }
-    if (liChun + 10 < d && d <= liChun + 20) return ReportHit(hit, u"二社日之秋社日", EarthGodHarm, 3);
+    if (liChun + 10 < d && d <= liChun + 20) return ReportHit(hit, u"二社日之秋社日"sv, EarthGodHarm, 3);
     return 0;
 }
 
@@ -151,6 +159,6 @@ uint16_t CheckDogDays(const AppContext& context, uint16_t gregorianDay, RuleHit&
     const uint16_t period = DogDaysTable[size_t(context.displayYear - FirstYear)];
     const uint16_t month = context.displayMonth;
     if ((month == 7 && gregorianDay >= period / 100) || (month == 8 && gregorianDay <= period % 100))
-        return ReportHit(hit, u"三伏日", u"减寿一年", 2);
+        return ReportHit(hit, u"三伏日"sv, u"减寿一年"sv, 2);
     return 0;
 }

@@ -8,33 +8,9 @@
 #include "ui/canvas.h"
 #include "ui/frame.h"
 #include "ui/month_layout.h"
+#include "ui/palette.h"
 #include "ui/panels.h"
 #include "ui/text_format.h"
-
-namespace {
-
-// The day number's colour by SeverityClass of the day's total; the legend explains them.
-constexpr uint32_t SeverityColours[8] = {
-    0xFFFFFF,  // 0 white
-    0x00FF80,  // 1 green
-    0x0080FF,  // 2 blue
-    0xA953FF,  // 3 purple
-    0xFF80C0,  // 4 pink
-    0xFF8040,  // 5 orange
-    0xFF0000,  // 6 red
-    0x000000,  // 7 or more black
-};
-
-uint32_t LabelColour(DayLabelKind kind) {
-    switch (kind) {
-    case DayLabelKind::festival: return 0xFF6969;
-    case DayLabelKind::solarTerm: return 0xD6F737;
-    case DayLabelKind::plain: break;
-    }
-    return 0xFFFFFF;
-}
-
-}  // namespace
 
 void DrawMonthGrid(AppContext& context, Canvas& frame) {
     const uint16_t year = context.displayYear;

@@ -102,6 +102,7 @@ TEST(LunarMonthDays, AnswersThirtyDaysOutsideTheTable) {
         EXPECT_EQ(LunarMonthDays(1900, month).leapDays, 0);
         EXPECT_EQ(LunarMonthDays(2051, month).regularDays, 30);
     }
+    EXPECT_EQ(LunarYearDays(1900), 360);
     EXPECT_EQ(LeapMonthOf(1900), 0);
     EXPECT_EQ(LeapMonthOf(2051), 0);
     EXPECT_EQ(LunarMonthLength({1900, 11, 11, false}), 30);  // shown as 大

@@ -78,26 +78,20 @@ bool Press(AppContext& context, Point point) {
     return true;
 }
 
-void LinkStepForward(AppContext& context) {
-    if (!context.links.empty())
-        context.linkIndex = (context.linkIndex + 1) % static_cast<int32_t>(context.links.size());
-    context.linkTicks = 0;  // the new entry stays for a full five ticks
-}
-
-void LinkStepBack(AppContext& context) {
-    context.linkIndex = context.linkIndex == 0 ? static_cast<int32_t>(context.links.size()) - 1
-                                               : context.linkIndex - 1;
-    if (context.linkIndex < 0) context.linkIndex = 0;
+// After the last entry comes the first; the new entry stays for a full five ticks.
+void StepLink(AppContext& context, int32_t step) {
+    const int32_t count = static_cast<int32_t>(context.links.size());
+    if (count > 0) context.linkIndex = (context.linkIndex + step + count) % count;
     context.linkTicks = 0;
 }
 
 // The first of the top area's buttons released on runs its command.
 void ReleaseTopButtons(AppContext& context, Point point) {
     if (IsReleasedOn(context.linkNextButton, point)) {
-        LinkStepForward(context);
+        StepLink(context, 1);
         FinishCommand(context, context.linkNextButton);
     } else if (IsReleasedOn(context.linkPrevButton, point)) {
-        LinkStepBack(context);
+        StepLink(context, -1);
         FinishCommand(context, context.linkPrevButton);
     } else if (IsReleasedOn(context.mainPanelToggle, point)) {
         // Hiding the main panel hides the other two; showing it again leaves them hidden.

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "cli/args.h"
+
+TEST(ParseDate, AcceptsEveryExistingDateOfTheRange) {
+    struct Case { std::string_view text; uint16_t year, month, day; };
+    for (Case c : {Case{"1901-01-01", 1901, 1, 1}, Case{"2050-12-31", 2050, 12, 31},
+                   Case{"2000-02-29", 2000, 2, 29}, Case{"2017-02-11", 2017, 2, 11},
+                   Case{"2017-04-30", 2017, 4, 30}}) {
+        auto date = ParseDate(c.text);
+        ASSERT_TRUE(date) << c.text;
+        EXPECT_EQ(date->year, c.year) << c.text;
+        EXPECT_EQ(date->month, c.month) << c.text;
+        EXPECT_EQ(date->day, c.day) << c.text;
+    }
+}
+
+TEST(ParseDate, RefusesDatesThatDoNotExistOrLieOutsideTheRange) {
+    for (std::string_view text : {"2017-02-29", "1900-02-29", "2017-04-31", "2017-13-01",
+                                  "2017-00-10", "2017-01-00", "1900-12-31", "2051-01-01",
+                                  "0000-01-01", "9999-12-31"}) {
+        EXPECT_FALSE(ParseDate(text)) << text;
+    }
+}
+
+TEST(ParseDate, RefusesEveryOtherShape) {
+    for (std::string_view text : {"", "2017", "2017-02", "2017-2-11", "2017-02-1", "20170211",
+                                  "2017/02/11", "2017-02-11x", " 2017-02-11", "2017-02-11 ",
+                                  "2017-02-11\n", "+017-02-11", "2017-+2-11", "2017-02--1",
+                                  "2017-02-11-01", "２０１７-02-11"}) {
+        EXPECT_FALSE(ParseDate(text)) << text;
+    }
+    EXPECT_FALSE(ParseDate(std::string_view("2017-02-1\0", 10)));
+}
+
+TEST(ParseMonth, TakesAMonthWithOrWithoutADay) {
+    auto month = ParseMonth("2017-02");
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->year, 2017);
+    EXPECT_EQ(month->month, 2);
+    EXPECT_EQ(month->day, 0);
+    auto day = ParseMonth("2050-12-31");
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->month, 12);
+    EXPECT_EQ(day->day, 31);
+    for (std::string_view text : {"", "2017", "2017-13", "2017-00", "1900-12", "2051-01", "2017-2",
+                                  "2017-02-", "2017-02-30", "2017-02-1", "2017-02x", "2017-02-11x"}) {
+        EXPECT_FALSE(ParseMonth(text)) << text;
+    }
+}
+
+TEST(ParseCommandOptions, SortsOptionsAndOperands) {
+    const std::string_view args[] = {"--no-ten-fast-days", "2017-02-11", "--json"};
+    CommandOptions options;
+    EXPECT_EQ(ParseCommandOptions("day", args, JsonOption | NoTenFastDaysOption, 1, options), "");
+    EXPECT_TRUE(options.json);
+    EXPECT_FALSE(options.tenFastDaysOn);
+    EXPECT_FALSE(options.help);
+    ASSERT_EQ(options.operands.size(), 1u);
+    EXPECT_EQ(options.operands[0], "2017-02-11");
+}
+
+TEST(ParseCommandOptions, NamesTheArgumentItRefuses) {
+    struct Case { std::vector<std::string_view> args; unsigned allowed; std::string line; };
+    const Case cases[] = {
+        {{"--bogus"}, JsonOption, "day: unknown option '--bogus'; options are --json, --help"},
+        {{"--json"}, NoTenFastDaysOption,
+         "day: unknown option '--json'; options are --no-ten-fast-days, --help"},
+        {{"2017-02-11", "2017-02-12"}, JsonOption,
+         "day: unexpected argument '2017-02-12'; see 'veshtar day --help'"},
+        {{"-x\n"}, JsonOption, "day: unknown option '-x?'; options are --json, --help"},
+    };
+    for (const Case& c : cases) {
+        CommandOptions options;
+        EXPECT_EQ(ParseCommandOptions("day", c.args, c.allowed, 1, options), c.line);
+    }
+}
+
+TEST(BadArgumentLine, QuotesTheArgumentOnOneLine) {
+    EXPECT_EQ(BadArgumentLine("day", "date", "2017-02-29\n", AcceptedDates),
+              "day: bad date '2017-02-29?'; expected YYYY-MM-DD from 1901-01-01 to 2050-12-31");
+}

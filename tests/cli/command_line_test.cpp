@@ -1,0 +1,318 @@
+// Runs the built veshtar as a user does and checks what it prints and how it exits.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // the wait status
+    std::string out;
+    std::string err;
+    bool exitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char block[1 << 16];
+    for (ssize_t n; (n = read(fd, block, sizeof block)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;  // EIO: a terminal's other end has closed
+        }
+        text.append(block, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+std::vector<char*> Environment(const std::vector<std::string>& extra, std::vector<std::string>& keep) {
+    keep = extra;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::string_view(*e).starts_with("NO_COLOR=")) continue;
+        keep.emplace_back(*e);
+    }
+    std::vector<char*> env;
+    for (std::string& entry : keep) env.push_back(entry.data());
+    env.push_back(nullptr);
+    return env;
+}
+
+// Runs veshtar with args; its stdout goes to outFd when given (the caller reads it
+// or not), else to a pipe that is read into the result. NO_COLOR is taken out of
+// the environment, extraEnv put in.
+Outcome Veshtar(std::vector<std::string> args, int outFd = -1,
+            const std::vector<std::string>& extraEnv = {}) {
+    int outPipe[2] = {-1, -1};
+    int errPipe[2];
+    if (outFd < 0 && pipe(outPipe) != 0) return {};
+    if (pipe(errPipe) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outFd >= 0 ? outFd : outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    if (outFd < 0) posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+
+    args.insert(args.begin(), VESHTAR_EXE);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore;
+    std::vector<char*> env = Environment(extraEnv, envStore);
+
+    Outcome run;
+    pid_t pid;
+    int spawned = posix_spawn(&pid, VESHTAR_EXE, &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (outFd < 0) close(outPipe[1]);
+    close(errPipe[1]);
+    if (spawned == 0) {
+        // stderr carries at most one line, which fits the pipe: reading stdout first
+        // cannot block the program.
+        if (outFd < 0) run.out = ReadAll(outPipe[0]);
+        run.err = ReadAll(errPipe[0]);
+        waitpid(pid, &run.status, 0);
+    }
+    if (outFd < 0) close(outPipe[0]);
+    close(errPipe[0]);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+constexpr std::string_view ElementaryJson =
+    R"({"date":"2017-02-11","weekday":6,"lunar":{"year":2017,"month":1,"day":15,"leap":false,"monthDays":29},)"
+    R"("names":{"weekday":"星期六","lunarMonth":"正月","lunarDay":"十五","year":"丁酉鸡年","sexagenaryDay":"己巳日"},)"
+    R"("term":null,"festivals":["元宵节"],"label":{"text":"元宵节","kind":"festival"},)"
+    R"("hits":[{"name":"农历正月十五日","consequence":"减寿,夺纪"},{"name":"三元日之农历正月十五日","consequence":"减寿五年"})";
+
+}  // namespace
+
+TEST(VeshtarDay, PrintsTheJsonObjectOfADate) {
+    Outcome on = Veshtar({"day", "2017-02-11", "--json"});
+    EXPECT_TRUE(on.exitedWith(0));
+    EXPECT_EQ(on.err, "");
+    EXPECT_EQ(on.out, std::string(ElementaryJson) +
+                          R"(,{"name":"十斋日","consequence":"诸罪结集定其轻重"}],"total":9,"severity":7,"tenFastDays":true})"
+                          "\n");
+
+    Outcome off = Veshtar({"day", "--no-ten-fast-days", "2017-02-11", "--json"});
+    EXPECT_TRUE(off.exitedWith(0));
+    EXPECT_EQ(off.out, std::string(ElementaryJson) + R"(],"total":8,"severity":7,"tenFastDays":false})" "\n");
+}
+
+TEST(VeshtarDay, JsonCarriesTermLeapMonthAndBothFestivals) {
+    // 4 February 2019 is 除夕 and 立春; 1 October 2020 is 中秋节 and 国庆节;
+    // 1 August 2017 lies in the leap month after month 6.
+    std::string term = Veshtar({"day", "2019-02-04", "--json"}).out;
+    EXPECT_NE(term.find(R"("term":{"number":3,"name":"立春"},"festivals":["除夕"],"label":{"text":"立春","kind":"solarTerm"})"),
+              std::string::npos) << term;
+    std::string both = Veshtar({"day", "2020-10-01", "--json"}).out;
+    EXPECT_NE(both.find(R"("festivals":["中秋节","国庆节"],"label":{"text":"国庆节","kind":"festival"})"),
+              std::string::npos) << both;
+    std::string leap = Veshtar({"day", "2017-08-01", "--json"}).out;
+    EXPECT_NE(leap.find(R"("lunar":{"year":2017,"month":6,"day":10,"leap":true,"monthDays":30})"),
+              std::string::npos) << leap;
+    EXPECT_NE(leap.find(R"("lunarMonth":"闰六月")"), std::string::npos) << leap;
+}
+
+TEST(VeshtarDay, PrintsTheAlmanacPage) {
+    Outcome run = Veshtar({"day", "2017-02-11"});
+    EXPECT_TRUE(run.exitedWith(0));
+    EXPECT_EQ(run.out,
+              "公历 2017年02月11日 星期六\n"
+              "农历 丁酉鸡年 正月小 十五\n"
+              "干支 己巳日\n"
+              "节气 无\n"
+              "节日 元宵节\n"
+              "标签 元宵节\n"
+              "禁忌 3条\n"
+              "  ● 农历正月十五日--减寿,夺纪\n"
+              "  ● 三元日之农历正月十五日--减寿五年\n"
+              "  ● 十斋日--诸罪结集定其轻重\n"
+              "合计 9  等级 7 黑\n"
+              "十斋日 计入\n");
+
+    // The first day of the range: lunar 1900, a rule without a consequence.
+    std::string first = Veshtar({"day", "1901-01-01"}).out;
+    EXPECT_NE(first.find("农历 庚子鼠年 十一月大 十一\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("  ● 二至之月之大雪\n"), std::string::npos) << first;
+    std::string leap = Veshtar({"day", "2017-08-01", "--no-ten-fast-days"}).out;
+    EXPECT_NE(leap.find("农历 丁酉鸡年 闰六月大 初十\n"), std::string::npos) << leap;
+    EXPECT_NE(leap.find("合计 5  等级 5 橙\n十斋日 不计\n"), std::string::npos) << leap;
+}
+
+TEST(VeshtarDay, WithoutADateShowsToday) {
+    Outcome run = Veshtar({"day", "--json"});
+    EXPECT_TRUE(run.exitedWith(0));
+    std::time_t now = std::time(nullptr);
+    char today[16];
+    std::strftime(today, sizeof today, "%Y-%m-%d", std::localtime(&now));
+    EXPECT_TRUE(run.out.starts_with(std::string("{\"date\":\"") + today)) << run.out;
+}
+
+TEST(VeshtarMonth, PrintsThePlainGridWhenNotATerminal) {
+    Outcome run = Veshtar({"month", "2017-02-11"});
+    EXPECT_TRUE(run.exitedWith(0));
+    EXPECT_EQ(run.out,
+              "                       2017年02月\n"
+              "  日      一      二      三      四      五      六\n"
+              "                          01      02      03      04\n"
+              "                         初五    初六    立春    初八\n"
+              "  05      06      07      08      09      10     [11]\n"
+              " 初九    初十    十一    十二    十三    十四   元宵节\n"
+              "  12      13      14      15      16      17      18\n"
+              " 十六    十七   情人节   十九    二十    廿一    雨水\n"
+              "  19      20      21      22      23      24      25\n"
+              " 廿三    廿四    廿五    廿六    廿七    廿八    廿九\n"
+              "  26      27      28\n"
+              " 二月    初二    初三\n"
+              "等级 白0 绿1 蓝2 紫3 粉4 橙5 红6 黑7+\n");
+    // Without a day nothing is marked.
+    EXPECT_EQ(Veshtar({"month", "2017-02"}).out.find('['), std::string::npos);
+}
+
+TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSet) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    auto runOnTerminal = [&](const std::vector<std::string>& env) {
+        int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+        Outcome run = Veshtar({"month", "2017-02-11"}, terminal, env);
+        close(terminal);
+        // The program has ended: what it wrote waits in the terminal's buffer.
+        char block[4096];
+        for (ssize_t n; (n = read(master, block, sizeof block)) > 0;) {
+            run.out.append(block, static_cast<size_t>(n));
+        }
+        return run;
+    };
+    Outcome coloured = runOnTerminal({});
+    EXPECT_TRUE(coloured.exitedWith(0));
+    EXPECT_NE(coloured.out.find("\x1b[38;2;0;0;0;48;2;211;211;211m11"), std::string::npos) << coloured.out;
+    Outcome plain = runOnTerminal({"NO_COLOR=1"});
+    EXPECT_TRUE(plain.exitedWith(0));
+    EXPECT_NE(plain.out.find("[11]"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
+    close(master);
+}
+
+TEST(VeshtarRange, ListsEveryDayOfTheWholeRangeInOrder) {
+    Outcome run = Veshtar({"range", "1901-01-01", "2050-12-31", "--json"});
+    EXPECT_TRUE(run.exitedWith(0));
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 54787u);
+    std::chrono::sys_days day = std::chrono::year{1901} / 1 / 1;
+    for (const std::string& line : lines) {
+        std::chrono::year_month_day date{day};
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "{\"date\":\"%04d-%02u-%02u\"", int(date.year()),
+                      unsigned(date.month()), unsigned(date.day()));
+        ASSERT_TRUE(line.starts_with(expected)) << line;
+        ASSERT_TRUE(line.ends_with("}")) << line;
+        day += std::chrono::days{1};
+    }
+}
+
+TEST(VeshtarRange, MatchesDayAndListsSummariesWithoutJson) {
+    EXPECT_EQ(Veshtar({"range", "2017-02-11", "2017-02-11", "--json"}).out,
+              Veshtar({"day", "2017-02-11", "--json"}).out);
+    Outcome run = Veshtar({"range", "2017-07-22", "2017-07-23"});
+    EXPECT_TRUE(run.exitedWith(0));
+    EXPECT_EQ(run.out,
+              "2017-07-22 星期六 六月廿九 大暑 6 红\n"
+              "2017-07-23 星期日 闰六月初一 六月 10 黑\n");
+}
+
+TEST(Veshtar, HelpAndVersionSucceed) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"day", "--help"},
+                                          {"month", "--help"}, {"range", "--help"}}) {
+        Outcome run = Veshtar(args);
+        EXPECT_TRUE(run.exitedWith(0)) << args.back();
+        EXPECT_TRUE(run.out.starts_with("Usage: veshtar")) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+    Outcome version = Veshtar({"--version"});
+    EXPECT_TRUE(version.exitedWith(0));
+    EXPECT_EQ(version.out, "veshtar " VESHTAR_VERSION "\n");
+}
+
+TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;  // what the error line must name
+    };
+    const std::string dates = "YYYY-MM-DD from 1901-01-01 to 2050-12-31";
+    const Case cases[] = {
+        {{}, "missing command"},
+        {{""}, "unknown command ''"},
+        {{"week"}, "unknown command 'week'"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"day", "2017-02-29"}, "'2017-02-29'; expected " + dates},
+        {{"day", "2017-13-01"}, "'2017-13-01'"},
+        {{"day", "2017-02-11x"}, "'2017-02-11x'"},
+        {{"day", ""}, "bad date ''"},
+        {{"day", "1900-12-31"}, "'1900-12-31'; expected " + dates},
+        {{"day", "2051-01-01"}, "'2051-01-01'"},
+        {{"day", "2017-02-11\nsecond line"}, "'2017-02-11?second line'"},
+        {{"day", "2017-02-11", "2017-02-12"}, "unexpected argument '2017-02-12'"},
+        {{"day", "--jsn"}, "unknown option '--jsn'"},
+        {{"month", "2017-13"}, "'2017-13'; expected YYYY-MM or YYYY-MM-DD"},
+        {{"month", "2017-02-30"}, "'2017-02-30'"},
+        {{"month", "--json"}, "unknown option '--json'"},
+        {{"range"}, "missing FROM and TO"},
+        {{"range", "2017-02-01", "--json"}, "missing TO"},
+        {{"range", "2017-03-01", "2017-02-01", "--json"}, "FROM 2017-03-01 is after TO 2017-02-01"},
+        {{"range", "1900-12-31", "2017-01-01"}, "FROM date '1900-12-31'"},
+        {{"range", "2017-01-01", "2051-01-01"}, "TO date '2051-01-01'"},
+        {{"range", "2017-01-01", "2017-01-02", "2017-01-03"}, "unexpected argument '2017-01-03'"},
+        {{"day", "--help", "--bogus"}, "unknown option '--bogus'"},
+    };
+    for (const Case& c : cases) {
+        std::string shown = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+        Outcome run = Veshtar(c.args);
+        EXPECT_TRUE(run.exitedWith(2)) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_TRUE(run.err.starts_with("veshtar: ")) << shown << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << shown << ": " << run.err;
+    }
+}
+
+TEST(Veshtar, FailsWhenTheOutputCannotBeWritten) {
+    int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    for (std::vector<std::string> args : {std::vector<std::string>{"range", "1901-01-01", "2050-12-31", "--json"},
+                                          {"day", "2017-02-11"}, {"--help"}}) {
+        Outcome run = Veshtar(args, full);
+        EXPECT_TRUE(run.exitedWith(1)) << args[0];
+        EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    }
+    close(full);
+
+    // A reader that has gone away: the program must not report success.
+    int reader[2];
+    ASSERT_EQ(pipe(reader), 0);
+    close(reader[0]);
+    Outcome run = Veshtar({"range", "1901-01-01", "2050-12-31", "--json"}, reader[1]);
+    close(reader[1]);
+    EXPECT_FALSE(run.exitedWith(0));
+}

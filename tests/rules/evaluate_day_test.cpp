@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "app/app_context.h"
+#include "rules/evaluate_day.h"
+#include "tests/rules/rules_test_support.h"
+
+TEST(EvaluateDay, VerdictsOfTheMonthlyTableAndTheDriversOwnRules) {
+    ExpectVerdicts({
+        // 上元: the table entry, 三元日 and 十斋日
+        {2017, 2, 11, 9, "农历正月十五日(减寿,夺纪) + 三元日之农历正月十五日(减寿五年) + 十斋日(诸罪结集定其轻重)"},
+        // a weight of 7 from the table; the 大雪 month measured from December of the same year
+        {2018, 1, 1, 9, "农历十一月十五日(上半夜犯男死、下半夜犯女死) + 二至之月之大雪() + 十斋日(诸罪结集定其轻重)"},
+        // day 10 of the leap month after month 6 uses month 6's entry
+        {2017, 8, 1, 5, "农历六月初十日() + 三伏日(减寿一年) + 庚申日(减寿一年)"},
+        {2017, 1, 28, 6, "农历正月初一日(削禄夺纪) + 十斋日(诸罪结集定其轻重)"},
+        // day 30 of a 30-day month 12: its table entry, 晦日 and 十斋日
+        {2017, 1, 27, 10, "农历十二月三十日(男女俱亡) + 晦日(减寿一年) + 十斋日(诸罪结集定其轻重)"},
+        // day 30 of the 30-day leap month is its 晦日; the next day is day 1 of month 7
+        {2017, 8, 21, 8, "农历六月三十日(减寿) + 三伏日(减寿一年) + 晦日(减寿一年) + 十斋日(诸罪结集定其轻重)"},
+        {2017, 8, 22, 8, "农历七月初一日(夺纪) + 三辛日(减寿一年) + 十斋日(诸罪结集定其轻重)"},
+        // day 29 of a 29-day month: 晦日; the 甲子 day of a 甲子 year is no 值年太岁日
+        {1984, 3, 31, 10, "农历二月廿九日() + 二分之月之惊蛰(生子五官四肢不全、父母有灾) + 晦日(减寿一年) + 甲子日(减寿一年) + 十斋日(诸罪结集定其轻重)"},
+        // the first and last days of the range, and the end of lunar 1900's month 11 (29 days)
+        {1901, 1, 1, 7, "农历十一月十一日(削禄夺纪) + 二至之月之大雪()"},
+        {1901, 1, 19, 6, "农历十一月廿九日() + 晦日(减寿一年) + 丙丁日之丁日(得病) + 十斋日(诸罪结集定其轻重)"},
+        {2050, 12, 31, 4, "二至之月之大雪() + 毁败日之大月十八(得病) + 十斋日(诸罪结集定其轻重)"},
+        {2017, 1, 7, 0, ""},
+    });
+}
+
+TEST(EvaluateDay, TenFastDaysOffDropsOnlyThatRule) {
+    AppContext context;
+    context.tenFastDaysOn = 0;
+    EXPECT_EQ(EvaluateDate(context, 2017, 2, 11), 8);
+    EXPECT_EQ(VerdictText(context), "农历正月十五日(减寿,夺纪) + 三元日之农历正月十五日(减寿五年)");
+    EXPECT_EQ(EvaluateDate(context, 2017, 7, 11), 0);  // 十斋日 was its only rule
+    EXPECT_TRUE(context.dayHits.empty());
+}
+
+// The hit list is refilled in place: an evaluation after others must give exactly what a
+// fresh context gives, with nothing of the earlier days left over.
+TEST(EvaluateDay, HitsNeverSurviveIntoTheNextEvaluation) {
+    AppContext running;
+    for (uint16_t month = 1; month <= 12; ++month) {
+        for (uint16_t day = 1; day <= 31; ++day) {
+            AppContext fresh;
+            const uint16_t expected = EvaluateDate(fresh, 2017, month, day);
+            SCOPED_TRACE(DateText(2017, month, day));
+            EXPECT_EQ(EvaluateDate(running, 2017, month, day), expected);
+            EXPECT_EQ(VerdictText(running), VerdictText(fresh));
+        }
+    }
+    EvaluateDate(running, 2017, 2, 11);
+    EvaluateDate(running, 2017, 1, 7);
+    EXPECT_TRUE(running.dayHits.empty());
+}
+
+TEST(EvaluateDay, ArgumentsOutsideTheTablesMatchNothingThatNeedsThem) {
+    AppContext context;
+    context.dayHits.push_back({u"stale", u"stale"});
+    for (uint16_t year : {0, 1900, 2051, 65535}) {
+        context.displayYear = year;
+        context.displayMonth = 6;
+        EXPECT_EQ(EvaluateDay(context, 1, 1, 1, year), 0) << year;
+        EXPECT_TRUE(context.dayHits.empty());
+    }
+    context.displayYear = 2017;
+    for (uint16_t month : {0, 13}) {
+        context.displayMonth = month;
+        EXPECT_EQ(EvaluateDay(context, 1, 1, 1, 2017), 0) << month;
+    }
+    context.displayMonth = 3;
+    context.tenFastDaysOn = 0;
+    EXPECT_EQ(EvaluateDay(context, 0, 1, 1, 2017), 0);
+    EXPECT_EQ(EvaluateDay(context, 32, 1, 1, 2017), 0);
+    // 7 March 2017 (lunar 2-10) matches only the 惊蛰 month by its date; impossible lunar
+    // months and days add no table entry and no lunar rule.
+    const std::pair<uint16_t, uint16_t> impossible[] = {{0, 1}, {13, 1}, {1, 0}, {1, 31}, {65535, 65535}};
+    for (auto [lunarMonth, lunarDay] : impossible) {
+        EvaluateDay(context, 7, lunarMonth, lunarDay, 2017);
+        EXPECT_EQ(VerdictText(context), "二分之月之惊蛰(生子五官四肢不全、父母有灾)") << lunarMonth << " " << lunarDay;
+    }
+}

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "app/timers.h"
+#include "tests/widget/widget_fixture.h"
+#include "ui/input/input.h"
+
+namespace {
+
+class ClicksTest : public WidgetTest {
+protected:
+    void Click(Point point) {
+        OnButtonDown(context, point);
+        OnButtonUp(context, point);
+    }
+    void Panels(int32_t main, int32_t legend, int32_t hit) {
+        context.mainPanelVisible = main;
+        context.legendPanelVisible = legend;
+        context.hitPanelVisible = hit;
+    }
+    void ExpectPanels(int32_t main, int32_t legend, int32_t hit) {
+        EXPECT_EQ(context.mainPanelVisible, main);
+        EXPECT_EQ(context.legendPanelVisible, legend);
+        EXPECT_EQ(context.hitPanelVisible, hit);
+    }
+};
+
+TEST_F(ClicksTest, CloseButtonEndsTheProgramOnRelease) {
+    OnButtonDown(context, OnClose);
+    EXPECT_EQ(context.closeButton.state, 2);
+    try {
+        OnButtonUp(context, OnClose);
+        FAIL() << "the program went on";
+    } catch (const ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_FALSE(host.captured);  // the pointer was let go first
+}
+
+TEST_F(ClicksTest, CloseButtonPressSlideOffReleaseDoesNothing) {
+    OnButtonDown(context, OnClose);
+    OnMouseMove(context, OnTopGlass);
+    EXPECT_NO_THROW(OnButtonUp(context, OnTopGlass));
+    EXPECT_EQ(context.closeButton.state, 0);
+}
+
+TEST_F(ClicksTest, PanelToggles) {
+    struct Case {
+        const char* what;
+        int32_t main, legend, hit;
+        Point toggle;
+        int32_t mainAfter, legendAfter, hitAfter;
+    };
+    const Case cases[] = {
+        {"hiding the main panel hides all", 1, 1, 1, OnMainToggle, 0, 0, 0},
+        {"showing it shows only itself", 0, 0, 0, OnMainToggle, 1, 0, 0},
+        {"legend off", 1, 1, 1, OnLegendToggle, 1, 0, 1},
+        {"legend on", 1, 0, 1, OnLegendToggle, 1, 1, 1},
+        {"hit list off", 1, 1, 1, OnHitToggle, 1, 1, 0},
+        {"hit list on", 1, 1, 0, OnHitToggle, 1, 1, 1},
+        {"legend needs the main panel", 0, 0, 0, OnLegendToggle, 0, 0, 0},
+        {"hit list needs the main panel", 0, 0, 0, OnHitToggle, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Panels(c.main, c.legend, c.hit);
+        host.ClearRecords();
+        Click(c.toggle);
+        ExpectPanels(c.mainAfter, c.legendAfter, c.hitAfter);
+        // The toggle shows hover and asks for its repaint, even when nothing changed.
+        const SkinElement& toggle = c.toggle.y == OnMainToggle.y    ? context.mainPanelToggle
+                                    : c.toggle.y == OnLegendToggle.y ? context.legendPanelToggle
+                                                                     : context.hitPanelToggle;
+        EXPECT_EQ(toggle.state, 1);
+        EXPECT_EQ(host.invalidated.back(), toggle.hit);
+        EXPECT_EQ(host.renders, 0);  // presses and releases only ask for repaints
+    }
+}
+
+TEST_F(ClicksTest, QuickArrowClicksAtTheEndsOfTheRange) {
+    struct Case {
+        Point arrow;
+        uint16_t year, month;
+        uint16_t yearAfter, monthAfter;
+    };
+    const Case cases[] = {
+        {OnMonthNext, 2050, 12, 2050, 12}, {OnMonthNext, 2049, 12, 2050, 1},
+        {OnMonthPrev, 1901, 1, 1901, 1},   {OnMonthPrev, 1902, 1, 1901, 12},
+        {OnYearNext, 2050, 5, 2050, 5},    {OnYearNext, 2049, 5, 2050, 5},
+        {OnYearPrev, 1901, 5, 1901, 5},    {OnYearPrev, 1902, 5, 1901, 5},
+        {{157, 140}, 2018, 3, 2018, 4},    // the lower, undrawn half of monthNextButton
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " at " << c.arrow.x);
+        ShowDate(c.year, c.month, 9);
+        Click(c.arrow);
+        EXPECT_EQ(context.displayYear, c.yearAfter);
+        EXPECT_EQ(context.displayMonth, c.monthAfter);
+        EXPECT_EQ(context.displayDay, 9);
+    }
+}
+
+TEST_F(ClicksTest, ArrowPressStartsTheRepeatOnlyWithTheMainPanelShown) {
+    OnButtonDown(context, OnYearNext);
+    EXPECT_TRUE(host.repeatTimerRunning);
+    EXPECT_EQ(context.repeatTicks, 0);
+    OnButtonUp(context, OnYearNext);
+    EXPECT_FALSE(host.repeatTimerRunning);
+    EXPECT_EQ(context.displayYear, 2019);
+
+    Panels(0, 0, 0);
+    Click(OnYearNext);
+    EXPECT_EQ(host.repeatTimerStarts, 1);
+    EXPECT_EQ(context.displayYear, 2019);
+}
+
+TEST_F(ClicksTest, MonthBackFrom31MarchShows31FebruaryWithoutHighlight) {
+    ShowDate(2018, 3, 31);
+    Click(OnMonthPrev);
+    EXPECT_EQ(context.displayMonth, 2);
+    EXPECT_EQ(context.displayDay, 31);
+    const RecordingCanvas frame = Render();
+    for (const CanvasOp& image : frame.Images()) EXPECT_NE(image.image, context.dayHighlight.image);
+    EXPECT_TRUE(frame.FindText(u"2018年02月31日 "));
+}
+
+TEST_F(ClicksTest, TodayButtonShowsTheClocksDateWhileTheMainPanelIsShown) {
+    ShowDate(1950, 7, 4);
+    host.now = LocalTime{2024, 2, 29, 8, 0, 0};
+    Panels(0, 0, 0);
+    Click(OnToday);
+    EXPECT_EQ(context.displayYear, 1950);
+
+    Panels(1, 0, 0);
+    Click(OnToday);
+    EXPECT_EQ(context.displayYear, 2024);
+    EXPECT_EQ(context.displayMonth, 2);
+    EXPECT_EQ(context.displayDay, 29);
+    EXPECT_EQ(context.todayButton.state, 1);
+
+    host.now = LocalTime{2077, 1, 1, 0, 0, 0};  // a clock beyond the calendar's range
+    Click(OnToday);
+    EXPECT_EQ(context.displayYear, 2050);
+    EXPECT_EQ(context.displayMonth, 12);
+    EXPECT_EQ(context.displayDay, 31);
+}
+
+TEST_F(ClicksTest, CheckBoxWorksOnlyWhileTheLegendIsShown) {
+    Click(OnCheckBox);
+    EXPECT_EQ(context.tenFastDaysOn, 0);
+    EXPECT_EQ(context.tenFastDaysCheck.state, 1);
+    context.legendPanelVisible = 0;
+    Click(OnCheckBox);
+    EXPECT_EQ(context.tenFastDaysOn, 0);
+    context.legendPanelVisible = 1;
+    Click(OnCheckBox);
+    EXPECT_EQ(context.tenFastDaysOn, 1);
+}
+
+TEST_F(ClicksTest, LinkArrowsStepTheLinkLineAndRestartItsTicks) {
+    context.linkTicks = 3;
+    Click(OnLinkPrev);
+    EXPECT_EQ(context.linkIndex, 7);
+    EXPECT_EQ(context.linkTicks, 0);
+    Click(OnLinkNext);
+    Click(OnLinkNext);
+    EXPECT_EQ(context.linkIndex, 1);
+    EXPECT_EQ(context.linkNextButton.state, 1);
+    // The new entry stays for five full ticks.
+    for (int i = 0; i < 4; ++i) OnTimer(context, ClockTimerId);
+    EXPECT_EQ(context.linkIndex, 1);
+}
+
+TEST_F(ClicksTest, PressOnTheLinkLineOpensTheLinkShown) {
+    for (int i = 0; i < 10; ++i) OnTimer(context, ClockTimerId);
+    OnButtonDown(context, OnLinkLine);
+    ASSERT_EQ(host.opened.size(), 1u);
+    EXPECT_EQ(host.opened[0], context.links[2].address);
+    EXPECT_EQ(host.windowMoves, 0);
+}
+
+TEST_F(ClicksTest, WhereAPressMovesTheWindow) {
+    struct Case {
+        const char* what;
+        Point point;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"top glass", OnTopGlass, true},
+        {"today panel text", {30, 40}, true},
+        {"outside every glass", {300, 420}, true},
+        {"main glass away from the grid", OnEmptyMainGlass, false},
+        {"main glass under the top glass", {100, 110}, false},
+        {"a button", OnClose, false},
+        {"a day", {100, 200}, false},
+        {"the link line", OnLinkLine, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnMouseMove(context, Outside);
+        host.ClearRecords();
+        OnButtonDown(context, c.point);
+        EXPECT_EQ(host.windowMoves, c.moves ? 1 : 0);
+        // A press that does not move the window holds the pointer until its release.
+        EXPECT_EQ(host.captured, !c.moves);
+        OnButtonUp(context, Outside);
+        EXPECT_FALSE(host.captured);
+        EXPECT_EQ(host.releases, 1);
+    }
+}
+
+TEST_F(ClicksTest, PressOnADaySelectsItAndRendersAtOnce) {
+    ShowDate(2018, 3, 1);
+    Render();
+    OnButtonDown(context, Point{10 + 6 * 28, 170 + 4 * 30});  // row 4, Saturday: the 31st
+    EXPECT_EQ(context.displayDay, 31);
+    EXPECT_EQ(host.renders, 1);
+}
+
+// A release outside the window, seen through the held pointer, ends the auto-repeat:
+// the arrow steps no further, however long the timer would have run.
+TEST_F(ClicksTest, ReleaseOutsideTheWindowEndsTheAutoRepeat) {
+    ShowDate(1950, 6, 1);
+    OnButtonDown(context, OnYearPrev);
+    EXPECT_TRUE(host.captured);
+    for (int i = 0; i < 6; ++i) OnTimer(context, RepeatTimerId);
+    OnMouseMove(context, Point{-40, 120});
+    OnButtonUp(context, Point{-40, 120});
+    EXPECT_FALSE(host.repeatTimerRunning);
+    EXPECT_FALSE(host.captured);
+    EXPECT_EQ(context.yearPrevButton.state, 0);
+    EXPECT_EQ(context.displayYear, 1948);
+}
+
+TEST_F(ClicksTest, HeldArrowLeftWithoutMovesStopsOnReleaseAnywhere) {
+    OnButtonDown(context, OnMonthNext);
+    for (int i = 0; i < 7; ++i) OnTimer(context, RepeatTimerId);
+    OnButtonUp(context, Point{400, 600});  // no move arrived on the way out
+    EXPECT_FALSE(host.repeatTimerRunning);
+    EXPECT_EQ(context.displayMonth, 6);
+}
+
+}  // namespace

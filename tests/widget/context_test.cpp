@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "tests/widget/fakes.h"
+
+TEST(ConstructAppContext, StartValues) {
+    FakeHost host;
+    host.now = LocalTime{2018, 3, 31, 10, 20, 30};
+    AppContext context;
+    context.linkIndex = 5;
+    context.mainPanelVisible = 0;
+    ConstructAppContext(context, host);
+
+    EXPECT_EQ(context.host, &host);
+    EXPECT_EQ(context.windowX, 1510);
+    EXPECT_EQ(context.windowY, 30);
+    EXPECT_EQ(context.displayYear, 2018);
+    EXPECT_EQ(context.displayMonth, 3);
+    EXPECT_EQ(context.displayDay, 31);
+    EXPECT_EQ(context.clockHour, 10);
+    EXPECT_EQ(context.clockMinute, 20);
+    EXPECT_EQ(context.clockSecond, 30);
+    EXPECT_EQ(context.linkIndex, 0);
+    EXPECT_EQ(context.linkHover, 0);
+    EXPECT_EQ(context.linkTicks, 0);
+    EXPECT_EQ(context.repeatTicks, 0);
+    EXPECT_EQ(context.tenFastDaysOn, 1);
+    EXPECT_EQ(context.mainPanelVisible, 1);
+    EXPECT_EQ(context.legendPanelVisible, 1);
+    EXPECT_EQ(context.hitPanelVisible, 1);
+    EXPECT_TRUE(context.dayHits.empty());
+    EXPECT_EQ(context.linkRect.left, 30);
+    EXPECT_EQ(context.linkRect.top, 84);
+    EXPECT_EQ(context.linkRect.right, 190);
+    EXPECT_EQ(context.linkRect.bottom, 100);
+    EXPECT_EQ(context.closeButton.image, nullptr);  // the skin is loaded later
+}
+
+TEST(ConstructAppContext, WindowSitsEightyPixelsInsideTheScreenEdge) {
+    for (int32_t width : {1920, 1024}) {
+        FakeHost host;
+        host.screenWidth = width;
+        AppContext context;
+        ConstructAppContext(context, host);
+        EXPECT_EQ(context.windowX, width - 410) << width;
+    }
+}
+
+TEST(ConstructAppContext, EightHttpsLinksInOrder) {
+    FakeHost host;
+    AppContext context;
+    ConstructAppContext(context, host);
+    const std::u16string captions[] = {u"戒色吧",         u"圣贤教育改变命运", u"弟子规讲解",
+                                       u"Pellam生意经",   u"如何治病祛病",     u"Veshtar",
+                                       u"新世纪健康饮食", u"Corvan博士讲养生"};
+    ASSERT_EQ(context.links.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(context.links[i].caption, captions[i]) << i;
+        EXPECT_EQ(context.links[i].address.rfind(u"https://", 0), 0u) << i;
+        // An address goes to the shell as it is: it must be plain ASCII.
+        for (char16_t c : context.links[i].address) EXPECT_LT(c, 0x80) << i;
+    }
+}
+
+// A clock outside the calendar's range shows the nearest day of the range.
+TEST(ConstructAppContext, ClampsTheClockDateIntoTheRange) {
+    struct Case {
+        LocalTime now;
+        uint16_t year, month, day;
+    };
+    const Case cases[] = {
+        {{1899, 6, 15, 1, 2, 3}, 1901, 1, 1},
+        {{1901, 1, 1, 0, 0, 0}, 1901, 1, 1},
+        {{2050, 12, 31, 23, 59, 59}, 2050, 12, 31},
+        {{2051, 1, 1, 0, 0, 0}, 2050, 12, 31},
+        {{2107, 7, 7, 7, 7, 7}, 2050, 12, 31},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        host.now = c.now;
+        AppContext context;
+        ConstructAppContext(context, host);
+        EXPECT_EQ(context.displayYear, c.year) << c.now.year;
+        EXPECT_EQ(context.displayMonth, c.month) << c.now.year;
+        EXPECT_EQ(context.displayDay, c.day) << c.now.year;
+        EXPECT_EQ(context.clockHour, c.now.hour);  // the clock itself shows the real time
+    }
+}
+
+TEST(FreeAppContextLists, EmptiesBothLists) {
+    FakeHost host;
+    AppContext context;
+    ConstructAppContext(context, host);
+    context.dayHits.push_back(RuleHit{u"十斋日", u""});
+    FreeAppContextLists(context);
+    EXPECT_TRUE(context.links.empty());
+    EXPECT_TRUE(context.dayHits.empty());
+}

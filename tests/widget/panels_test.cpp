@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "tests/widget/widget_fixture.h"
+#include "ui/panels.h"
+
+namespace {
+
+using PanelsTest = WidgetTest;
+
+void ExpectText(const RecordingCanvas& frame, std::u16string_view text, float x, float y, int size, bool bold,
+                Argb colour) {
+    const auto drawn = frame.FindText(text);
+    ASSERT_TRUE(drawn) << Utf8(text);
+    EXPECT_EQ(drawn->x, x);
+    EXPECT_EQ(drawn->y, y);
+    EXPECT_EQ(drawn->size, size);
+    EXPECT_EQ(drawn->bold, bold);
+    EXPECT_EQ(drawn->colour, colour);
+}
+
+TEST_F(PanelsTest, TodayPanelDateWeekdayAndClock) {
+    host.now = LocalTime{2018, 3, 31, 9, 5, 7};
+    ConstructAppContext(context, host);
+    RecordingCanvas frame;
+    DrawTodayPanel(context, frame);
+    ExpectText(frame, u"2018年03月31日 ", 17, 15, 15, false, 0xFFFFFFFF);
+    ExpectText(frame, u"星期六", 135, 14, 15, false, 0xFFFFFFFF);
+    ExpectText(frame, u"09:05:07", 22, 30, 35, true, 0xFFA8E8F8);
+}
+
+// The lunar line spreads as the month text grows: year, month and day texts at
+// 35 - 7n, 105 - 7n and 120 + 7n for a month text of n characters.
+TEST_F(PanelsTest, LunarLineFollowsTheMonthTextsLength) {
+    struct Case {
+        uint16_t year, month, day;
+        const char16_t* monthText;
+        const char16_t* yearText;
+        float yearX, monthX, dayX;
+    };
+    const Case cases[] = {
+        {1901, 1, 1, u"十一月大", u"庚子鼠年", 7, 77, 148},   // lunar 1900, eleventh month
+        {2018, 3, 31, u"二月大", u"戊戌狗年", 14, 84, 141},
+        {2017, 7, 23, u"闰六月大", u"丁酉鸡年", 7, 77, 148},  // first day of a leap month
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        ShowDate(c.year, c.month, c.day);
+        RecordingCanvas frame;
+        DrawTodayPanel(context, frame);
+        ExpectText(frame, c.monthText, c.monthX, 65, 14, false, 0xFFFFFFFF);
+        ExpectText(frame, c.yearText, c.yearX, 65, 14, false, 0xFFFFFFFF);
+        // The day text is the sexagenary day, drawn right after the year text.
+        const auto texts = frame.Texts();
+        bool foundDay = false;
+        for (size_t i = 0; i + 1 < texts.size(); ++i) {
+            if (texts[i].text != c.yearText) continue;
+            EXPECT_EQ(texts[i + 1].x, c.dayX);
+            EXPECT_EQ(texts[i + 1].text.back(), u'日');
+            foundDay = true;
+        }
+        EXPECT_TRUE(foundDay);
+    }
+}
+
+TEST_F(PanelsTest, HitListOnlyWhileItsPanelIsShown) {
+    context.hitPanelVisible = 0;
+    context.dayHits = {RuleHit{u"sentinel", u""}};
+    RecordingCanvas frame;
+    DrawTodayPanel(context, frame);
+    EXPECT_EQ(context.dayHits[0].name, u"sentinel");
+    for (const DrawnText& text : frame.Texts()) EXPECT_NE(text.text.substr(0, 1), u"●");
+
+    context.hitPanelVisible = 1;
+    RecordingCanvas shown;
+    DrawTodayPanel(context, shown);
+    ASSERT_FALSE(context.dayHits.empty());  // lunar 2/15 is a fast day
+    // The date line, the weekday and the clock, then the hit list at once.
+    EXPECT_EQ(shown.Texts()[3].text.rfind(u"●" + context.dayHits[0].name, 0), 0u);
+}
+
+TEST_F(PanelsTest, LinkCaptionIsDrawnLastAndCentredBetweenTheArrows) {
+    struct Case {
+        int32_t index;
+        float x;
+    };
+    // 24 + (166 - 13n) / 2, rounded down: 3 characters at 87, 8 at 55, 11 at 35, 7 at 61.
+    const Case cases[] = {{0, 87}, {1, 55}, {7, 35}, {5, 61}};
+    for (const Case& c : cases) {
+        context.linkIndex = c.index;
+        RecordingCanvas frame;
+        DrawTodayPanel(context, frame);
+        const DrawnText last = frame.Texts().back();
+        EXPECT_EQ(last.text, context.links[c.index].caption);
+        EXPECT_EQ(last.x, c.x) << c.index;
+        EXPECT_EQ(last.y, 84.0f);
+        EXPECT_EQ(last.size, 13);
+        EXPECT_FALSE(last.bold);
+    }
+}
+
+TEST_F(PanelsTest, LinkCaptionColourFollowsTheHover) {
+    struct Case {
+        uint16_t hover;
+        size_t draws;
+        Argb colour;
+    };
+    const Case cases[] = {{0, 1, 0xFFFFFFFF}, {1, 1, 0xFFFF0000}, {2, 0, 0}};
+    for (const Case& c : cases) {
+        context.linkHover = c.hover;
+        RecordingCanvas frame;
+        DrawLinkCaption(context, frame);
+        ASSERT_EQ(frame.Texts().size(), c.draws) << c.hover;
+        if (c.draws) {
+            EXPECT_EQ(frame.Texts()[0].colour, c.colour);
+        }
+    }
+}
+
+TEST_F(PanelsTest, MonthCaptionAndWeekdayHeader) {
+    ShowDate(1901, 2, 28);
+    RecordingCanvas frame;
+    DrawMonthCaption(context, frame);
+    DrawWeekdayHeader(frame);
+    const auto texts = frame.Texts();
+    ASSERT_EQ(texts.size(), 9u);
+    ExpectText(frame, u"1901年", 35, 114, 14, false, 0xFFFFFFFF);
+    ExpectText(frame, u"02月", 116, 114, 14, false, 0xFFFFFFFF);
+    const char16_t* labels[] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(texts[2 + c].text, labels[c]);
+        EXPECT_EQ(texts[2 + c].x, 16.0f + 28 * c);
+        EXPECT_EQ(texts[2 + c].y, 139.0f);
+        EXPECT_EQ(texts[2 + c].size, 14);
+    }
+    EXPECT_EQ(texts[2].colour, 0xFFFF6969u);
+    EXPECT_EQ(texts[3].colour, 0xFFFFFFFFu);
+    EXPECT_EQ(texts[8].colour, 0xFF0EF55Fu);
+}
+
+TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
+    context.dayHits = {
+        RuleHit{u"十斋日", u""},                                   // no separator
+        RuleHit{u"晦日", u"减寿"},                                  // 2 * (22 - 2 - 3) = 34 blanks
+        RuleHit{u"二分之月之惊蛰", u"生子五官四肢不全"},             // 2 * (22 - 8 - 8) = 12 blanks
+        RuleHit{u"一二三四五六七八九十", u"一二三四五六七八九十一"},  // 22 units: no blanks
+    };
+    RecordingCanvas frame;
+    DrawHitList(context, frame);
+    const auto texts = frame.Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, u"●十斋日");
+    EXPECT_EQ(texts[1].text, u"●晦日" + std::u16string(34, u' ') + u"--减寿");
+    EXPECT_EQ(texts[2].text, u"●二分之月之惊蛰" + std::u16string(12, u' ') + u"--生子五官四肢不全");
+    EXPECT_EQ(texts[3].text, u"●一二三四五六七八九十--一二三四五六七八九十一");
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].x, 18.0f);
+        EXPECT_EQ(texts[i].y, 350.0f + 14 * i);
+        EXPECT_EQ(texts[i].size, 12);
+        EXPECT_FALSE(texts[i].bold);
+        EXPECT_EQ(texts[i].colour, 0xFF6432FFu);
+    }
+}
+
+TEST_F(PanelsTest, TenHitsAreAllDrawnTheFrameCutsThem) {
+    context.dayHits.assign(10, RuleHit{u"十斋日", u""});
+    RecordingCanvas frame;
+    DrawHitList(context, frame);
+    ASSERT_EQ(frame.Texts().size(), 10u);
+    EXPECT_EQ(frame.Texts()[7].y, 448.0f);
+}
+
+TEST_F(PanelsTest, NoHitsNoLines) {
+    context.dayHits.clear();
+    RecordingCanvas frame;
+    DrawHitList(context, frame);
+    EXPECT_TRUE(frame.ops.empty());
+}
+
+TEST_F(PanelsTest, LegendPanelCheckBoxAndTexts) {
+    for (int32_t on : {1, 0}) {
+        context.tenFastDaysOn = on;
+        RecordingCanvas frame;
+        DrawLegendPanel(context, frame);
+        ASSERT_EQ(frame.Images().size(), 1u);
+        EXPECT_EQ(frame.Images()[0].image, context.tenFastDaysCheck.image);
+        EXPECT_EQ(frame.Images()[0].src, (ImageRect{on ? 14 : 0, 0, 14, 14}));
+        EXPECT_EQ(frame.Images()[0].dst, (ImageRect{212, 55, 14, 14}));
+        EXPECT_EQ(frame.Texts().size(), 13u);
+    }
+    context.tenFastDaysCheck.state = 2;  // hover and press leave the picture alone
+    RecordingCanvas frame;
+    DrawLegendPanel(context, frame);
+    EXPECT_EQ(frame.Images()[0].src.x, 0);
+
+    ExpectText(frame, u"十斋日", 225, 56, 12, true, 0xFF1EBEED);
+    ExpectText(frame, u"等级划分", 225, 35, 18, true, 0xFFFFFF32);
+    ExpectText(frame, u"黑色为顶级.", 210, 75, 13, false, 0xFF000000);
+    ExpectText(frame, u"粉色为四级.", 210, 135, 13, false, 0xFFFF80C0);
+    ExpectText(frame, u"白色为正常.", 210, 215, 13, false, 0xFFFFFFFF);
+    ExpectText(frame, u"    等级越高越不", 210, 255, 13, false, 0xFFFFFF32);
+    ExpectText(frame, u"切记！！！！！！", 210, 295, 13, false, 0xFFFFFF32);
+}
+
+}  // namespace
