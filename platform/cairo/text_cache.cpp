@@ -16,8 +16,9 @@ namespace {
 // Sub-pixel positions are kept to a 64th of a pixel: enough for the shadow offsets
 // of 0.6 to 1.2 pixels, and few enough kinds of runs per string.
 constexpr int PhaseSteps = 64;
-// Above this many kept runs, those not used in the last frame are dropped.
-constexpr size_t CacheLimit = 4096;
+// Once the kept runs' pictures take more than this many bytes, those not used in the
+// last frame are dropped. One frame's runs take about a megabyte.
+constexpr size_t CacheBytes = 8 << 20;
 
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
@@ -145,7 +146,7 @@ public:
         constexpr double referenceEm = 1024;
         double ascent = 0, descent = 0;
         Measure(font->family, bold, referenceEm, ascent, descent);
-        font->emSize = cellHeight * referenceEm / (ascent + descent);
+        font->emSize = ascent + descent > 0 ? cellHeight * referenceEm / (ascent + descent) : cellHeight;
         font->description = Description(font->family, bold, font->emSize);
         Measure(font->family, bold, font->emSize, font->ascent, font->descent);
         return fonts_.emplace(key, std::move(font)).first->second.get();
@@ -188,12 +189,19 @@ public:
 
 private:
     void DropUnused() {
-        if (sprites_.size() <= CacheLimit) return;
+        if (spriteBytes_ <= CacheBytes) return;
         std::erase_if(sprites_, [this](auto& entry) {
             if (entry.second.lastFrame + 1 >= frame_) return false;
+            spriteBytes_ -= Bytes(entry.second.surface);
             cairo_surface_destroy(entry.second.surface);
             return true;
         });
+    }
+
+    static size_t Bytes(cairo_surface_t* surface) {
+        if (!surface) return 0;
+        return static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+               static_cast<size_t>(cairo_image_surface_get_height(surface));
     }
 
     std::string FamilyFor(std::u16string_view face) {
@@ -257,7 +265,10 @@ private:
     const TextSprite& Sprite(RunKey key, const CanvasFont& font, std::u16string_view text,
                              const std::vector<Placed>& placed) {
         auto found = sprites_.find(key);
-        if (found == sprites_.end()) found = sprites_.emplace(std::move(key), Render(font, text, placed)).first;
+        if (found == sprites_.end()) {
+            found = sprites_.emplace(std::move(key), Render(font, text, placed)).first;
+            spriteBytes_ += Bytes(found->second.surface);
+        }
         found->second.lastFrame = frame_;
         return found->second;
     }
@@ -332,6 +343,7 @@ private:
     std::map<std::u16string, std::string> families_;
     std::map<std::tuple<std::u16string, int, bool>, std::unique_ptr<CanvasFont>> fonts_;
     std::unordered_map<RunKey, TextSprite, RunKeyHash> sprites_;
+    size_t spriteBytes_ = 0;
     uint64_t frame_ = 0;
 };
 
