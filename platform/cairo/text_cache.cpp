@@ -228,7 +228,13 @@ public:
     }
 
 private:
+    // Only between frames, so that what a frame holds stays valid while it draws.
     void DropUnused() {
+        if (glyphBytes_ > GlyphCacheBytes) {
+            for (auto& [key, mask] : glyphs_) cairo_surface_destroy(mask.surface);
+            glyphs_.clear();
+            glyphBytes_ = 0;
+        }
         if (spriteBytes_ <= CacheBytes) return;
         std::erase_if(sprites_, [this](auto& entry) {
             if (entry.second.lastFrame + 1 >= frame_) return false;
@@ -329,11 +335,6 @@ private:
         GlyphKey key{font, glyph, phaseX, phaseY};
         auto found = glyphs_.find(key);
         if (found != glyphs_.end()) return found->second;
-        if (glyphBytes_ > GlyphCacheBytes) {
-            for (auto& [k, mask] : glyphs_) cairo_surface_destroy(mask.surface);
-            glyphs_.clear();
-            glyphBytes_ = 0;
-        }
         if (keptFonts_.insert(font).second) g_object_ref(font);
         GlyphMask mask = RenderGlyph(font, glyph, phaseX, phaseY);
         glyphBytes_ += Bytes(mask.surface);
