@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/cairo/canvas_font.h"
 #include "platform/cairo/skin_image.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/text_cache.h"
+#include "platform/cairo/canvas_font.h"
 #include "tests/cairo/frame_pixels.h"
 
 namespace {

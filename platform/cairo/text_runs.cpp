@@ -1,17 +1,15 @@
-#include "platform/cairo/text_cache.h"
+#include "platform/cairo/text_runs.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
-#include <memory>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/cairo/canvas_font.h"
 
 namespace {
 
@@ -25,62 +23,6 @@ constexpr int GlyphPhaseSteps = 16;
 constexpr size_t CacheBytes = 8 << 20;
 // Once the kept glyphs take more than this many bytes, they are all dropped.
 constexpr size_t GlyphCacheBytes = 4 << 20;
-
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
-                                  static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
-    if (utf8) out = utf8;
-    g_free(utf8);
-    return out;
-}
-
-FcPattern* MatchFont(FcPattern* pattern) {
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    return FcFontMatch(nullptr, pattern, &result);
-}
-
-// Whether the font that fontconfig picks for this family really has it among its
-// names (fontconfig always picks some font, often a stand-in).
-bool HasFamily(const std::string& family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    bool found = false;
-    if (FcPattern* match = MatchFont(pattern)) {
-        FcChar8* name = nullptr;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-            if (family == reinterpret_cast<const char*>(name)) found = true;
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return found;
-}
-
-std::string ResolveFamily(std::u16string_view face) {
-    std::string wanted = ToUtf8(face);
-    if (!wanted.empty() && HasFamily(wanted)) return wanted;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    // 黑体 draws blanks, hyphens, digits and Latin letters half as wide as a Chinese
-    // character, and the widget counts on that when it lines up the hit list and
-    // centres its captions. A face of that kind is preferred; fontconfig weighs the
-    // language above the spacing, so a Chinese face wins either way.
-    FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
-    std::string family = "sans-serif";
-    if (FcPattern* match = MatchFont(pattern)) {
-        FcChar8* name = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
-            family = reinterpret_cast<const char*>(name);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return family;
-}
 
 // One copy of a run after placing: its colour, whole pixel and sub-pixel phase.
 struct Placed {
@@ -149,47 +91,12 @@ struct TextSprite {
     uint64_t lastFrame = 0;
 };
 
-class TextCache {
+class RunCache {
 public:
-    TextCache() {
-        fontMap_ = pango_cairo_font_map_new();
-        context_ = pango_font_map_create_context(fontMap_);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context_, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(context_, FALSE);
-    }
-
-    ~TextCache() {
+    ~RunCache() {
         for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
         for (auto& [key, mask] : glyphs_) cairo_surface_destroy(mask.surface);
         for (PangoFont* font : keptFonts_) g_object_unref(font);
-        for (auto& [key, font] : fonts_) pango_font_description_free(font->description);
-        g_object_unref(context_);
-        g_object_unref(fontMap_);
-    }
-
-    CanvasFont* Font(std::u16string_view face, int cellHeight, bool bold) {
-        if (cellHeight <= 0) return nullptr;
-        auto key = std::make_tuple(std::u16string(face), cellHeight, bold);
-        auto found = fonts_.find(key);
-        if (found != fonts_.end()) return found->second.get();
-        auto font = std::make_unique<CanvasFont>();
-        font->family = FamilyFor(face);
-        font->cellHeight = cellHeight;
-        font->bold = bold;
-        // Outlines scale linearly without hinting, so the ratio of cell height to em
-        // measured at a large size holds at every size.
-        constexpr double referenceEm = 1024;
-        double ascent = 0, descent = 0;
-        Measure(font->family, bold, referenceEm, ascent, descent);
-        font->emSize = ascent + descent > 0 ? cellHeight * referenceEm / (ascent + descent) : cellHeight;
-        font->description = Description(font->family, bold, font->emSize);
-        Measure(font->family, bold, font->emSize, font->ascent, font->descent);
-        return fonts_.emplace(key, std::move(font)).first->second.get();
     }
 
     void BeginFrame() {
@@ -202,7 +109,7 @@ public:
                       double y) {
         if (text.empty()) return;
         SetColour(cr, colour);
-        PangoLayout* layout = Layout(font, text);
+        PangoLayout* layout = LayOutText(font, text);
         cairo_move_to(cr, x + font.emSize / 6, y);
         pango_cairo_layout_path(cr, layout);
         cairo_fill(cr);
@@ -248,43 +155,6 @@ private:
         if (!surface) return 0;
         return static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
                static_cast<size_t>(cairo_image_surface_get_height(surface));
-    }
-
-    std::string FamilyFor(std::u16string_view face) {
-        auto found = families_.find(std::u16string(face));
-        if (found != families_.end()) return found->second;
-        std::string family = ResolveFamily(face);
-        families_.emplace(std::u16string(face), family);
-        return family;
-    }
-
-    static PangoFontDescription* Description(const std::string& family, bool bold, double emSize) {
-        PangoFontDescription* description = pango_font_description_new();
-        pango_font_description_set_family(description, family.c_str());
-        pango_font_description_set_weight(description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(description, emSize * PANGO_SCALE);
-        return description;
-    }
-
-    void Measure(const std::string& family, bool bold, double emSize, double& ascent, double& descent) {
-        PangoFontDescription* description = Description(family, bold, emSize);
-        PangoFont* font = pango_font_map_load_font(fontMap_, context_, description);
-        pango_font_description_free(description);
-        ascent = descent = 0;
-        if (!font) return;
-        PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
-        ascent = static_cast<double>(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
-        descent = static_cast<double>(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
-        pango_font_metrics_unref(metrics);
-        g_object_unref(font);
-    }
-
-    PangoLayout* Layout(const CanvasFont& font, std::u16string_view text) {
-        PangoLayout* layout = pango_layout_new(context_);
-        pango_layout_set_font_description(layout, font.description);
-        std::string utf8 = ToUtf8(text);
-        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        return layout;
     }
 
     static void SetColour(cairo_t* cr, uint32_t colour) {
@@ -388,7 +258,7 @@ private:
     // resampling.
     TextSprite Render(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
         TextSprite sprite;
-        PangoLayout* layout = Layout(font, text);
+        PangoLayout* layout = LayOutText(font, text);
         std::vector<PlacedGlyph> glyphs = Glyphs(layout);
         g_object_unref(layout);
         // Each copy's origin, from the first copy's whole pixel.
@@ -465,10 +335,6 @@ private:
         return sprite;
     }
 
-    PangoFontMap* fontMap_ = nullptr;
-    PangoContext* context_ = nullptr;
-    std::map<std::u16string, std::string> families_;
-    std::map<std::tuple<std::u16string, int, bool>, std::unique_ptr<CanvasFont>> fonts_;
     std::unordered_map<RunKey, TextSprite, RunKeyHash> sprites_;
     size_t spriteBytes_ = 0;
     std::unordered_map<GlyphKey, GlyphMask, GlyphKeyHash> glyphs_;
@@ -477,26 +343,20 @@ private:
     uint64_t frame_ = 0;
 };
 
-TextCache& Cache() {
-    static TextCache cache;
+RunCache& Runs() {
+    static RunCache cache;
     return cache;
 }
 
 }  // namespace
 
-std::string ResolveFontFamily(std::u16string_view face) { return ResolveFamily(face); }
-
-CanvasFont* CachedFont(std::u16string_view face, int cellHeight, bool bold) {
-    return Cache().Font(face, cellHeight, bold);
-}
-
-void BeginTextFrame() { Cache().BeginFrame(); }
+void BeginTextFrame() { Runs().BeginFrame(); }
 
 void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-    Cache().DrawRun(cr, font, text, run);
+    Runs().DrawRun(cr, font, text, run);
 }
 
 void DrawTextOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
                       double y) {
-    Cache().DrawOutlines(cr, font, text, colour, x, y);
+    Runs().DrawOutlines(cr, font, text, colour, x, y);
 }
