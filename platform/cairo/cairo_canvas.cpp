@@ -71,9 +71,9 @@ void CairoCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst
     if (!image || src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
     cairo_matrix_t m;
     cairo_get_matrix(cr_, &m);
-    bool quarterTurns = (m.xy == 0 && m.yx == 0) || (m.xx == 0 && m.yy == 0);
-    bool wholePixelMove = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
-                          m.y0 == std::floor(m.y0);
+    bool wholeMove = m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+    bool quarterTurns = wholeMove && ((m.xy == 0 && m.yx == 0) || (m.xx == 0 && m.yy == 0));
+    bool wholePixelMove = wholeMove && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
     if (src.width == dst.width && src.height == dst.height && quarterTurns) {
         // One to one onto whole pixels (the sprites, also the turned one): a plain copy.
         DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_NEAREST);
