@@ -8,3 +8,4 @@
 int RunDay(std::span<const std::string_view> args);    // veshtar day [YYYY-MM-DD]
 int RunMonth(std::span<const std::string_view> args);  // veshtar month [YYYY-MM[-DD]]
 int RunRange(std::span<const std::string_view> args);  // veshtar range FROM TO
+int RunRender(std::span<const std::string_view> args); // veshtar render ... -o FILE.png (Linux only)

@@ -23,6 +23,9 @@ constexpr Command Commands[] = {
     {"day", "[YYYY-MM-DD] [--json] [--no-ten-fast-days]", "the almanac page of a date", RunDay},
     {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days]", "the month grid in severity colours", RunMonth},
     {"range", "FROM TO [--json] [--no-ten-fast-days]", "every day of a range, one line each", RunRange},
+#ifdef VESHTAR_RENDER_COMMAND
+    {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG", RunRender},
+#endif
 };
 
 std::string CommandNames() {

@@ -1,0 +1,44 @@
+// RenderFrame on the Cairo backend with every panel shown, on 18 December 2026, a day
+// with two rule hits. The steady frame repeats one state (a repaint); the ticking
+// frame moves the clock on a second per frame, as the window does every second, so
+// the clock's text is new in every frame. (RenderWholeFrame in widget_bench.cpp is
+// the widget's own share, without drawing.)
+#include <benchmark/benchmark.h>
+
+#include "app/app_context.h"
+#include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/headless_render.h"
+
+namespace {
+
+constexpr LocalTime BenchClock{2026, 12, 18, 12, 34, 56};
+
+void RenderFrameSteady(benchmark::State& state) {
+    HeadlessHost host(BenchClock);
+    AppContext context;
+    ConstructHeadlessContext(context, host);
+    cairo_surface_t* frame = CreateFrameSurface();
+    for (auto _ : state) RenderContextFrame(context, frame);
+    cairo_surface_destroy(frame);
+}
+
+void RenderFrameClockTicking(benchmark::State& state) {
+    HeadlessHost host(BenchClock);
+    AppContext context;
+    ConstructHeadlessContext(context, host);
+    cairo_surface_t* frame = CreateFrameSurface();
+    int seconds = 0;
+    for (auto _ : state) {
+        ++seconds;
+        context.clockHour = static_cast<uint16_t>(seconds / 3600 % 24);
+        context.clockMinute = static_cast<uint16_t>(seconds / 60 % 60);
+        context.clockSecond = static_cast<uint16_t>(seconds % 60);
+        RenderContextFrame(context, frame);
+    }
+    cairo_surface_destroy(frame);
+}
+
+}  // namespace
+
+BENCHMARK(RenderFrameSteady)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderFrameClockTicking)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,265 @@
+// veshtar render: one frame of the widget, as its window would show it, written as a
+// PNG with alpha. Every argument is checked before anything is drawn, and the file
+// appears only whole.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/headless_render.h"
+
+namespace {
+
+constexpr std::string_view RenderHelp =
+    "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
+    "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
+    "                      [--press ELEMENT] -o FILE.png\n"
+    "One frame of the widget, 330 x 455 pixels with transparency, as its window shows it.\n"
+    "\n"
+    "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
+    "  --time HH:MM:SS      the clock (default: now)\n"
+    "  --panels LIST        the panels shown: a comma list of main, legend, hits, or none\n"
+    "                       (default: main,legend,hits)\n"
+    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --link N             the link caption shown, 0 to 7 (default: 0)\n"
+    "  --hover ELEMENT      the pointer over a skin element (closeButton, todayButton,\n"
+    "                       monthNextButton, ...), or over the link caption: link\n"
+    "  --press ELEMENT      a skin element held pressed\n"
+    "  -o FILE.png          where to write the picture\n"
+    "  --help               show this help\n";
+
+struct NamedElement {
+    std::string_view name;
+    SkinElement AppContext::*element;
+};
+
+constexpr NamedElement Elements[] = {
+    {"closeButton", &AppContext::closeButton},
+    {"monthPrevButton", &AppContext::monthPrevButton},
+    {"monthNextButton", &AppContext::monthNextButton},
+    {"yearPrevButton", &AppContext::yearPrevButton},
+    {"yearNextButton", &AppContext::yearNextButton},
+    {"todayButton", &AppContext::todayButton},
+    {"mainPanelToggle", &AppContext::mainPanelToggle},
+    {"legendPanelToggle", &AppContext::legendPanelToggle},
+    {"hitPanelToggle", &AppContext::hitPanelToggle},
+    {"mainGlass", &AppContext::mainGlass},
+    {"topGlass", &AppContext::topGlass},
+    {"tallGlass", &AppContext::tallGlass},
+    {"bottomGlass", &AppContext::bottomGlass},
+    {"dayHighlight", &AppContext::dayHighlight},
+    {"tenFastDaysCheck", &AppContext::tenFastDaysCheck},
+    {"linkPrevButton", &AppContext::linkPrevButton},
+    {"linkNextButton", &AppContext::linkNextButton},
+};
+
+constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
+constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
+constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
+constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
+constexpr std::string_view AcceptedElements =
+    "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
+
+struct ClockTime {
+    uint16_t hour;
+    uint16_t minute;
+    uint16_t second;
+};
+
+struct RenderRequest {
+    std::optional<SolarDate> date;
+    std::optional<ClockTime> time;
+    int32_t mainPanelVisible = 1;
+    int32_t legendPanelVisible = 1;
+    int32_t hitPanelVisible = 1;
+    int32_t tenFastDaysOn = 1;
+    int32_t linkIndex = 0;
+    const NamedElement* hover = nullptr;
+    bool hoverLink = false;
+    const NamedElement* press = nullptr;
+    std::string_view output;
+    bool help = false;
+};
+
+std::optional<unsigned> TwoDigits(std::string_view text) {
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
+    return static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
+}
+
+std::optional<ClockTime> ParseTime(std::string_view text) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+    auto hour = TwoDigits(text.substr(0, 2));
+    auto minute = TwoDigits(text.substr(3, 2));
+    auto second = TwoDigits(text.substr(6, 2));
+    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    return ClockTime{static_cast<uint16_t>(*hour), static_cast<uint16_t>(*minute), static_cast<uint16_t>(*second)};
+}
+
+// Sets the three panel flags from the list; false for a bad list.
+bool ParsePanels(std::string_view list, RenderRequest& request) {
+    request.mainPanelVisible = request.legendPanelVisible = request.hitPanelVisible = 0;
+    if (list == "none") return true;
+    while (true) {
+        size_t comma = list.find(',');
+        std::string_view name = list.substr(0, comma);
+        if (name == "main") {
+            request.mainPanelVisible = 1;
+        } else if (name == "legend") {
+            request.legendPanelVisible = 1;
+        } else if (name == "hits") {
+            request.hitPanelVisible = 1;
+        } else {
+            return false;
+        }
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+const NamedElement* FindElement(std::string_view name) {
+    for (const NamedElement& element : Elements) {
+        if (element.name == name) return &element;
+    }
+    return nullptr;
+}
+
+std::string BadValue(std::string_view what, std::string_view arg, std::string_view accepted) {
+    return BadArgumentLine("render", what, arg, accepted);
+}
+
+// Takes one option's value; returns the error line, or empty when it is good.
+std::string ApplyOption(std::string_view option, std::string_view value, RenderRequest& request) {
+    if (option == "--date") {
+        request.date = ParseDate(value);
+        if (!request.date) return BadValue("date", value, AcceptedDates);
+    } else if (option == "--time") {
+        request.time = ParseTime(value);
+        if (!request.time) return BadValue("time", value, AcceptedTimes);
+    } else if (option == "--panels") {
+        if (!ParsePanels(value, request)) return BadValue("panel list", value, AcceptedPanels);
+    } else if (option == "--link") {
+        if (value.size() != 1 || value[0] < '0' || value[0] > '7') {
+            return BadValue("link number", value, AcceptedLinks);
+        }
+        request.linkIndex = value[0] - '0';
+    } else if (option == "--hover") {
+        request.hoverLink = value == LinkName;
+        request.hover = FindElement(value);
+        if (!request.hover && !request.hoverLink) {
+            return BadValue("element", value, std::string(AcceptedElements) + ", or link");
+        }
+    } else if (option == "--press") {
+        request.press = FindElement(value);
+        if (!request.press) return BadValue("element", value, AcceptedElements);
+    } else {
+        request.output = value;
+        if (value.empty()) return "render: the output file name is empty";
+    }
+    return {};
+}
+
+std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
+    constexpr std::string_view ValueOptions[] = {"--date", "--time", "--panels", "--link", "--hover", "--press", "-o"};
+    std::vector<std::string_view> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            request.help = true;
+            continue;
+        }
+        if (arg == "--no-ten-fast-days") {
+            request.tenFastDaysOn = 0;
+            continue;
+        }
+        std::string_view option = arg;
+        std::optional<std::string_view> value;
+        if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            option = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+        if (std::find(std::begin(ValueOptions), std::end(ValueOptions), option) == std::end(ValueOptions)) {
+            if (arg.size() > 1 && arg[0] == '-') {
+                return "render: unknown option " + Quoted(arg) +
+                       "; options are --date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, "
+                       "-o, --help";
+            }
+            return "render: unexpected argument " + Quoted(arg) + "; see 'veshtar render --help'";
+        }
+        if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
+            return "render: option " + Quoted(option) + " given twice";
+        }
+        seen.push_back(option);
+        if (!value) {
+            if (i + 1 == args.size()) return "render: option " + Quoted(option) + " needs a value";
+            value = args[++i];
+        }
+        std::string error = ApplyOption(option, *value, request);
+        if (!error.empty()) return error;
+    }
+    if (!request.help && request.output.empty()) return "render: missing -o FILE.png; see 'veshtar render --help'";
+    return {};
+}
+
+LocalTime LocalNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
+                     static_cast<uint16_t>(local.tm_mday),        static_cast<uint16_t>(local.tm_hour),
+                     static_cast<uint16_t>(local.tm_min),         static_cast<uint16_t>(local.tm_sec)};
+}
+
+}  // namespace
+
+int RunRender(std::span<const std::string_view> args) {
+    RenderRequest request;
+    std::string error = ParseRenderArgs(args, request);
+    if (!error.empty()) return ReportUsageError(error);
+    if (request.help) {
+        Output output;
+        output.buffer = RenderHelp;
+        return FinishOutput(output);
+    }
+
+    LocalTime clock = LocalNow();
+    if (request.date) {
+        clock.year = request.date->year;
+        clock.month = request.date->month;
+        clock.day = request.date->day;
+    }
+    if (request.time) {
+        clock.hour = request.time->hour;
+        clock.minute = request.time->minute;
+        clock.second = request.time->second;
+    }
+    HeadlessHost host(clock);
+    AppContext context;
+    ConstructHeadlessContext(context, host);
+    context.mainPanelVisible = request.mainPanelVisible;
+    context.legendPanelVisible = request.legendPanelVisible;
+    context.hitPanelVisible = request.hitPanelVisible;
+    context.tenFastDaysOn = request.tenFastDaysOn;
+    context.linkIndex = request.linkIndex;
+    if (request.hover) (context.*request.hover->element).state = 1;
+    if (request.hoverLink) context.linkHover = 1;
+    if (request.press) (context.*request.press->element).state = 2;
+
+    cairo_surface_t* frame = CreateFrameSurface();
+    RenderContextFrame(context, frame);
+    int writeError = WriteFramePng(frame, std::string(request.output));
+    cairo_surface_destroy(frame);
+    if (writeError == 0) return 0;
+    std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(request.output).c_str(),
+                 std::strerror(writeError));
+    return 1;
+}
