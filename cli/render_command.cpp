@@ -1,12 +1,9 @@
 // veshtar render: one frame of the widget, as its window would show it, written as a
 // PNG with alpha. Every argument is checked before anything is drawn, and the file
-// appears only whole (written beside it, then renamed).
+// appears only whole.
 #include <cairo.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -222,44 +219,6 @@ LocalTime LocalNow() {
                      static_cast<uint16_t>(local.tm_min),         static_cast<uint16_t>(local.tm_sec)};
 }
 
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                   : CAIRO_STATUS_WRITE_ERROR;
-}
-
-// Writes the PNG beside the target and renames it into place, so that a failed
-// write leaves no partial file. Returns 0, or 1 after reporting the failure.
-int WritePngFile(cairo_surface_t* frame, std::string_view path) {
-    std::string target(path);
-    std::string temporary = target + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(path).c_str(), std::strerror(errno));
-        return 1;
-    }
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    errno = 0;
-    std::FILE* file = fdopen(fd, "wb");
-    bool written = file && cairo_surface_write_to_png_stream(frame, WriteToFile, file) == CAIRO_STATUS_SUCCESS;
-    int error = errno;
-    if (!file) {
-        close(fd);
-    } else if (std::fclose(file) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (written) {
-        if (std::rename(temporary.c_str(), target.c_str()) == 0) return 0;
-        error = errno;
-    }
-    std::remove(temporary.c_str());
-    std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(path).c_str(),
-                 std::strerror(error != 0 ? error : EIO));
-    return 1;
-}
-
 }  // namespace
 
 int RunRender(std::span<const std::string_view> args) {
@@ -297,7 +256,10 @@ int RunRender(std::span<const std::string_view> args) {
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);
-    int status = WritePngFile(frame, request.output);
+    int writeError = WriteFramePng(frame, std::string(request.output));
     cairo_surface_destroy(frame);
-    return status;
+    if (writeError == 0) return 0;
+    std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(request.output).c_str(),
+                 std::strerror(writeError));
+    return 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/cairo/canvas_font.h"
 #include "platform/cairo/skin_image.h"
 
 namespace {
@@ -70,9 +71,11 @@ void CairoCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst
     if (!image || src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
     cairo_matrix_t m;
     cairo_get_matrix(cr_, &m);
-    bool wholePixelMove = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
-                          m.y0 == std::floor(m.y0);
-    if (src.width == dst.width && src.height == dst.height) {
+    bool wholeMove = m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+    bool quarterTurns = wholeMove && ((m.xy == 0 && m.yx == 0) || (m.xx == 0 && m.yy == 0));
+    bool wholePixelMove = wholeMove && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
+    if (src.width == dst.width && src.height == dst.height && quarterTurns) {
+        // One to one onto whole pixels (the sprites, also the turned one): a plain copy.
         DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_NEAREST);
     } else if (wholePixelMove) {
         // The same pixels as resampling onto the frame, since the copy lands on whole pixels.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cairo/text_cache.h"
+#include "platform/cairo/text_runs.h"
 #include "ui/canvas.h"
 
 // A new 330 x 455 ARGB32 surface, fully transparent. The caller destroys it.

@@ -1,5 +1,10 @@
 #include "platform/cairo/headless_render.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/app_context.h"
@@ -7,6 +12,15 @@
 #include "platform/cairo/skin_image.h"
 #include "ui/frame.h"
 #include "ui/skin.h"
+
+namespace {
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                   : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
 
 void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
@@ -23,6 +37,27 @@ void RenderContextFrame(AppContext& context, cairo_surface_t* target) {
 }
 
 // Cairo's PNG writer turns premultiplied pixels back into straight alpha.
-bool WriteFramePng(cairo_surface_t* frame, const char* path) {
-    return cairo_surface_write_to_png(frame, path) == CAIRO_STATUS_SUCCESS;
+int WriteFramePng(cairo_surface_t* frame, const std::string& path) {
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return errno;
+    mode_t mask = umask(0);  // mkstemp makes the file private; give it the usual mode
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    errno = 0;
+    std::FILE* file = fdopen(fd, "wb");
+    bool written = file && cairo_surface_write_to_png_stream(frame, WriteToFile, file) == CAIRO_STATUS_SUCCESS;
+    int error = errno;
+    if (!file) {
+        close(fd);
+    } else if (std::fclose(file) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (written) {
+        if (std::rename(temporary.c_str(), path.c_str()) == 0) return 0;
+        error = errno;
+    }
+    std::remove(temporary.c_str());
+    return error != 0 ? error : EIO;
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <string>
+
 #include "ui/host.h"
 
 struct AppContext;
@@ -40,6 +42,7 @@ void ConstructHeadlessContext(AppContext& context, HeadlessHost& host);
 // the context on it, exactly as the window shows it.
 void RenderContextFrame(AppContext& context, cairo_surface_t* target);
 
-// Writes the frame as a PNG with straight (not premultiplied) alpha; false if the
-// file cannot be written.
-bool WriteFramePng(cairo_surface_t* frame, const char* path);
+// Writes the frame as a PNG with straight (not premultiplied) alpha. The file is
+// written beside the target and renamed into place, so that a failure leaves no
+// partial file. Returns 0, or the errno of the failure.
+int WriteFramePng(cairo_surface_t* frame, const std::string& path);

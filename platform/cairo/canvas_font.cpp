@@ -1,0 +1,161 @@
+#include "platform/cairo/canvas_font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
+                                  static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
+    if (utf8) out = utf8;
+    g_free(utf8);
+    return out;
+}
+
+FcPattern* MatchFont(FcPattern* pattern) {
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    return FcFontMatch(nullptr, pattern, &result);
+}
+
+// Whether the font that fontconfig picks for this family really has it among its
+// names (fontconfig always picks some font, often a stand-in).
+bool HasFamily(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    bool found = false;
+    if (FcPattern* match = MatchFont(pattern)) {
+        FcChar8* name = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+            if (family == reinterpret_cast<const char*>(name)) found = true;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+PangoFontDescription* Description(const std::string& family, bool bold, double emSize) {
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, family.c_str());
+    pango_font_description_set_weight(description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(description, emSize * PANGO_SCALE);
+    return description;
+}
+
+class FontCache {
+public:
+    FontCache() {
+        fontMap_ = pango_cairo_font_map_new();
+        context_ = pango_font_map_create_context(fontMap_);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context_, FALSE);
+    }
+
+    ~FontCache() {
+        for (auto& [key, font] : fonts_) pango_font_description_free(font->description);
+        g_object_unref(context_);
+        g_object_unref(fontMap_);
+    }
+
+    CanvasFont* Font(std::u16string_view face, int cellHeight, bool bold) {
+        if (cellHeight <= 0) return nullptr;
+        auto key = std::make_tuple(std::u16string(face), cellHeight, bold);
+        auto found = fonts_.find(key);
+        if (found != fonts_.end()) return found->second.get();
+        auto font = std::make_unique<CanvasFont>();
+        font->family = FamilyFor(face);
+        font->cellHeight = cellHeight;
+        font->bold = bold;
+        // Outlines scale linearly without hinting, so the ratio of cell height to em
+        // measured at a large size holds at every size.
+        constexpr double referenceEm = 1024;
+        double ascent = 0, descent = 0;
+        Measure(font->family, bold, referenceEm, ascent, descent);
+        font->emSize = ascent + descent > 0 ? cellHeight * referenceEm / (ascent + descent) : cellHeight;
+        font->description = Description(font->family, bold, font->emSize);
+        Measure(font->family, bold, font->emSize, font->ascent, font->descent);
+        return fonts_.emplace(key, std::move(font)).first->second.get();
+    }
+
+    PangoLayout* Layout(const CanvasFont& font, std::u16string_view text) {
+        PangoLayout* layout = pango_layout_new(context_);
+        pango_layout_set_font_description(layout, font.description);
+        std::string utf8 = ToUtf8(text);
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+        return layout;
+    }
+
+private:
+    std::string FamilyFor(std::u16string_view face) {
+        auto found = families_.find(std::u16string(face));
+        if (found != families_.end()) return found->second;
+        return families_.emplace(std::u16string(face), ResolveFontFamily(face)).first->second;
+    }
+
+    void Measure(const std::string& family, bool bold, double emSize, double& ascent, double& descent) {
+        PangoFontDescription* description = Description(family, bold, emSize);
+        PangoFont* font = pango_font_map_load_font(fontMap_, context_, description);
+        pango_font_description_free(description);
+        ascent = descent = 0;
+        if (!font) return;
+        PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
+        ascent = static_cast<double>(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
+        descent = static_cast<double>(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
+        pango_font_metrics_unref(metrics);
+        g_object_unref(font);
+    }
+
+    PangoFontMap* fontMap_ = nullptr;
+    PangoContext* context_ = nullptr;
+    std::map<std::u16string, std::string> families_;
+    std::map<std::tuple<std::u16string, int, bool>, std::unique_ptr<CanvasFont>> fonts_;
+};
+
+FontCache& Fonts() {
+    static FontCache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::string ResolveFontFamily(std::u16string_view face) {
+    std::string wanted = ToUtf8(face);
+    if (!wanted.empty() && HasFamily(wanted)) return wanted;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    // 黑体 draws blanks, hyphens, digits and Latin letters half as wide as a Chinese
+    // character, and the widget counts on that when it lines up the hit list and
+    // centres its captions. A face of that kind is preferred; fontconfig weighs the
+    // language above the spacing, so a Chinese face wins either way.
+    FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    std::string family = "sans-serif";
+    if (FcPattern* match = MatchFont(pattern)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+            family = reinterpret_cast<const char*>(name);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+}
+
+CanvasFont* CachedFont(std::u16string_view face, int cellHeight, bool bold) {
+    return Fonts().Font(face, cellHeight, bold);
+}
+
+PangoLayout* LayOutText(const CanvasFont& font, std::u16string_view text) { return Fonts().Layout(font, text); }

@@ -1,0 +1,32 @@
+// Fonts on Cairo: the installed face that stands for the one asked for, sized so
+// that its cell (ascent plus descent) has the height asked for, as a positive
+// LOGFONT height has on Windows; laid out unhinted, with fractional positions.
+#pragma once
+#include <pango/pango.h>
+
+#include <string>
+#include <string_view>
+
+struct CanvasFont {
+    std::string family;   // the installed face that draws the text
+    int cellHeight = 0;   // ascent plus descent asked for, pixels
+    bool bold = false;
+    double emSize = 0;    // pixels per em that give that cell height
+    double ascent = 0;    // of the face at emSize, pixels, as measured
+    double descent = 0;
+    PangoFontDescription* description = nullptr;
+};
+
+// The installed family that draws text asked for in this face: the face itself where
+// fontconfig has it, otherwise the best Chinese sans-serif face installed, preferably
+// one whose half-width characters are half as wide as its Chinese ones, as in 黑体.
+std::string ResolveFontFamily(std::u16string_view face);
+
+// The font of that face, cell height and weight (700 when bold, else 400; fontconfig
+// emboldens a face that has no bold). Made once and kept for the process; null for
+// a cell height that is not positive.
+CanvasFont* CachedFont(std::u16string_view face, int cellHeight, bool bold);
+
+// The text laid out on one line in the font: grey anti-aliasing, no hinting, glyph
+// positions not rounded. The caller frees it with g_object_unref.
+PangoLayout* LayOutText(const CanvasFont& font, std::u16string_view text);

@@ -1,0 +1,31 @@
+#include "platform/win32/png_resource.h"
+
+#include <cstring>
+
+using namespace Gdiplus::DllExports;
+
+SkinImage* LoadPngResource(HMODULE module, int id) {
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
+    if (!found) return nullptr;
+    DWORD size = SizeofResource(module, found);
+    HGLOBAL resource = LoadResource(module, found);
+    const void* bytes = resource ? LockResource(resource) : nullptr;
+    if (!bytes) return nullptr;
+
+    // GDI+ may read the picture from the stream for as long as the image lives, so the
+    // block is copied once and never freed.
+    HGLOBAL block = GlobalAlloc(GMEM_FIXED, size);
+    std::memcpy(GlobalLock(block), bytes, size);
+    IStream* stream = nullptr;
+    if (CreateStreamOnHGlobal(block, FALSE, &stream) != S_OK) {
+        GlobalUnlock(block);
+        FreeResource(resource);
+        return nullptr;
+    }
+    Gdiplus::GpImage* picture = nullptr;
+    GdipLoadImageFromStream(stream, &picture);  // an image that failed to decode draws nothing
+    GlobalUnlock(block);
+    stream->Release();  // the image holds its own reference
+    FreeResource(resource);
+    return new SkinImage{picture};
+}

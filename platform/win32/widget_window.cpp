@@ -1,0 +1,100 @@
+#include "platform/win32/widget_window.h"
+
+#include <windowsx.h>
+
+#include "app/app_context.h"
+#include "app/timers.h"
+#include "platform/win32/win32_host.h"
+#include "ui/input/input.h"
+
+namespace {
+
+AppContext& ContextOf(HWND window) {
+    return *reinterpret_cast<AppContext*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// Signed: while the pointer is captured, a point left of or above the window is negative.
+Point PointOf(LPARAM lParam) {
+    return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+void OnCreate(HWND window, const CREATESTRUCTW& creation) {
+    LONG_PTR extended = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if (!(extended & WS_EX_LAYERED)) SetWindowLongPtrW(window, GWL_EXSTYLE, extended | WS_EX_LAYERED);
+
+    auto& context = *static_cast<AppContext*>(creation.lpCreateParams);
+    // On Windows the context's host is always the window's Win32Host.
+    static_cast<Win32Host&>(*context.host).window = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&context));
+
+    context.host->RenderNow();
+    SetTimer(window, ClockTimerId, 1000, nullptr);
+
+    LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    style &= ~LONG_PTR{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX};
+    SetWindowLongPtrW(window, GWL_STYLE, style);
+}
+
+void OnPaint(HWND window) {
+    // Every paint renders the whole frame; the paint context and region are not used.
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    ContextOf(window).host->RenderNow();
+    EndPaint(window, &paint);
+}
+
+}  // namespace
+
+LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        OnPaint(window);
+        return 0;
+    case WM_TIMER:
+        OnTimer(ContextOf(window), static_cast<int>(wParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(ContextOf(window), PointOf(lParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnButtonDown(ContextOf(window), PointOf(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        OnButtonUp(ContextOf(window), PointOf(lParam));
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void RegisterWidgetClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = WidgetWindowProc;
+    windowClass.hInstance = instance;
+    // Any icon file of this name in the current directory; without one the class has none.
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(nullptr, L"detail.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = WidgetClassName;
+    RegisterClassExW(&windowClass);
+}
+
+void RunWidgetWindow(AppContext& context, HINSTANCE instance) {
+    HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
+                                  FrameWidth, FrameHeight, nullptr, nullptr, instance, &context);
+    UpdateWindow(window);
+    ShowWindow(window, SW_SHOW);
+    MSG message;
+    // A result of -1 (an error) does not end the loop; only WM_QUIT does.
+    while (GetMessageW(&message, nullptr, 0, 0) != 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}

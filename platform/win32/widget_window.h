@@ -1,0 +1,14 @@
+// The widget's one window: its class, its creation and message loop, and the window
+// procedure that hands every message to its handler.
+#pragma once
+#include "platform/win32/gdiplus_api.h"
+
+struct AppContext;
+
+// Also how a second copy finds the running one; the window has no title.
+inline constexpr const wchar_t* WidgetClassName = L"Ormel日历";
+
+void RegisterWidgetClass(HINSTANCE instance);
+// Creates the window for the context and runs the message loop until the window is destroyed.
+void RunWidgetWindow(AppContext& context, HINSTANCE instance);
+LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,134 @@
+// Whole frames on the Cairo backend, probed at a few pixels: which layers show,
+// the highlight of the selected day, the clock's text, and that a frame depends on
+// the state alone.
+#include <gtest/gtest.h>
+
+#include "tests/cairo/frame_pixels.h"
+
+namespace {
+
+enum class Layer { top, main, legend, hits, none };
+
+struct PanelProbe {
+    const char* what;
+    int x, y;
+    Layer layer;  // the only layer that covers the point
+};
+
+constexpr PanelProbe PanelProbes[] = {
+    {"top glass", 100, 5, Layer::top},
+    {"main glass", 100, 200, Layer::main},
+    {"tall glass", 270, 200, Layer::legend},
+    {"bottom glass", 100, 420, Layer::hits},
+    {"bottom glass at the frame's last row", 200, 454, Layer::hits},
+    {"above the tall glass", 325, 2, Layer::none},
+    {"right of the 320-wide bottom glass", 321, 400, Layer::none},
+};
+
+struct Panels {
+    int32_t main, legend, hits;
+};
+
+bool Shown(Layer layer, Panels panels) {
+    switch (layer) {
+    case Layer::top: return true;
+    case Layer::main: return panels.main;
+    case Layer::legend: return panels.legend;
+    case Layer::hits: return panels.hits;
+    case Layer::none: return false;
+    }
+    return false;
+}
+
+TEST(Frame, ShowsGlassOnlyWhereAShownPanelLies) {
+    // Each flag on its own, as the frame tests them (even the main panel hidden with
+    // the others shown).
+    for (Panels panels : {Panels{1, 1, 1}, Panels{0, 0, 0}, Panels{1, 0, 0}, Panels{0, 1, 1}}) {
+        FramePixels frame = RenderWidget([&](AppContext& c) {
+            c.mainPanelVisible = panels.main;
+            c.legendPanelVisible = panels.legend;
+            c.hitPanelVisible = panels.hits;
+        });
+        for (const PanelProbe& probe : PanelProbes) {
+            SCOPED_TRACE(testing::Message() << probe.what << ", panels " << panels.main << panels.legend
+                                            << panels.hits);
+            if (Shown(probe.layer, panels)) {
+                EXPECT_GT(frame.At(probe.x, probe.y).a, 100);
+            } else {
+                EXPECT_EQ(frame.At(probe.x, probe.y).a, 0);
+            }
+        }
+    }
+}
+
+TEST(Frame, HighlightsTheSelectedDayOnly) {
+    // 18 December 2026: row 2, column 5 of a five-row month, anchor (156, 230); the
+    // highlight square covers (150, 228)-(182, 260). (178, 244) lies inside it, clear
+    // of the day's number and label.
+    FramePixels selected = RenderWidget();
+    FramePixels other = RenderWidget([](AppContext& c) { c.displayDay = 17; });
+    Pixel lit = selected.At(178, 244);
+    Pixel plain = other.At(178, 244);
+    EXPECT_GT(lit.b, plain.b + 40);
+    EXPECT_GT(lit.b, lit.r + 40);
+    // 31 March moved to February: no cell has that day, so the grid looks as it
+    // does with no highlight picture at all.
+    FramePixels february = RenderWidget([](AppContext& c) {
+        c.displayMonth = 2;
+        c.displayDay = 31;
+    });
+    FramePixels unlit = RenderWidget([](AppContext& c) {
+        c.displayMonth = 2;
+        c.displayDay = 1;
+        c.dayHighlight.image = nullptr;
+    });
+    FramePixels firstLit = RenderWidget([](AppContext& c) {
+        c.displayMonth = 2;
+        c.displayDay = 1;
+    });
+    auto gridDiffers = [](const FramePixels& a, const FramePixels& b) {
+        for (int y = 160; y < 340; ++y) {
+            for (int x = 0; x < 210; ++x) {
+                if (a.argb[y * a.width + x] != b.argb[y * b.width + x]) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(gridDiffers(february, unlit));
+    EXPECT_TRUE(gridDiffers(firstLit, unlit));
+}
+
+TEST(Frame, DrawsTheClockInItsColour) {
+    // 12:34:56 at (22, 30), 35 pixels high, 0xFFA8E8F8: many opaque pixels of that
+    // colour in the clock's box, and another time changes the picture.
+    auto clockPixels = [](const FramePixels& frame) {
+        int count = 0;
+        for (int y = 30; y < 66; ++y) {
+            for (int x = 22; x < 190; ++x) {
+                Pixel p = frame.At(x, y);
+                if (p.a == 255 && p.r > 150 && p.g > 210 && p.b > 230) ++count;
+            }
+        }
+        return count;
+    };
+    FramePixels noon = RenderWidget();
+    EXPECT_GT(clockPixels(noon), 300);
+    FramePixels midnight = RenderWidget([](AppContext& c) { c.clockHour = c.clockMinute = c.clockSecond = 0; });
+    EXPECT_NE(noon, midnight);
+    EXPECT_GT(clockPixels(midnight), 300);
+}
+
+TEST(Frame, DependsOnTheStateAlone) {
+    // Kept text pictures must not leak from one state into another: A, B, then A again.
+    FramePixels first = RenderWidget();
+    FramePixels changed = RenderWidget([](AppContext& c) {
+        c.displayMonth = 2;
+        c.closeButton.state = 2;
+        c.linkHover = 1;
+    });
+    FramePixels again = RenderWidget();
+    EXPECT_NE(first, changed);
+    EXPECT_EQ(first, again);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// veshtar render as the command line runs it: bad arguments are refused with one
+// line and no file, good ones give the frame as a PNG with straight alpha.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "tests/cairo/frame_pixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RenderRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RenderRun Render(std::vector<std::string> args) {
+    std::vector<std::string_view> views(args.begin(), args.end());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = RunRender(views);
+    std::string out = testing::internal::GetCapturedStdout();
+    return RenderRun{status, out, testing::internal::GetCapturedStderr()};
+}
+
+class RenderCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("veshtar-render-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Output() const { return (dir_ / "frame.png").string(); }
+    bool DirectoryEmpty() const { return fs::is_empty(dir_); }
+
+    fs::path dir_;
+};
+
+TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--date", "2051-01-01"},
+        {"--date", "2026-02-29"},
+        {"--date"},
+        {"--time", "24:00:00"},
+        {"--time", "12:3:45"},
+        {"--panels", "main,foo"},
+        {"--panels", ""},
+        {"--panels", "main,"},
+        {"--panels", "none,main"},
+        {"--link", "8"},
+        {"--link", "-1"},
+        {"--hover", "closebutton"},
+        {"--press", "link"},
+        {"--date", "2026-12-18", "--date", "2026-12-19"},
+        {"--bogus"},
+        {"extra"},
+    };
+    for (std::vector<std::string> args : bad) {
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        args.insert(args.begin(), {"-o", Output()});
+        RenderRun run = Render(args);
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_TRUE(run.err.starts_with("veshtar: render: ")) << shown << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
+        EXPECT_TRUE(DirectoryEmpty()) << shown;
+    }
+    RenderRun noOutput = Render({"--date", "2026-12-18"});
+    EXPECT_EQ(noOutput.status, 2);
+    EXPECT_NE(noOutput.err.find("-o"), std::string::npos);
+}
+
+TEST_F(RenderCommand, ReportsAnUnwritableFileWithStatusOne) {
+    RenderRun run = Render({"--time", "12:00:00", "-o", (dir_ / "missing" / "frame.png").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_TRUE(DirectoryEmpty());
+}
+
+TEST_F(RenderCommand, WritesTheFrameWithStraightAlpha) {
+    RenderRun run = Render({"--date", "2026-12-18", "--time", "12:34:56", "-o", Output()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    // Cairo premultiplies what it reads; a file written premultiplied would come back
+    // darker where the glass is translucent.
+    cairo_surface_t* png = cairo_image_surface_create_from_png(Output().c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    FramePixels read = ReadPixels(png);
+    cairo_surface_destroy(png);
+    FramePixels rendered = RenderWidget();
+    ASSERT_EQ(read.width, 330);
+    ASSERT_EQ(read.height, 455);
+    int far = 0;
+    for (size_t i = 0; i < read.argb.size(); ++i) {
+        for (int shift : {0, 8, 16, 24}) {
+            int a = static_cast<int>(read.argb[i] >> shift & 0xFF);
+            int b = static_cast<int>(rendered.argb[i] >> shift & 0xFF);
+            if (std::abs(a - b) > 1) ++far;
+        }
+    }
+    EXPECT_EQ(far, 0);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir_), {}).size(), 1u);  // no temporary left
+}
+
+TEST_F(RenderCommand, RendersTheStateAsked) {
+    auto renderTo = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--date", "2026-12-18", "--time", "12:34:56", "-o", Output()});
+        EXPECT_EQ(Render(args).status, 0);
+        cairo_surface_t* png = cairo_image_surface_create_from_png(Output().c_str());
+        FramePixels pixels = ReadPixels(png);
+        cairo_surface_destroy(png);
+        return pixels;
+    };
+    FramePixels none = renderTo({"--panels", "none"});
+    EXPECT_EQ(none.At(100, 200).a, 0);
+    EXPECT_GT(none.At(100, 5).a, 0);
+    FramePixels legendOnly = renderTo({"--panels=legend"});
+    EXPECT_EQ(legendOnly.At(100, 200).a, 0);
+    EXPECT_GT(legendOnly.At(270, 200).a, 0);
+    // The close cross pressed shows its red frame.
+    FramePixels pressed = renderTo({"--press", "closeButton"});
+    FramePixels plain = renderTo({});
+    EXPECT_NE(pressed, plain);
+    int red = 0;
+    for (int y = 10; y < 27; ++y) {
+        for (int x = 188; x < 208; ++x) {
+            Pixel p = pressed.At(x, y);
+            if (p.r > 150 && p.g < 100) ++red;
+        }
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_NE(renderTo({"--hover", "link"}), plain);
+    EXPECT_NE(renderTo({"--no-ten-fast-days"}), plain);
+    EXPECT_NE(renderTo({"--link", "3"}), plain);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# veshtar.exe under Wine answers exactly as the Linux build of the same sources does:
+# the same bytes on stdout, the same message on stderr (whose lines end in CR LF on
+# Windows) and the same exit status.
+#   cli_test.sh SESSION_DIR VESHTAR_EXE SOURCE_DIR NATIVE_BUILD_DIR
+set -euo pipefail
+session=$1
+program=$2
+source_dir=$3
+native=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The Linux program, built from the same sources beside the Windows build.
+if [[ ! -f $native/CMakeCache.txt ]]; then
+    cmake -S "$source_dir" -B "$native" -DCMAKE_BUILD_TYPE=Release -DVESHTAR_TESTS=OFF >/dev/null
+fi
+cmake --build "$native" --target veshtar -j4 >/dev/null
+linux=$native/cli/veshtar
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+while read -r -a arguments; do
+    [[ ${#arguments[@]} -eq 0 ]] && continue
+    linux_status=0
+    windows_status=0
+    "$linux" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+    "$here/wine-run.sh" "$session" "$program" "${arguments[@]}" >"$work/windows.out" 2>"$work/windows.crlf" ||
+        windows_status=$?
+    tr -d '\r' <"$work/windows.crlf" >"$work/windows.err"
+    if [[ $linux_status != "$windows_status" ]] || ! cmp -s "$work/linux.out" "$work/windows.out" ||
+        ! cmp -s "$work/linux.err" "$work/windows.err"; then
+        echo "FAIL: veshtar ${arguments[*]}: Linux status $linux_status, Windows status $windows_status" >&2
+        diff <(cat "$work/linux.out" "$work/linux.err") <(cat "$work/windows.out" "$work/windows.err") >&2 || true
+        status=1
+    else
+        echo "same: veshtar ${arguments[*]} (status $linux_status)"
+    fi
+done <<'CASES'
+day 2017-02-11 --json
+day 2017-02-11
+range 2017-01-28 2017-02-28 --json --no-ten-fast-days
+day 2051-01-01 --json
+CASES
+exit "$status"

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# End-to-end checks of the widget under Wine on the test run's Xvfb display, with real
+# pointer and key events: widget_e2e.sh CASE SESSION_DIR WIDGET_EXE PROBE_EXE RES_DIR
+#   starts        one layered window of the class, 330 x 455 at (screen width - 410, 30),
+#                 showing the top glass
+#   detail-icon   detail.ico in the current directory becomes the window's icon
+#   close-button  a click on the close cross ends the program with status 0
+#   alt-f4        Alt+F4 destroys the window and the program ends with status 0
+#   second-copy   a second copy ends at once and brings back the first one's hidden window
+#   capture       an arrow held and released outside the window stops stepping
+#   drag          a drag on the top glass away from the buttons moves the window
+set -euo pipefail
+case=$1
+session=$2
+widget=$3
+probe=$4
+res=$5
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck disable=SC1091
+source "$session/session.env"
+
+work=$(mktemp -d)
+widget_pid=""
+cleanup() {
+    if [[ -n $widget_pid ]] && kill -0 "$widget_pid" 2>/dev/null; then
+        probe close >/dev/null 2>&1 || true
+        for _ in $(seq 50); do
+            kill -0 "$widget_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        # The last resort ends every program of the prefix, the widget among them.
+        if kill -0 "$widget_pid" 2>/dev/null; then wineserver -k 2>/dev/null || true; fi
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+probe() {  # its console output has Windows line ends
+    "$here/wine-run.sh" "$session" "$probe" "$@" | tr -d '\r'
+}
+
+# Starts a copy in the current directory; its Wine output goes to a file, never to our pipes.
+start_widget() {
+    wine "$widget" </dev/null >"$work/widget-$1.log" 2>&1 &
+    widget_pid=$!
+}
+
+# Sets status to the exit status of the process, once it has ended within the given seconds.
+wait_for_exit() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs after ${seconds} s"
+    status=0
+    wait "$pid" || status=$?
+}
+
+read -r screen_width _ <<<"$(probe screen)"
+[[ $screen_width =~ ^[0-9]+$ ]] || fail "no screen width from the probe"
+window_x=$((screen_width - 410))
+window_y=30
+
+# Closes the window as Alt+F4 would and waits for the copy to end.
+end_widget() {
+    probe close >/dev/null || fail "no window to close"
+    wait_for_exit "$widget_pid" 10
+}
+
+# The icon that Wine gives the widget's X window (from the window class), as numbers.
+x_window_icon() {
+    local x_window
+    x_window=$(xdotool search --onlyvisible --classname veshtar-widget.exe | head -n1)
+    xprop -id "$x_window" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON
+}
+
+start_first_copy() {
+    start_widget first
+    probe wait 30 >/dev/null || fail "no window of the widget's class appeared"
+    sleep 1  # the first frame is on the screen
+}
+
+# The colour of one pixel of the screen, and of the glass image over the black root.
+screen_pixel() {
+    import -window root -crop "1x1+$((window_x + $1))+$((window_y + $2))" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'
+}
+glass_pixel() {
+    convert "$res/small-glass.png" -background black -flatten -crop "1x1+$1+$2" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'
+}
+close_enough() {  # two #RRGGBB colours within 3 per channel
+    local a=$1 b=$2 i
+    for i in 1 3 5; do
+        local d=$((16#${a:i:2} - 16#${b:i:2}))
+        ((d >= -3 && d <= 3)) || return 1
+    done
+}
+
+case $case in
+starts)
+    start_first_copy
+    report=$(probe find)
+    echo "$report"
+    grep -qx "count=1" <<<"$report" || fail "not exactly one window"
+    grep -qx "rect=$window_x,$window_y,330,455" <<<"$report" || fail "window not 330 x 455 at ($window_x, $window_y)"
+    grep -qx "layered=1" <<<"$report" || fail "window not layered"
+    # Spots of the top glass that no text or button covers.
+    for spot in "4 40" "4 80" "110 3" "150 3" "100 60"; do
+        read -r x y <<<"$spot"
+        shown=$(screen_pixel "$x" "$y")
+        expected=$(glass_pixel "$x" "$y")
+        close_enough "$shown" "$expected" || fail "glass at ($x, $y) shows $shown, expected $expected"
+    done
+    [[ $(screen_pixel 325 450) == "#000000" ]] || fail "transparent corner of the frame is not see-through"
+    ;;
+detail-icon)
+    start_first_copy
+    default_icon=$(x_window_icon)
+    end_widget
+    cp "$res/detail.ico" .
+    start_first_copy
+    class_icon=$(x_window_icon)
+    [[ $class_icon == *=* && $class_icon != "$default_icon" ]] || fail "detail.ico did not become the window's icon"
+    ;;
+close-button)
+    start_first_copy
+    xdotool mousemove $((window_x + 198)) $((window_y + 18)) click 1
+    wait_for_exit "$widget_pid" 10
+    [[ $status == 0 ]] || fail "close button ended the program with status $status"
+    probe gone 5 || fail "window still there"
+    ;;
+alt-f4)
+    start_first_copy
+    # Keys go to the window under the pointer: a spot of the glass away from every button.
+    xdotool mousemove $((window_x + 100)) $((window_y + 60))
+    sleep 0.5
+    xdotool key alt+F4
+    wait_for_exit "$widget_pid" 10
+    [[ $status == 0 ]] || fail "Alt+F4 ended the program with status $status"
+    ;;
+second-copy)
+    start_first_copy
+    first_pid=$widget_pid
+    probe hide
+    wine "$widget" </dev/null >"$work/widget-second.log" 2>&1 &
+    wait_for_exit $! 15
+    [[ $status == 0 ]] || fail "second copy ended with status $status"
+    report=$(probe find)
+    grep -qx "count=1" <<<"$report" || fail "the second copy made a window"
+    grep -qx "visible=1" <<<"$report" || fail "the first copy's window was not shown again"
+    kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended"
+    ;;
+capture)
+    start_first_copy
+    grid() { import -window root -crop "196x180+$((window_x + 10))+$((window_y + 160))" "$work/$1.png"; }
+    grid before
+    # Hold the month-forward arrow past the auto-repeat delay, leave the window, release.
+    xdotool mousemove $((window_x + 157)) $((window_y + 122)) mousedown 1
+    sleep 1.2
+    xdotool mousemove $((window_x - 100)) $((window_y + 600)) mouseup 1
+    sleep 0.5
+    grid released
+    sleep 1
+    grid later
+    [[ $(compare -metric AE "$work/before.png" "$work/released.png" null: 2>&1 || true) != 0 ]] ||
+        fail "holding the arrow did not step the month"
+    [[ $(compare -metric AE "$work/released.png" "$work/later.png" null: 2>&1 || true) == 0 ]] ||
+        fail "the month kept stepping after the release outside the window"
+    ;;
+drag)
+    start_first_copy
+    xdotool mousemove $((window_x + 100)) $((window_y + 60)) mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((window_x + 100 - 10 * step)) $((window_y + 60 + 8 * step))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    report=$(probe find)
+    grep -qx "rect=$((window_x - 50)),$((window_y + 40)),330,455" <<<"$report" ||
+        fail "window not moved by (-50, 40): $(grep rect <<<"$report")"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac
+echo "ok: $case"
