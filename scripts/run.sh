@@ -5,8 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh build
-cmake --preset release >/dev/null
-cmake --build --preset release -j4 --target veshtar veshtar-widget >/dev/null
+log=$(mktemp)
+# Quiet while it works; the whole build output when it fails.
+if ! { cmake --preset release && cmake --build --preset release -j "$(nproc)" --target veshtar veshtar-widget; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "The build failed; its output is above." >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 
 bin=$PWD/build/release
 if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then
