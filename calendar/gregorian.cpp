@@ -4,8 +4,7 @@
 
 namespace {
 
-// Days before each month in a common year, and the same taken mod 7.
-constexpr int32_t DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+// Days before each month in a common year, taken mod 7.
 constexpr int WeekdayOffset[12] = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
 
 // Day number of 1 January 1970, the epoch of the civil-from-days arithmetic below.
@@ -19,21 +18,12 @@ bool LeapDayBefore(uint16_t year, uint16_t month) { return IsLeapYear(year) && m
 
 }  // namespace
 
-bool IsLeapYear(uint16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 uint16_t SolarMonthDays(uint16_t year, uint16_t month) {
     switch (ClampMonth(month)) {
         case 2: return IsLeapYear(year) ? 29 : 28;
         case 4: case 6: case 9: case 11: return 30;
         default: return 31;
     }
-}
-
-int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {
-    month = ClampMonth(month);
-    const int32_t c = year - 1;
-    return 365 * int32_t{year} + c / 4 - c / 100 + c / 400 + DaysBeforeMonth[month - 1] +
-           (LeapDayBefore(year, month) ? 1 : 0) + day - 694326;
 }
 
 int WeekdayOf(uint16_t year, uint16_t month, uint16_t day) {

@@ -15,9 +15,20 @@ inline constexpr uint16_t FirstYear = 1901;
 inline constexpr uint16_t LastYear = 2050;
 inline constexpr int32_t LastDayNumber = 54786;  // 31 December 2050
 
-bool IsLeapYear(uint16_t year);                                   // divisible by 4 and not 100, or by 400
+// Divisible by 4 and not by 100, or divisible by 400.
+constexpr bool IsLeapYear(uint16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// 0 on 1 January 1901; days past a month's end count on into the next month. Months
+// outside 1..12 are held to 1 or 12, here and below. Defined here, since every rule
+// check of every evaluated day asks for it.
+constexpr int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {
+    constexpr int32_t DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    month = month < 1 ? 1 : month > 12 ? 12 : month;
+    const int32_t c = year - 1;
+    return 365 * int32_t{year} + c / 4 - c / 100 + c / 400 + DaysBeforeMonth[month - 1] +
+           (IsLeapYear(year) && month > 2 ? 1 : 0) + day - 694326;
+}
+
 uint16_t SolarMonthDays(uint16_t year, uint16_t month);           // 28 to 31
-int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day);   // 0 on 1 January 1901; days past a month's end count on
-                                                                  // (months outside 1..12 are held to 1 or 12, here and below)
 int WeekdayOf(uint16_t year, uint16_t month, uint16_t day);       // 0 Sunday to 6 Saturday
 SolarDate SolarFromDayNumber(int32_t dayNumber);                  // inverse of DayNumber, held to years 1 to 65535

@@ -42,8 +42,6 @@ std::u16string LunarYearName(uint16_t lunarYear) {
     return std::u16string{HeavenlyStems[FloorMod(cycle, 10)], EarthlyBranches[branch], ZodiacAnimals[branch], u'年'};
 }
 
-int SexagenaryDayIndex(int32_t dayNumber) { return FloorMod(dayNumber + 15, 60); }
-
 std::u16string SexagenaryDayName(int index) {
     if (index < 0 || index > 59) return {};
     return std::u16string{HeavenlyStems[index % 10], EarthlyBranches[index % 12], u'日'};
