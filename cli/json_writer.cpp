@@ -6,161 +6,175 @@
 
 namespace {
 
-void AppendNumber(std::string& out, long value) {
-    char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+// The object is written through a cursor into room reserved once per record: the
+// fixed keys and numbers take well under FixedBytes, and a UTF-16 unit at most six
+// bytes (\u001f; a Chinese character takes three).
+constexpr size_t FixedBytes = 512;
+constexpr size_t MostBytesPerUnit = 6;
+
+template <size_t N>
+char* Put(char* p, const char (&text)[N]) {
+    for (size_t i = 0; i + 1 < N; ++i) *p++ = text[i];
+    return p;
 }
 
-// Appends value with at least width digits, zeros in front.
-void AppendPadded(std::string& out, unsigned value, int width) {
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
+char* PutNumber(char* p, long value) { return std::to_chars(p, p + 24, value).ptr; }
+
+// value with exactly width digits, zeros in front (dates of years 1901 to 2050).
+char* PutPadded(char* p, unsigned value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + value % 10);
         value /= 10;
-    } while (value != 0);
-    for (int i = count; i < width; ++i) out += '0';
-    while (count > 0) out += digits[--count];
+    }
+    return p + width;
 }
 
-std::string_view KindName(DayLabelKind kind) {
+char* PutBool(char* p, bool value) { return value ? Put(p, "true") : Put(p, "false"); }
+
+char* PutKindName(char* p, DayLabelKind kind) {
     switch (kind) {
-        case DayLabelKind::festival: return "festival";
-        case DayLabelKind::solarTerm: return "solarTerm";
+        case DayLabelKind::festival: return Put(p, "festival");
+        case DayLabelKind::solarTerm: return Put(p, "solarTerm");
         case DayLabelKind::plain: break;
     }
-    return "plain";
+    return Put(p, "plain");
 }
 
-// Appends a literal; its length is known at compile time.
-template <size_t N>
-void Put(std::string& out, const char (&text)[N]) {
-    out.append(text, N - 1);
+bool IsSurrogatePair(std::u16string_view text, size_t i) {
+    return text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+           text[i + 1] <= 0xDFFF;
 }
 
-void AppendBool(std::string& out, bool value) {
-    if (value) {
-        Put(out, "true");
-    } else {
-        Put(out, "false");
+// The text as a JSON string, quotes included, in UTF-8: one pass, escapes for what
+// JSON requires, the rest of the ASCII range as it is.
+char* PutJsonString(char* p, std::u16string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    *p++ = '"';
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {  // a Chinese character, most of the text
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0x80) {
+            const size_t units = IsSurrogatePair(text, i) ? 2 : 1;
+            p = PutUtf8(p, text.substr(i, units));
+            i += units - 1;
+        } else if (c >= 0x20 && c != u'"' && c != u'\\') {
+            *p++ = static_cast<char>(c);
+        } else {
+            *p++ = '\\';
+            switch (c) {
+                case u'"': *p++ = '"'; break;
+                case u'\\': *p++ = '\\'; break;
+                case u'\n': *p++ = 'n'; break;
+                case u'\r': *p++ = 'r'; break;
+                case u'\t': *p++ = 't'; break;
+                case u'\b': *p++ = 'b'; break;
+                case u'\f': *p++ = 'f'; break;
+                default:
+                    p = Put(p, "u00");
+                    *p++ = Hex[c >> 4];
+                    *p++ = Hex[c & 0xF];
+            }
+        }
     }
+    *p++ = '"';
+    return p;
+}
+
+size_t TextUnits(const DayRecord& r) {
+    size_t units = r.weekdayName.size() + r.lunarMonthName.size() + r.lunarDayName.size() + r.yearName.size() +
+                   r.sexagenaryDayName.size() + r.termName.size() + r.lunarFestival.size() +
+                   r.solarFestival.size() + r.label.text.size();
+    for (const RuleHit& hit : r.hits) units += hit.name.size() + hit.consequence.size() + 32;  // and its keys
+    return units;
 }
 
 }  // namespace
 
 void AppendJsonString(std::string& out, std::u16string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    // A UTF-16 unit takes at most six bytes here (\u001f), so the room is reserved
-    // once and written without checks.
     const size_t start = out.size();
-    out.resize(start + 6 * text.size() + 2);
-    char* p = out.data() + start;
-    *p++ = '"';
-    for (size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= 0x80) {
-            size_t units = 1;
-            while (i + units < text.size() && text[i + units] >= 0x80) ++units;
-            p = PutUtf8(p, text.substr(i, units));
-            i += units - 1;
-            continue;
-        }
-        if (c >= 0x20 && c != u'"' && c != u'\\') {
-            *p++ = static_cast<char>(c);
-            continue;
-        }
-        *p++ = '\\';
-        switch (c) {
-            case u'"': *p++ = '"'; break;
-            case u'\\': *p++ = '\\'; break;
-            case u'\n': *p++ = 'n'; break;
-            case u'\r': *p++ = 'r'; break;
-            case u'\t': *p++ = 't'; break;
-            case u'\b': *p++ = 'b'; break;
-            case u'\f': *p++ = 'f'; break;
-            default:
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = Hex[c >> 4];
-                *p++ = Hex[c & 0xF];
-        }
-    }
-    *p++ = '"';
-    out.resize(static_cast<size_t>(p - out.data()));
+    out.resize(start + MostBytesPerUnit * text.size() + 2);
+    char* end = PutJsonString(out.data() + start, text);
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 void AppendDayJson(std::string& out, const DayRecord& r) {
-    Put(out, "{\"date\":\"");
-    AppendPadded(out, r.date.year, 4);
-    out += '-';
-    AppendPadded(out, r.date.month, 2);
-    out += '-';
-    AppendPadded(out, r.date.day, 2);
-    Put(out, "\",\"weekday\":");
-    AppendNumber(out, r.weekday);
+    const size_t start = out.size();
+    out.resize(start + FixedBytes + MostBytesPerUnit * TextUnits(r));
+    char* p = out.data() + start;
 
-    Put(out, ",\"lunar\":{\"year\":");
-    AppendNumber(out, r.lunar.year);
-    Put(out, ",\"month\":");
-    AppendNumber(out, r.lunar.month);
-    Put(out, ",\"day\":");
-    AppendNumber(out, r.lunar.day);
-    Put(out, ",\"leap\":");
-    AppendBool(out, r.lunar.isLeapMonth);
-    Put(out, ",\"monthDays\":");
-    AppendNumber(out, r.lunarMonthDays);
+    p = Put(p, "{\"date\":\"");
+    p = PutPadded(p, r.date.year, 4);
+    *p++ = '-';
+    p = PutPadded(p, r.date.month, 2);
+    *p++ = '-';
+    p = PutPadded(p, r.date.day, 2);
+    p = Put(p, "\",\"weekday\":");
+    p = PutNumber(p, r.weekday);
 
-    Put(out, "},\"names\":{\"weekday\":");
-    AppendJsonString(out, r.weekdayName);
-    Put(out, ",\"lunarMonth\":");
-    AppendJsonString(out, r.lunarMonthName);
-    Put(out, ",\"lunarDay\":");
-    AppendJsonString(out, r.lunarDayName);
-    Put(out, ",\"year\":");
-    AppendJsonString(out, r.yearName);
-    Put(out, ",\"sexagenaryDay\":");
-    AppendJsonString(out, r.sexagenaryDayName);
+    p = Put(p, ",\"lunar\":{\"year\":");
+    p = PutNumber(p, r.lunar.year);
+    p = Put(p, ",\"month\":");
+    p = PutNumber(p, r.lunar.month);
+    p = Put(p, ",\"day\":");
+    p = PutNumber(p, r.lunar.day);
+    p = Put(p, ",\"leap\":");
+    p = PutBool(p, r.lunar.isLeapMonth);
+    p = Put(p, ",\"monthDays\":");
+    p = PutNumber(p, r.lunarMonthDays);
 
-    Put(out, "},\"term\":");
+    p = Put(p, "},\"names\":{\"weekday\":");
+    p = PutJsonString(p, r.weekdayName);
+    p = Put(p, ",\"lunarMonth\":");
+    p = PutJsonString(p, r.lunarMonthName);
+    p = Put(p, ",\"lunarDay\":");
+    p = PutJsonString(p, r.lunarDayName);
+    p = Put(p, ",\"year\":");
+    p = PutJsonString(p, r.yearName);
+    p = Put(p, ",\"sexagenaryDay\":");
+    p = PutJsonString(p, r.sexagenaryDayName);
+
+    p = Put(p, "},\"term\":");
     if (r.termNumber == 0) {
-        Put(out, "null");
+        p = Put(p, "null");
     } else {
-        Put(out, "{\"number\":");
-        AppendNumber(out, r.termNumber);
-        Put(out, ",\"name\":");
-        AppendJsonString(out, r.termName);
-        out += '}';
+        p = Put(p, "{\"number\":");
+        p = PutNumber(p, r.termNumber);
+        p = Put(p, ",\"name\":");
+        p = PutJsonString(p, r.termName);
+        *p++ = '}';
     }
 
-    Put(out, ",\"festivals\":[");
-    if (!r.lunarFestival.empty()) AppendJsonString(out, r.lunarFestival);
+    p = Put(p, ",\"festivals\":[");
+    if (!r.lunarFestival.empty()) p = PutJsonString(p, r.lunarFestival);
     if (!r.solarFestival.empty()) {
-        if (!r.lunarFestival.empty()) out += ',';
-        AppendJsonString(out, r.solarFestival);
+        if (!r.lunarFestival.empty()) *p++ = ',';
+        p = PutJsonString(p, r.solarFestival);
     }
 
-    Put(out, "],\"label\":{\"text\":");
-    AppendJsonString(out, r.label.text);
-    Put(out, ",\"kind\":\"");
-    out += KindName(r.label.kind);
+    p = Put(p, "],\"label\":{\"text\":");
+    p = PutJsonString(p, r.label.text);
+    p = Put(p, ",\"kind\":\"");
+    p = PutKindName(p, r.label.kind);
 
-    Put(out, "\"},\"hits\":[");
+    p = Put(p, "\"},\"hits\":[");
     for (size_t i = 0; i < r.hits.size(); ++i) {
-        if (i != 0) out += ',';
-        Put(out, "{\"name\":");
-        AppendJsonString(out, r.hits[i].name);
-        Put(out, ",\"consequence\":");
-        AppendJsonString(out, r.hits[i].consequence);
-        out += '}';
+        if (i != 0) *p++ = ',';
+        p = Put(p, "{\"name\":");
+        p = PutJsonString(p, r.hits[i].name);
+        p = Put(p, ",\"consequence\":");
+        p = PutJsonString(p, r.hits[i].consequence);
+        *p++ = '}';
     }
 
-    Put(out, "],\"total\":");
-    AppendNumber(out, r.total);
-    Put(out, ",\"severity\":");
-    AppendNumber(out, r.severity);
-    Put(out, ",\"tenFastDays\":");
-    AppendBool(out, r.tenFastDaysOn);
-    Put(out, "}\n");
+    p = Put(p, "],\"total\":");
+    p = PutNumber(p, r.total);
+    p = Put(p, ",\"severity\":");
+    p = PutNumber(p, r.severity);
+    p = Put(p, ",\"tenFastDays\":");
+    p = PutBool(p, r.tenFastDaysOn);
+    p = Put(p, "}\n");
+    out.resize(static_cast<size_t>(p - out.data()));
 }

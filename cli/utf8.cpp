@@ -38,14 +38,15 @@ bool IsWide(char16_t c) {
 
 char* PutUtf8(char* p, std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        const char16_t c = text[i];
+        // Most units are ASCII or a Chinese character of the basic plane: those come first.
+        if (c < 0xD800 || c > 0xDFFF) {
+            p = PutCodePoint(p, c);
+        } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             p = PutCodePoint(p, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
             ++i;
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            p = PutCodePoint(p, 0xFFFD);
         } else {
-            p = PutCodePoint(p, c);
+            p = PutCodePoint(p, 0xFFFD);
         }
     }
     return p;

@@ -20,6 +20,9 @@ TEST(AppendJsonString, EscapesWhatJsonRequiresAndKeepsChineseAsUtf8) {
     EXPECT_EQ(JsonString(std::u16string_view(u"\0\x01\x1f", 3)), "\"\\u0000\\u0001\\u001f\"");
     EXPECT_EQ(JsonString(u""), "\"\"");
     EXPECT_EQ(JsonString(u"/\x7f"), "\"/\x7f\"");
+    // Two- and four-byte forms, and a lone surrogate between Chinese characters.
+    EXPECT_EQ(JsonString(u"\u00e9\U00020000"), "\"\xC3\xA9\xF0\xA0\x80\x80\"");
+    EXPECT_EQ(JsonString(std::u16string_view(u"十\xD800五", 3)), "\"十\xEF\xBF\xBD五\"");
 }
 
 TEST(AppendUtf8, EncodesSurrogatePairsAndReplacesLoneSurrogates) {
