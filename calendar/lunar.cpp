@@ -43,7 +43,7 @@ constexpr uint16_t TableYearDays(uint16_t lunarYear) {
 }
 
 // Day number of the first day of each lunar year 1901 .. 2050, and one past 2050 as
-// the end, so a conversion finds its year by a search instead of summing year lengths.
+// the end, so a conversion finds its year without summing year lengths.
 constexpr std::array<int32_t, 151> LunarNewYears = [] {
     std::array<int32_t, 151> starts{};
     starts[0] = NewYear1901;
@@ -51,6 +51,30 @@ constexpr std::array<int32_t, 151> LunarNewYears = [] {
     return starts;
 }();
 static_assert(LunarNewYears.back() > LastDayNumber, "lunar 2050 must reach 31 December 2050");
+
+// For each lunar year, the day within the year on which each of its months begins, in
+// the order the months occur (the leap month after the month it follows), and the
+// year's length after the last month. A year without a leap month repeats its length.
+constexpr std::array<std::array<uint16_t, 14>, 150> MonthStarts = [] {
+    std::array<std::array<uint16_t, 14>, 150> starts{};
+    for (size_t i = 0; i < 150; ++i) {
+        const auto year = static_cast<uint16_t>(FirstYear + i);
+        const uint16_t leap = TableLeapMonth(year);
+        size_t slot = 0;
+        uint16_t day = 0;
+        for (uint16_t month = 1; month <= 12; ++month) {
+            const LunarMonthLengths lengths = TableMonthDays(year, month);
+            starts[i][slot++] = day;
+            day += lengths.regularDays;
+            if (month == leap) {
+                starts[i][slot++] = day;
+                day += lengths.leapDays;
+            }
+        }
+        while (slot < 14) starts[i][slot++] = day;
+    }
+    return starts;
+}();
 
 }  // namespace
 
@@ -65,17 +89,22 @@ LunarDate LunarFromDayNumber(int32_t dayNumber) {
     if (n < Month12Of1900) return {1900, 11, static_cast<uint16_t>(n + 11), false};
     if (n < NewYear1901) return {1900, 12, static_cast<uint16_t>(n - 18), false};
 
-    const auto next = std::upper_bound(LunarNewYears.begin(), LunarNewYears.end(), n);
-    const auto year = static_cast<uint16_t>(FirstYear + (next - LunarNewYears.begin()) - 1);
-    int32_t rest = n - *(next - 1);
+    // The year from the mean lunar year length, then a step or two to the right one.
+    const int32_t span = LunarNewYears.back() - NewYear1901;
+    size_t index = static_cast<size_t>(int64_t{n - NewYear1901} * 150 / span);
+    while (LunarNewYears[index] > n) --index;
+    while (LunarNewYears[index + 1] <= n) ++index;
+    const auto year = static_cast<uint16_t>(FirstYear + index);
+    const int32_t dayOfYear = n - LunarNewYears[index];
+
+    const std::array<uint16_t, 14>& starts = MonthStarts[index];
+    size_t slot = 0;
+    while (starts[slot + 1] <= dayOfYear) ++slot;
+    const auto day = static_cast<uint16_t>(dayOfYear - starts[slot] + 1);
     const uint16_t leap = TableLeapMonth(year);
-    for (uint16_t month = 1;; ++month) {
-        const LunarMonthLengths lengths = TableMonthDays(year, month);
-        if (rest < lengths.regularDays) return {year, month, static_cast<uint16_t>(rest + 1), false};
-        rest -= lengths.regularDays;
-        if (month == leap && rest < lengths.leapDays) return {year, month, static_cast<uint16_t>(rest + 1), true};
-        rest -= lengths.leapDays;
-    }
+    if (leap == 0 || slot < leap) return {year, static_cast<uint16_t>(slot + 1), day, false};
+    if (slot == leap) return {year, leap, day, true};
+    return {year, static_cast<uint16_t>(slot), day, false};
 }
 
 uint16_t LunarMonthLength(const LunarDate& date) {
