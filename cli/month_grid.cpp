@@ -81,7 +81,7 @@ void AppendCaption(Line& line, uint16_t year, uint16_t month) {
 void AppendHeader(Line& line) {
     for (int c = 0; c < 7; ++c) {
         PadTo(line, c * CellWidth + 2);
-        Put(line, WeekdayHeader[c], WeekdayHeaderColour(c));
+        Put(line, WeekdayHeader[c], Opaque(WeekdayHeaderColours[c]));
     }
     EndLine(line);
 }

@@ -10,8 +10,3 @@
 inline constexpr std::u16string_view SeverityNames[8] = {u"白", u"绿", u"蓝", u"紫", u"粉", u"橙", u"红", u"黑"};
 
 inline constexpr uint32_t Opaque(uint32_t rgb) { return 0xFF000000 | rgb; }
-
-// The weekday header's colours: Sunday red, Saturday green, the rest white.
-inline constexpr uint32_t WeekdayHeaderColour(int column) {
-    return column == 0 ? 0xFFFF6969 : column == 6 ? 0xFF0EF55F : 0xFFFFFFFF;
-}

@@ -1,9 +1,14 @@
-// The month grid's colours (0xRRGGBB; every text is drawn opaque): the day numbers by
-// severity class, the labels by kind. The legend panel explains the severity colours.
+// The month grid's colours (0xRRGGBB; every text is drawn opaque): the weekday header,
+// the day numbers by severity class, the labels by kind. The legend panel explains the
+// severity colours.
 #pragma once
 #include <cstdint>
 
 #include "calendar/festivals.h"
+
+// The header's columns from Sunday: Sunday red, Saturday green, the rest white.
+inline constexpr uint32_t WeekdayHeaderColours[7] = {0xFF6969, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                                     0xFFFFFF, 0xFFFFFF, 0x0EF55F};
 
 // Indexed by SeverityClass: totals 0 to 6, and 7 or more.
 inline constexpr uint32_t SeverityColours[8] = {

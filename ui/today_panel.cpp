@@ -8,6 +8,7 @@
 #include "calendar/names.h"
 #include "rules/evaluate_day.h"
 #include "ui/frame.h"
+#include "ui/palette.h"
 #include "ui/panels.h"
 #include "ui/text_format.h"
 
@@ -16,15 +17,7 @@ namespace {
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t ClockColour = 0xA8E8F8;
 
-struct WeekdayLabel {
-    const char16_t* text;
-    uint32_t colour;
-};
-
-constexpr WeekdayLabel WeekdayLabels[7] = {
-    {u"日", 0xFF6969}, {u"一", White}, {u"二", White}, {u"三", White},
-    {u"四", White},    {u"五", White}, {u"六", 0x0EF55F},
-};
+constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
 
 // 闰 for a leap month, the month's name, and 大 for 30 days or 小 for 29.
 std::u16string LunarMonthText(const LunarDate& lunar) {
@@ -81,7 +74,7 @@ void DrawMonthCaption(AppContext& context, Canvas& frame) {
 
 void DrawWeekdayHeader(Canvas& frame) {
     for (int column = 0; column < 7; ++column) {
-        DrawShadowedText(false, frame, WeekdayLabels[column].text, 14, WeekdayLabels[column].colour,
+        DrawShadowedText(false, frame, WeekdayLabels[column], 14, WeekdayHeaderColours[column],
                          static_cast<float>(16 + 28 * column), 139);
     }
 }
