@@ -1,5 +1,11 @@
-// The widget's entry point: one copy per logon, GDI+ around the window's whole run.
+// The widget's entry point: its options only report or switch start at login; without
+// them, one copy per logon, GDI+ around the window's whole run.
+#include <string_view>
+#include <vector>
+
 #include "app/app_context.h"
+#include "platform/launch/widget_command_line.h"
+#include "platform/win32/command_line.h"
 #include "platform/win32/gdiplus_api.h"
 #include "platform/win32/widget_window.h"
 #include "platform/win32/win32_host.h"
@@ -19,6 +25,13 @@ void ActivateRunningCopy() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    std::vector<std::string> arguments = WidgetArguments();
+    if (!arguments.empty()) {
+        UseParentConsole();
+        std::vector<std::string_view> args(arguments.begin(), arguments.end());
+        if (auto status = RunWidgetCommand(ParseWidgetArguments(args))) return *status;
+    }
+
     Win32Host host(GetModuleHandleW(nullptr));
     AppContext context;
     ConstructAppContext(context, host);
