@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates the skin's PNG images and the two icons from their SVG sources in res/.
+# Regenerates the skin's PNG images, the two icons and the Linux menu icon's sizes
+# from their SVG sources in res/.
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils). The outputs are committed,
 # so the build itself never runs this.
 set -euo pipefail
@@ -20,3 +21,9 @@ for size in 16 32 48 256; do
 done
 icotool --create --output=veshtar.ico "$work/16.png" "$work/32.png" "$work/48.png" --raw="$work/256.png"
 icotool --create --output=detail.ico "$work/16.png" "$work/32.png" "$work/48.png"
+
+# The menu icon of the Linux package, in the hicolor theme's usual sizes.
+mkdir -p icons
+for size in 16 24 32 48 64 128 256; do
+  rsvg-convert --format=png --width="$size" --height="$size" --output="icons/veshtar-$size.png" veshtar.svg
+done

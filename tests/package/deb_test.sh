@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Debian package: deb_test.sh BUILD_DIR VERSION
+#   made afresh from the build by cpack; lintian finds no error and no warning; it
+#   holds exactly the expected files; its control fields; apt would install it here;
+#   installed with dpkg into a fresh root, its programs run there (in a chroot when
+#   run as root) and its removal leaves none of its files.
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+root=$work/root
+cleanup() {
+    mountpoint -q "$root/proc" 2>/dev/null && umount "$root/proc"
+    rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
+arch=$(dpkg --print-architecture)
+deb=$work/out/veshtar_${version}_${arch}.deb
+[[ -f $deb ]] || fail "no $(basename "$deb") made: $(ls "$work/out")"
+
+echo "== lintian"
+status=0
+lintian --fail-on error,warning --display-level '>=pedantic' --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[[ $status == 0 ]] || fail "lintian reports errors or warnings"
+
+echo "== files"
+listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort)
+expected=$(sort <<'FILES'
+/usr/bin/veshtar
+/usr/bin/veshtar-widget
+/usr/share/applications/veshtar-widget.desktop
+/usr/share/doc/veshtar/changelog.gz
+/usr/share/doc/veshtar/copyright
+/usr/share/icons/hicolor/128x128/apps/veshtar.png
+/usr/share/icons/hicolor/16x16/apps/veshtar.png
+/usr/share/icons/hicolor/24x24/apps/veshtar.png
+/usr/share/icons/hicolor/256x256/apps/veshtar.png
+/usr/share/icons/hicolor/32x32/apps/veshtar.png
+/usr/share/icons/hicolor/48x48/apps/veshtar.png
+/usr/share/icons/hicolor/64x64/apps/veshtar.png
+/usr/share/icons/hicolor/scalable/apps/veshtar.svg
+/usr/share/man/man1/veshtar-widget.1.gz
+/usr/share/man/man1/veshtar.1.gz
+/usr/share/metainfo/org.veshtar.veshtar.metainfo.xml
+FILES
+)
+echo "$listing"
+[[ $listing == "$expected" ]] || fail "file list differs from the expected one: $(diff <(echo "$expected") <(echo "$listing"))"
+
+echo "== control"
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == veshtar && $(field Version) == "$version" && $(field Section) == x11 ]] ||
+    fail "control: $(field Package) $(field Version) $(field Section)"
+depends=$(field Depends)
+echo "Depends: $depends"
+for library in libc6 libcairo2 libpangocairo-1.0-0 libx11-6 libxext6 libgdk-pixbuf-2.0-0; do
+    grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library (shlibdeps)"
+done
+# What `apt install ./veshtar_*.deb` would do on this system: its dependencies resolve.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    fail "apt cannot install the package: $(tail -n 5 "$work/apt.log")"
+
+echo "== installed into a fresh root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/home/user"
+: >"$root/var/lib/dpkg/status"
+# The root has no libraries; their packages are the host's, which apt resolved above.
+dpkg --root="$root" --force-depends --install "$deb" >"$work/dpkg.log" 2>&1 ||
+    fail "dpkg --install: $(cat "$work/dpkg.log")"
+[[ $(dpkg-query --root="$root" -W -f='${Status} ${Version}' veshtar) == "install ok installed $version" ]] ||
+    fail "the package is not installed in the root"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.veshtar.veshtar.metainfo.xml" ||
+    fail "appstreamcli rejects the metainfo"
+zcat "$root/usr/share/man/man1/veshtar-widget.1.gz" | grep -q 'autostart' || fail "the widget's man page lacks --autostart"
+
+# Runs an installed program inside the root: in a chroot holding the libraries it
+# loads, with /proc for the program's own path; without root rights, from the root
+# with the host's libraries.
+if [[ $(id -u) == 0 ]]; then
+    for program in "$root"/usr/bin/*; do ldd "$program" | grep -o '/[^ ]*'; done | sort -u |
+        while read -r library; do cp -L --parents "$library" "$root"; done
+    mkdir -p "$root/proc"
+    mount --bind /proc "$root/proc"
+    in_root() { HOME=/home/user LC_ALL=C.UTF-8 chroot "$root" "$@"; }
+    widget_path=/usr/bin/veshtar-widget
+else
+    echo "(not root: the programs run from the root with the host's libraries)"
+    in_root() { local program=$1; shift; HOME=$root/home/user LC_ALL=C.UTF-8 "$root$program" "$@"; }
+    widget_path=$root/usr/bin/veshtar-widget
+fi
+[[ $(in_root /usr/bin/veshtar --version) == "veshtar $version" ]] || fail "veshtar --version"
+[[ $(in_root /usr/bin/veshtar-widget --version) == "veshtar-widget $version" ]] || fail "veshtar-widget --version"
+page=$(in_root /usr/bin/veshtar day 2026-02-17) || fail "veshtar day failed"
+echo "$page"
+grep -q '春节' <<<"$page" || fail "veshtar day 2026-02-17 does not name the Spring Festival"
+in_root /usr/bin/veshtar-widget --autostart on || fail "--autostart on"
+grep -qx "Exec=\"$widget_path\"" "$root/home/user/.config/autostart/veshtar-widget.desktop" ||
+    fail "the autostart entry does not start $widget_path"
+[[ $(in_root /usr/bin/veshtar-widget --autostart status) == on ]] || fail "--autostart status"
+if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+
+echo "== removed"
+dpkg --root="$root" --purge veshtar >"$work/dpkg.log" 2>&1 || fail "dpkg --purge: $(cat "$work/dpkg.log")"
+while read -r path; do
+    [[ ! -e $root$path ]] || fail "$path is left after the removal"
+done <<<"$expected"
+echo "ok"
