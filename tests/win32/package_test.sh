@@ -5,7 +5,7 @@ set -euo pipefail
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$out" >/dev/null
 zips=("$out"/*.zip)
 [[ -f ${zips[0]} ]] || { echo "FAIL: no zip made" >&2; exit 1; }
 listing=$(unzip -Z1 "${zips[0]}")

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in the test run's fresh prefix:
+#   installer_test.sh SESSION_DIR BUILD_DIR PROBE_EXE VERSION
+# Made afresh from the build by cpack; a silent install without and with /AUTOSTART=1
+# puts the files, the Start-menu shortcut and the uninstall entry in place (and the Run
+# value only when asked); the installed widget starts; a silent uninstall leaves none
+# of them, and keeps the user's settings unless given /REMOVESETTINGS=1.
+set -euo pipefail
+session=$1
+build=$2
+probe=$3
+version=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck disable=SC1091
+source "$session/session.env"
+# Wine would otherwise turn the shortcut into a menu entry in the real home folder.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+work=$(mktemp -d)
+widget_pid=""
+cleanup() {
+    if [[ -n $widget_pid ]] && kill -0 "$widget_pid" 2>/dev/null; then
+        "$here/wine-run.sh" "$session" "$probe" close >/dev/null 2>&1 || true
+        sleep 2
+        kill -0 "$widget_pid" 2>/dev/null && wineserver -k 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work/out" >/dev/null
+installer=$work/out/veshtar-$version-win64.exe
+[[ -f $installer ]] || fail "no installer made: $(ls "$work/out")"
+
+windows_folder() { winepath -u "$(wine cmd /c echo "%$1%" </dev/null 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+install_dir=$(windows_folder LOCALAPPDATA)/Programs/Veshtar
+shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Veshtar.lnk"
+settings=$(windows_folder APPDATA)/Veshtar
+[[ $install_dir == /* ]] || fail "no LOCALAPPDATA folder in the prefix"
+installed_exe=$(winepath -w "$install_dir/veshtar-widget.exe" 2>/dev/null)
+files=(veshtar-widget.exe veshtar.exe README.md LICENSE uninstall.exe)
+
+# One value of a registry key, or nothing.
+reg_value() {
+    wine reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veshtar'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+
+install() {
+    wine "$installer" "$@" </dev/null >"$work/install.log" 2>&1 || fail "installer $* failed: $(cat "$work/install.log")"
+    for file in "${files[@]}"; do
+        [[ -f $install_dir/$file ]] || fail "installer $* did not put $file in $install_dir"
+    done
+    [[ -f $shortcut ]] || fail "no Start-menu shortcut"
+    [[ $(reg_value "$uninstall_key" DisplayName) == Veshtar ]] || fail "no uninstall entry"
+    [[ $(reg_value "$uninstall_key" DisplayVersion) == "$version" ]] || fail "uninstall entry without the version"
+    [[ $(reg_value "$uninstall_key" Publisher) == "The Veshtar developers" ]] || fail "uninstall entry without the publisher"
+    [[ $(reg_value "$uninstall_key" DisplayIcon) == "\"$installed_exe\",0" ]] || fail "uninstall entry without the icon"
+    [[ $(reg_value "$uninstall_key" UninstallString) == *uninstall.exe* ]] || fail "uninstall entry without the uninstaller"
+}
+
+# The uninstaller copies itself away and returns at once: wait until its work is done.
+uninstall() {
+    wine "$install_dir/uninstall.exe" "$@" </dev/null >"$work/uninstall.log" 2>&1 || fail "uninstaller $* failed"
+    for _ in $(seq 300); do
+        [[ ! -e $install_dir && -z $(reg_value "$uninstall_key" DisplayName) ]] && break
+        sleep 0.2
+    done
+    [[ ! -e $install_dir ]] || fail "uninstaller $* left $(ls -A "$install_dir")"
+    [[ ! -e $shortcut ]] || fail "uninstaller $* left the shortcut"
+    [[ -z $(reg_value "$uninstall_key" DisplayName) ]] || fail "uninstaller $* left the uninstall entry"
+    [[ -z $(reg_value "$run_key" Veshtar) ]] || fail "uninstaller $* left the Run value"
+}
+
+start_installed_widget() {
+    wine "$install_dir/veshtar-widget.exe" </dev/null >"$work/widget.log" 2>&1 &
+    widget_pid=$!
+    "$here/wine-run.sh" "$session" "$probe" wait 30 >/dev/null || fail "the installed widget shows no window"
+}
+
+[[ ! -e $install_dir && -z $(reg_value "$uninstall_key" DisplayName) ]] || fail "the prefix is not fresh"
+
+echo "== /S"
+install /S
+[[ -z $(reg_value "$run_key" Veshtar) ]] || fail "a plain install set the Run value"
+[[ $("$here/wine-run.sh" "$session" "$install_dir/veshtar.exe" --version | tr -d '\r') == "veshtar $version" ]] ||
+    fail "the installed command line does not run"
+start_installed_widget
+"$here/wine-run.sh" "$session" "$probe" close >/dev/null
+"$here/wine-run.sh" "$session" "$probe" gone 10 || fail "the installed widget did not close"
+wait "$widget_pid" || fail "the installed widget ended with status $?"
+widget_pid=""
+mkdir -p "$settings"
+echo "kept" >"$settings/settings.ini"
+uninstall /S
+[[ -f $settings/settings.ini ]] || fail "the uninstaller removed the settings unasked"
+
+echo "== /S /AUTOSTART=1"
+install /S /AUTOSTART=1
+[[ $(reg_value "$run_key" Veshtar) == "\"$installed_exe\"" ]] ||
+    fail "Run value is '$(reg_value "$run_key" Veshtar)', expected \"$installed_exe\""
+[[ $("$here/wine-run.sh" "$session" "$install_dir/veshtar-widget.exe" --autostart status | tr -d '\r') == on ]] ||
+    fail "the installed widget does not see its start at login"
+# A second silent install keeps the choice; /AUTOSTART=0 takes it back.
+install /S
+[[ -n $(reg_value "$run_key" Veshtar) ]] || fail "reinstalling dropped the Run value"
+install /S /AUTOSTART=0
+[[ -z $(reg_value "$run_key" Veshtar) ]] || fail "/AUTOSTART=0 kept the Run value"
+install /S /AUTOSTART=1
+# The uninstaller closes a running widget before it removes its files.
+start_installed_widget
+uninstall /S /REMOVESETTINGS=1
+"$here/wine-run.sh" "$session" "$probe" gone 10 || fail "the uninstaller left the widget running"
+widget_pid=""
+[[ ! -e $settings ]] || fail "/REMOVESETTINGS=1 kept the settings"
+echo "ok"
