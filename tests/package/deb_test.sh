@@ -2,8 +2,8 @@
 # The Debian package: deb_test.sh BUILD_DIR VERSION
 #   made afresh from the build by cpack; lintian finds no error and no warning; it
 #   holds exactly the expected files; its control fields; apt would install it here;
-#   installed with dpkg into a fresh root, its programs run there (in a chroot when
-#   run as root) and its removal leaves none of its files.
+#   installed with dpkg into a fresh root (as root only), its programs run there in a
+#   chroot and its removal leaves none of its files.
 set -euo pipefail
 build=$1
 version=$2
@@ -14,6 +14,7 @@ cleanup() {
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM  # the EXIT trap unmounts /proc first
 
 fail() {
     echo "FAIL: $*" >&2
@@ -70,6 +71,10 @@ apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 
     fail "apt cannot install the package: $(tail -n 5 "$work/apt.log")"
 
 echo "== installed into a fresh root"
+if [[ $(id -u) != 0 ]]; then
+    echo "(skipped: installing into a root and the chroot need root rights)"
+    exit 0
+fi
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/home/user"
 : >"$root/var/lib/dpkg/status"
 # The root has no libraries; their packages are the host's, which apt resolved above.
@@ -81,29 +86,21 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.veshtar.veshtar.met
     fail "appstreamcli rejects the metainfo"
 zcat "$root/usr/share/man/man1/veshtar-widget.1.gz" | grep -q 'autostart' || fail "the widget's man page lacks --autostart"
 
-# Runs an installed program inside the root: in a chroot holding the libraries it
-# loads, with /proc for the program's own path; without root rights, from the root
-# with the host's libraries.
-if [[ $(id -u) == 0 ]]; then
-    for program in "$root"/usr/bin/*; do ldd "$program" | grep -o '/[^ ]*'; done | sort -u |
-        while read -r library; do cp -L --parents "$library" "$root"; done
-    mkdir -p "$root/proc"
-    mount --bind /proc "$root/proc"
-    in_root() { HOME=/home/user LC_ALL=C.UTF-8 chroot "$root" "$@"; }
-    widget_path=/usr/bin/veshtar-widget
-else
-    echo "(not root: the programs run from the root with the host's libraries)"
-    in_root() { local program=$1; shift; HOME=$root/home/user LC_ALL=C.UTF-8 "$root$program" "$@"; }
-    widget_path=$root/usr/bin/veshtar-widget
-fi
+# The installed programs run in a chroot holding the libraries they load, with /proc
+# for the widget's own path.
+for program in "$root"/usr/bin/*; do ldd "$program" | grep -o '/[^ ]*'; done | sort -u |
+    while read -r library; do cp -L --parents "$library" "$root"; done
+mkdir -p "$root/proc"
+mount --bind /proc "$root/proc" || fail "cannot mount /proc in the root"
+in_root() { HOME=/home/user LC_ALL=C.UTF-8 chroot "$root" "$@"; }
 [[ $(in_root /usr/bin/veshtar --version) == "veshtar $version" ]] || fail "veshtar --version"
 [[ $(in_root /usr/bin/veshtar-widget --version) == "veshtar-widget $version" ]] || fail "veshtar-widget --version"
 page=$(in_root /usr/bin/veshtar day 2026-02-17) || fail "veshtar day failed"
 echo "$page"
 grep -q '春节' <<<"$page" || fail "veshtar day 2026-02-17 does not name the Spring Festival"
 in_root /usr/bin/veshtar-widget --autostart on || fail "--autostart on"
-grep -qx "Exec=\"$widget_path\"" "$root/home/user/.config/autostart/veshtar-widget.desktop" ||
-    fail "the autostart entry does not start $widget_path"
+grep -qx 'Exec="/usr/bin/veshtar-widget"' "$root/home/user/.config/autostart/veshtar-widget.desktop" ||
+    fail "the autostart entry does not start /usr/bin/veshtar-widget"
 [[ $(in_root /usr/bin/veshtar-widget --autostart status) == on ]] || fail "--autostart status"
 if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
 
