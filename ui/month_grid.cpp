@@ -4,7 +4,7 @@
 #include "calendar/festivals.h"
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 #include "ui/canvas.h"
 #include "ui/frame.h"
 #include "ui/month_layout.h"

@@ -6,7 +6,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
 #include "calendar/names.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/panels.h"

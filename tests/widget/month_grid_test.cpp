@@ -4,7 +4,7 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 #include "tests/widget/widget_fixture.h"
 #include "ui/panels.h"
 
