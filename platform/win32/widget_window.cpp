@@ -4,6 +4,7 @@
 
 #include "app/app_context.h"
 #include "app/timers.h"
+#include "platform/win32/fatal_error.h"
 #include "platform/win32/win32_host.h"
 #include "ui/input/input.h"
 
@@ -24,7 +25,10 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
 
     auto& context = *static_cast<AppContext*>(creation.lpCreateParams);
     // On Windows the context's host is always the window's Win32Host.
-    static_cast<Win32Host&>(*context.host).window = window;
+    auto& host = static_cast<Win32Host&>(*context.host);
+    host.window = window;
+    host.painter = std::make_unique<FramePainter>();
+    if (!host.painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&context));
 
     context.host->RenderNow();
@@ -83,12 +87,13 @@ void RegisterWidgetClass(HINSTANCE instance) {
     windowClass.hIcon = static_cast<HICON>(LoadImageW(nullptr, L"detail.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WidgetClassName;
-    RegisterClassExW(&windowClass);
+    if (!RegisterClassExW(&windowClass)) EndWithError(L"RegisterClassExW", GetLastError());
 }
 
 void RunWidgetWindow(AppContext& context, HINSTANCE instance) {
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
                                   FrameWidth, FrameHeight, nullptr, nullptr, instance, &context);
+    if (!window) EndWithError(L"CreateWindowExW", GetLastError());
     UpdateWindow(window);
     ShowWindow(window, SW_SHOW);
     MSG message;

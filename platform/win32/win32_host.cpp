@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/timers.h"
-#include "platform/win32/frame_surface.h"
 #include "platform/win32/png_resource.h"
 
 void Win32Host::Invalidate(Rect area) {
@@ -12,7 +11,8 @@ void Win32Host::Invalidate(Rect area) {
 }
 
 void Win32Host::RenderNow() {
-    RenderLayeredFrame(window, *context);
+    painter->Paint(*context, WholeFrame);
+    painter->Show(window, WholeFrame);
 }
 
 void Win32Host::SetHandCursor() {

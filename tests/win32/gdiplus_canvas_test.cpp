@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 
-#include "platform/win32/frame_surface.h"
+#include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_canvas.h"
 
 using namespace Gdiplus::DllExports;
@@ -24,16 +25,10 @@ SkinImage MakeImage(int width, int height, Colour colourAt) {
     return SkinImage{bitmap};
 }
 
-Gdiplus::GpGraphics* GraphicsOn(HDC memoryDc) {
-    Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(memoryDc, &graphics);
-    return graphics;
-}
-
 class GdiplusCanvasTest : public testing::Test {
 protected:
     ~GdiplusCanvasTest() override {
-        GdipDeleteGraphics(graphics);
+        canvas.reset();
         for (SkinImage& image : images) GdipDisposeImage(image.picture);
         FreeFrameSurface(surface);
     }
@@ -43,12 +38,12 @@ protected:
         return &images.back();
     }
     uint32_t Pixel(int x, int y) {
-        GdipFlush(graphics, Gdiplus::FlushIntentionSync);
+        canvas->Flush();
         return surface.pixels[y * FrameWidth + x];
     }
     // The bounding box of every touched pixel, or an empty box when none is.
     Rect Touched() {
-        GdipFlush(graphics, Gdiplus::FlushIntentionSync);
+        canvas->Flush();
         Rect box{FrameWidth, FrameHeight, 0, 0};
         for (int y = 0; y < FrameHeight; ++y)
             for (int x = 0; x < FrameWidth; ++x)
@@ -60,8 +55,11 @@ protected:
     }
 
     FrameSurface surface = MakeFrameSurface(nullptr);
-    Gdiplus::GpGraphics* graphics = GraphicsOn(surface.memoryDc);
-    GdiplusCanvas canvas{graphics, surface.memoryDc};
+    GdiplusFonts fonts;
+    ImagePictures pictures;
+    TextPictures texts;
+    std::unique_ptr<GdiplusCanvas> canvas =
+        std::make_unique<GdiplusCanvas>(surface, fonts, pictures, texts, WholeFrame);
     std::deque<SkinImage> images;  // stays in place while the test adds to it
 };
 
@@ -77,7 +75,7 @@ TEST_F(GdiplusCanvasTest, SurfaceStartsFullyTransparent) {
 
 TEST_F(GdiplusCanvasTest, DrawsTheSourceFrameOntoTheDestination) {
     const SkinImage* strip = Keep(MakeImage(4, 2, [](int x, int) { return x < 2 ? Red : Blue; }));
-    canvas.DrawImage(strip, ImageRect{2, 0, 2, 2}, ImageRect{10, 20, 2, 2});
+    canvas->DrawImage(strip, ImageRect{2, 0, 2, 2}, ImageRect{10, 20, 2, 2});
     EXPECT_EQ(Pixel(10, 20), Blue);
     EXPECT_EQ(Pixel(11, 21), Blue);
     Rect box = Touched();
@@ -89,7 +87,7 @@ TEST_F(GdiplusCanvasTest, DrawsTheSourceFrameOntoTheDestination) {
 
 TEST_F(GdiplusCanvasTest, SourceBeyondTheImageContributesNothing) {
     const SkinImage* square = Keep(MakeImage(4, 4, [](int, int) { return Red; }));
-    canvas.DrawImage(square, ImageRect{0, 0, 8, 8}, ImageRect{40, 40, 8, 8});
+    canvas->DrawImage(square, ImageRect{0, 0, 8, 8}, ImageRect{40, 40, 8, 8});
     EXPECT_EQ(Pixel(40, 40), Red);
     EXPECT_EQ(Pixel(42, 42), Red);
     EXPECT_EQ(Alpha(Pixel(46, 46)), 0u);
@@ -99,7 +97,7 @@ TEST_F(GdiplusCanvasTest, SourceBeyondTheImageContributesNothing) {
 
 TEST_F(GdiplusCanvasTest, KeepsPerPixelAlphaPremultiplied) {
     const SkinImage* glass = Keep(MakeImage(2, 2, [](int, int) { return 0x80FF0000; }));
-    canvas.DrawImage(glass, ImageRect{0, 0, 2, 2}, ImageRect{5, 5, 2, 2});
+    canvas->DrawImage(glass, ImageRect{0, 0, 2, 2}, ImageRect{5, 5, 2, 2});
     uint32_t pixel = Pixel(5, 5);
     EXPECT_NEAR(double(Alpha(pixel)), 128.0, 1.0);
     EXPECT_NEAR(double((pixel >> 16) & 0xFF), 128.0, 1.0);  // red 255 at alpha 128
@@ -109,11 +107,11 @@ TEST_F(GdiplusCanvasTest, KeepsPerPixelAlphaPremultiplied) {
 TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
     // The hit-list toggle's turn: moved to (208, 61), then turned a quarter clockwise.
     const SkinImage* arrow = Keep(MakeImage(14, 15, [](int, int) { return Red; }));
-    canvas.PrependTranslate(208, 61);
-    canvas.PrependRotate(90);
-    canvas.DrawImage(arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
-    canvas.PrependRotate(-90);
-    canvas.PrependTranslate(-208, -61);
+    canvas->PrependTranslate(208, 61);
+    canvas->PrependRotate(90);
+    canvas->DrawImage(arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
+    canvas->PrependRotate(-90);
+    canvas->PrependTranslate(-208, -61);
     Rect box = Touched();
     EXPECT_NEAR(box.left, 193, 1);  // Wine's turned drawing may leave out the edge column
     EXPECT_EQ(box.top, 61);
@@ -121,14 +119,14 @@ TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
     EXPECT_EQ(box.bottom, 75);
 
     const SkinImage* dot = Keep(MakeImage(1, 1, [](int, int) { return Blue; }));
-    canvas.DrawImage(dot, ImageRect{0, 0, 1, 1}, ImageRect{0, 0, 1, 1});
+    canvas->DrawImage(dot, ImageRect{0, 0, 1, 1}, ImageRect{0, 0, 1, 1});
     EXPECT_EQ(Pixel(0, 0), Blue);
 }
 
 TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
     for (bool bold : {false, true}) {
         SCOPED_TRACE(bold);
-        CanvasFont* font = canvas.MakeFont(u"黑体", 14, bold);
+        CanvasFont* font = canvas->MakeFont(u"黑体", 14, bold);
         ASSERT_NE(font, nullptr);
         Gdiplus::GpFontFamily* family = nullptr;
         GdipGetFamily(font->font, &family);
@@ -145,17 +143,17 @@ TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
             EXPECT_EQ(style, Gdiplus::FontStyleBold);
         }
         GdipDeleteFontFamily(family);
-        canvas.ReleaseFont(font);
+        canvas->ReleaseFont(font);
     }
 }
 
 TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
-    CanvasFont* font = canvas.MakeFont(u"黑体", 35, true);
-    canvas.DrawString(font, u"", 0xFFFFFFFF, 100, 200);
+    CanvasFont* font = canvas->MakeFont(u"黑体", 35, true);
+    canvas->DrawString(font, u"", 0xFFFFFFFF, 100, 200);
     EXPECT_GE(Touched().left, Touched().right) << "an empty text draws nothing";
 
-    canvas.DrawString(font, u"十二", 0xFFFFFFFF, 100, 200);
-    canvas.ReleaseFont(font);
+    canvas->DrawString(font, u"十二", 0xFFFFFFFF, 100, 200);
+    canvas->ReleaseFont(font);
     Rect box = Touched();
     EXPECT_GE(box.left, 100);
     EXPECT_GE(box.top, 200);
@@ -170,10 +168,10 @@ TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
 
 TEST_F(GdiplusCanvasTest, ChineseTextGetsItsOwnGlyphsNotTheMissingGlyphBox) {
     // Drawn in a face without Chinese, every character below would be the same box.
-    CanvasFont* font = canvas.MakeFont(u"黑体", 20, false);
-    const std::u16string_view texts[] = {u"黑", u"日", u"\uE000"};  // the last has no glyph anywhere
-    for (int i = 0; i < 3; ++i) canvas.DrawString(font, texts[i], 0xFFFFFFFF, 10.0f + 40 * i, 10.0f);
-    canvas.ReleaseFont(font);
+    CanvasFont* font = canvas->MakeFont(u"黑体", 20, false);
+    const std::u16string_view strings[] = {u"黑", u"日", u"\uE000"};  // the last has no glyph anywhere
+    for (int i = 0; i < 3; ++i) canvas->DrawString(font, strings[i], 0xFFFFFFFF, 10.0f + 40 * i, 10.0f);
+    canvas->ReleaseFont(font);
     auto cell = [&](int i) {
         std::u32string pixels;
         for (int y = 5; y < 40; ++y)
