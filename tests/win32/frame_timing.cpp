@@ -53,6 +53,8 @@ int wmain(int argc, wchar_t** argv) {
         painter.Paint(context, WholeFrame);
     });
     FramePainter painter;
+    painter.Paint(context, WholeFrame);
+    std::printf("text pictures of one frame: %zu bytes\n", painter.Texts().Bytes());
     Report("full frame, a new clock text", frames, [&](int i) {
         context.clockSecond = static_cast<uint16_t>(i % 60);
         painter.Paint(context, WholeFrame);

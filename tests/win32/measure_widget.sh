@@ -31,6 +31,7 @@ sleep "$idle_seconds"
 after=$(ticks)
 end=$(date +%s.%N)
 echo "idle CPU: $(bc -l <<<"scale=3; 100 * ($after - $before) / $hz / ($end - $start)") % of one core over $idle_seconds s (pid $pid)"
+echo "resident: $(awk '/VmRSS/ {print $2, $3}' "/proc/$pid/status")"
 
 screen_width=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1]}')
 window_x=$((screen_width - 410))
