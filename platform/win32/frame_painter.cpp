@@ -1,16 +1,15 @@
 #include "platform/win32/frame_painter.h"
 
-#include "platform/win32/gdiplus_canvas.h"
 #include "ui/frame.h"
+#include "ui/frame_damage.h"
 
-FramePainter::FramePainter() : surface_(MakeFrameSurface(nullptr)) {}
-
-FramePainter::~FramePainter() { FreeFrameSurface(surface_); }
-
-void FramePainter::Paint(AppContext& context, Rect area) {
-    ClearFrameArea(surface_, area);
-    GdiplusCanvas canvas(surface_, fonts_, images_, texts_, area);
-    RenderFrame(context, canvas);
+void FramePainter::Present(const AppContext& context, HWND window) {
+    DrawList next = BuildFrame(context);
+    const Rect damage = anyShown_ ? FrameDamage(shown_, next, canvas_) : WholeFrame;
+    if (IsEmpty(damage)) return;
+    canvas_.Paint(next, damage);
+    anyShown_ = Show(window, damage);
+    shown_ = std::move(next);
 }
 
 bool FramePainter::Show(HWND window, Rect area) {
@@ -21,7 +20,7 @@ bool FramePainter::Show(HWND window, Rect area) {
     UPDATELAYEREDWINDOWINFO update{};
     update.cbSize = sizeof update;
     update.psize = &size;  // no new position: the window stays where it is
-    update.hdcSrc = surface_.memoryDc;
+    update.hdcSrc = canvas_.Surface().memoryDc;
     update.pptSrc = &origin;
     update.pblend = &blend;
     update.dwFlags = ULW_ALPHA;

@@ -1,37 +1,27 @@
-// What the window keeps across frames: the frame surface, the fonts and the pictures
-// of images and texts. A frame is drawn whole or only within a damaged area, then handed to the
-// layered window.
+// The window's frames: each is built from the state and compared with the frame shown;
+// only the damaged area is redrawn on the kept surface and handed to the layered
+// window, the whole frame at first and whenever the frame's shape changes.
 #pragma once
-#include "platform/win32/frame_surface.h"
-#include "platform/win32/gdiplus_text.h"
-#include "platform/win32/image_pictures.h"
-#include "platform/win32/text_pictures.h"
+#include "platform/win32/gdiplus_canvas.h"
+#include "ui/draw_list.h"
 
 struct AppContext;
 
 class FramePainter {
 public:
-    FramePainter();  // Ready() tells whether the surface could be made
-    ~FramePainter();
-    FramePainter(const FramePainter&) = delete;
-    FramePainter& operator=(const FramePainter&) = delete;
+    explicit FramePainter(const SkinPictures& pictures) : canvas_(pictures) {}
 
-    bool Ready() const { return surface_.pixels != nullptr; }
+    bool Ready() const { return canvas_.Ready(); }
 
-    // Draws the context's frame within the area, leaving the rest of the surface as it is.
-    void Paint(AppContext& context, Rect area);
-    // Hands the surface to the window as its per-pixel-alpha image, the area as the part
-    // that changed. False when the window did not take it.
-    bool Show(HWND window, Rect area);
-
-    const FrameSurface& Surface() const { return surface_; }
-    const TextPictures& Texts() const { return texts_; }
+    // Shows the context's frame in the window, drawing and handing over only what
+    // changed since the frame shown last.
+    void Present(const AppContext& context, HWND window);
 
 private:
-    FrameSurface surface_;
-    GdiplusFonts fonts_;
-    ImagePictures images_;
-    TextPictures texts_;
-};
+    // Hands the surface to the window, the area as the part that changed.
+    bool Show(HWND window, Rect area);
 
-inline constexpr Rect WholeFrame{0, 0, FrameWidth, FrameHeight};
+    GdiplusCanvas canvas_;
+    DrawList shown_;
+    bool anyShown_ = false;  // false also after the window refused a frame
+};

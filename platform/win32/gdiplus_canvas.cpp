@@ -1,105 +1,111 @@
 #include "platform/win32/gdiplus_canvas.h"
 
-#include <cmath>
+#include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 
+GdiplusCanvas::GdiplusCanvas(const SkinPictures& pictures)
+    : surface_(MakeFrameSurface(nullptr)), pictures_(pictures), fonts_(surface_.memoryDc) {}
 
-GdiplusCanvas::GdiplusCanvas(FrameSurface& surface, GdiplusFonts& fonts, ImagePictures& images, TextPictures& texts,
-                             Rect clip)
-    : surface_(surface), fonts_(fonts), images_(images), texts_(texts), clip_(clip) {
-    GdipCreateFromHDC(surface.memoryDc, &graphics_);
-    GdipCreateMatrix(&transform_);
+GdiplusCanvas::~GdiplusCanvas() {
+    if (graphics_) EndPaint();
+    FreeFrameSurface(surface_);
+}
+
+void GdiplusCanvas::Paint(const DrawList& frame, Rect area) {
+    ClearFrameArea(surface_, area);
+    BeginPaint(area);
+    ReplayFrame(frame, *this);
+    EndPaint();
+}
+
+void GdiplusCanvas::BeginPaint(Rect area) {
+    clip_ = Intersection(area, WholeFrame);
+    GdipCreateFromHDC(surface_.memoryDc, &graphics_);
     GdipSetTextRenderingHint(graphics_, Gdiplus::TextRenderingHintAntiAlias);
-    if (clip.left > 0 || clip.top > 0 || clip.right < FrameWidth || clip.bottom < FrameHeight) {
-        GdipSetClipRectI(graphics_, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top,
-                         Gdiplus::CombineModeReplace);
-    }
+    GdipSetClipRectI(graphics_, clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top,
+                     Gdiplus::CombineModeReplace);
     texts_.BeginFrame();
 }
 
-GdiplusCanvas::~GdiplusCanvas() {
+void GdiplusCanvas::EndPaint() {
     Flush();
-    GdipDeleteMatrix(transform_);
     GdipDeleteGraphics(graphics_);
+    graphics_ = nullptr;
 }
 
 void GdiplusCanvas::Flush() {
-    FlushTextRun();
-    SyncBits();
-}
-
-void GdiplusCanvas::SyncBits() {
-    GdipFlush(graphics_, Gdiplus::FlushIntentionSync);
+    if (graphics_) GdipFlush(graphics_, Gdiplus::FlushIntentionSync);
     GdiFlush();
 }
 
-bool GdiplusCanvas::PlainMove(float& dx, float& dy) const {
-    Gdiplus::REAL m[6] = {1, 0, 0, 1, 0, 0};
-    GdipGetWorldTransform(graphics_, transform_);
-    GdipGetMatrixElements(transform_, m);
-    dx = m[4];
-    dy = m[5];
-    return m[0] == 1 && m[1] == 0 && m[2] == 0 && m[3] == 1;
+std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) {
+    std::array<TextCopy, 5> copies{};
+    for (size_t i = 0; i < 4; ++i) {
+        // Each position in double precision, then rounded to a float.
+        copies[i] = TextCopy{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]),
+                             static_cast<float>(op.y + ShadowOffsets[i])};
+    }
+    copies[4] = TextCopy{op.colour, op.x, op.y};
+    return copies;
 }
 
-void GdiplusCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) {
-    FlushTextRun();
-    if (!image || !image->picture) return;
-    float dx = 0, dy = 0;
-    if (!PlainMove(dx, dy) || dx != std::floor(dx) || dy != std::floor(dy)) {
-        DrawImageDirect(image, src, dst);
-        return;
-    }
-    ImageRect onFrame{dst.x + static_cast<int32_t>(dx), dst.y + static_cast<int32_t>(dy), dst.width, dst.height};
-    const Picture& picture = images_.Get(*image, src, onFrame);
-    SyncBits();  // what GDI+ has drawn lies under the image
+void GdiplusCanvas::DrawImage(const ImageOp& op) {
+    const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
+    if (!graphics_ || !image || IsEmpty(Intersection(ImageBounds(op), clip_))) return;
+    const Picture& picture = images_.Get(*image, op);
+    Flush();  // what GDI+ has drawn lies under the image
     Composite(picture, 0, 0, Target(), clip_);
 }
 
-void GdiplusCanvas::DrawImageDirect(const SkinImage* image, ImageRect src, ImageRect dst) {
-    if (image) DrawImagePart(graphics_, *image, src, dst);
+void GdiplusCanvas::DrawText(const TextOp& op) {
+    const CanvasFont* font = fonts_.Of(op.style);
+    if (!graphics_ || !font) return;
+    const std::array<TextCopy, 5> copies = CopiesOf(op);
+    texts_.Draw(*font, op.text, copies, Target(), clip_);
+}
+
+float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
+    const CanvasFont* font = fonts_.Of(style);
+    Gdiplus::GpGraphics* measuring = nullptr;
+    if (!font || GdipCreateFromHDC(surface_.memoryDc, &measuring) != Gdiplus::Ok) return 0;
+    Gdiplus::RectF layout(0.0f, 0.0f, 0.0f, 0.0f);
+    Gdiplus::RectF box;
+    GdipMeasureString(measuring, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
+                      font->font, &layout, nullptr, &box, nullptr, nullptr);
+    GdipDeleteGraphics(measuring);
+    return box.Width;
+}
+
+Rect GdiplusCanvas::TextBounds(const TextOp& op) {
+    const CanvasFont* font = fonts_.Of(op.style);
+    if (!font) return Rect{0, 0, 0, 0};
+    const std::array<TextCopy, 5> copies = CopiesOf(op);
+    return texts_.Bounds(*font, op.text, copies);
+}
+
+void GdiplusCanvas::DrawImageDirect(const ImageOp& op) {
+    const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
+    if (graphics_ && image) DrawImageOp(graphics_, *image, op);
+}
+
+void GdiplusCanvas::DrawTextDirect(const TextOp& op) {
+    for (const TextCopy& copy : CopiesOf(op)) DrawString(op.style, op.text, copy.colour, copy.x, copy.y);
+}
+
+void GdiplusCanvas::DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst) {
+    if (graphics_ && image) DrawImagePart(graphics_, *image, src, dst);
 }
 
 void GdiplusCanvas::PrependTranslate(float dx, float dy) {
-    FlushTextRun();
     GdipTranslateWorldTransform(graphics_, dx, dy, Gdiplus::MatrixOrderPrepend);
 }
 
 void GdiplusCanvas::PrependRotate(float degrees) {
-    FlushTextRun();
     GdipRotateWorldTransform(graphics_, degrees, Gdiplus::MatrixOrderPrepend);
 }
 
-CanvasFont* GdiplusCanvas::MakeFont(std::u16string_view face, int cellHeight, bool bold) {
-    return fonts_.Get(surface_.memoryDc, face, cellHeight, bold);
-}
-
-void GdiplusCanvas::DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) {
-    if (!font) return;
-    float dx = 0, dy = 0;
-    if (!PlainMove(dx, dy)) {
-        FlushTextRun();
-        DrawStringDirect(font, text, colour, x, y);
-        return;
-    }
-    if (!run_.empty() && (font != runFont_ || text != runText_)) FlushTextRun();
-    if (run_.empty()) {
-        runFont_ = font;
-        runText_ = text;
-    }
-    run_.push_back(TextCopy{colour, x + dx, y + dy});
-}
-
-void GdiplusCanvas::DrawStringDirect(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) {
-    if (font) DrawTextAt(graphics_, *font, text, colour, x, y);
-}
-
-void GdiplusCanvas::ReleaseFont(CanvasFont*) {}
-
-void GdiplusCanvas::FlushTextRun() {
-    if (run_.empty()) return;
-    SyncBits();  // what GDI+ has drawn lies under the text
-    texts_.Draw(*runFont_, runText_, run_, Target(), clip_);
-    run_.clear();
+void GdiplusCanvas::DrawString(TextStyle style, std::u16string_view text, Argb colour, float x, float y) {
+    const CanvasFont* font = fonts_.Of(style);
+    if (graphics_ && font) DrawTextAt(graphics_, *font, text, colour, x, y);
 }

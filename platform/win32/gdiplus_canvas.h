@@ -1,10 +1,10 @@
-// The Canvas of one frame on Windows: GDI+ on the frame surface through the flat
-// interface, drawing only within a clip rectangle. Images and texts come from kept
-// pictures wherever the world transform is a whole-pixel move: consecutive copies of one
-// string (a text and its shadow) are composited as one picture.
+// The Canvas of the widget's window on Windows: GDI+ through the flat interface onto a
+// frame surface kept for the window's life. Every image op and every text with its
+// shadow copies is drawn by GDI+ once into a kept picture, which frames composite; a
+// frame can be drawn whole or only within a damaged area.
 #pragma once
+#include <array>
 #include <string_view>
-#include <vector>
 
 #include "platform/win32/frame_surface.h"
 #include "platform/win32/gdiplus_text.h"
@@ -15,40 +15,51 @@
 
 class GdiplusCanvas final : public Canvas {
 public:
-    // Draws onto the surface within clip; nothing outside it is touched.
-    GdiplusCanvas(FrameSurface& surface, GdiplusFonts& fonts, ImagePictures& images, TextPictures& texts, Rect clip);
-    ~GdiplusCanvas() override;  // flushes
-    // Every draw so far has reached the surface's bits.
-    void Flush();
+    // The skin's pictures are lent for the canvas's life. Ready() tells whether the
+    // frame surface could be made.
+    explicit GdiplusCanvas(const SkinPictures& pictures);
+    ~GdiplusCanvas() override;
     GdiplusCanvas(const GdiplusCanvas&) = delete;
     GdiplusCanvas& operator=(const GdiplusCanvas&) = delete;
 
-    void DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) override;
-    void PrependTranslate(float dx, float dy) override;
-    void PrependRotate(float degrees) override;
-    CanvasFont* MakeFont(std::u16string_view face, int cellHeight, bool bold) override;
-    void DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) override;
-    void ReleaseFont(CanvasFont* font) override;  // the fonts are kept for the window's life
+    bool Ready() const { return surface_.pixels != nullptr; }
+    const FrameSurface& Surface() const { return surface_; }
+    const TextPictures& Texts() const { return texts_; }
 
-    // Draw straight with GDI+, as every image and every copy of a string was once drawn.
-    void DrawImageDirect(const SkinImage* image, ImageRect src, ImageRect dst);
-    void DrawStringDirect(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y);
+    // Draws the frame within the area, leaving the rest of the surface as it is.
+    void Paint(const DrawList& frame, Rect area);
+    // Ops are drawn only between these, and only within the area (Paint's two ends).
+    void BeginPaint(Rect area);
+    void EndPaint();
+    // Every draw so far has reached the surface's bits.
+    void Flush();
+
+    void DrawImage(const ImageOp& op) override;
+    void DrawText(const TextOp& op) override;
+    float TextAdvance(TextStyle style, std::u16string_view text) override;
+    Rect TextBounds(const TextOp& op) override;  // the ink of the text and its shadow, exactly
+
+    // The ops drawn straight with GDI+, as every image and every copy of a text was once
+    // drawn, and the GDI+ steps they are drawn with; only while painting.
+    void DrawImageDirect(const ImageOp& op);
+    void DrawTextDirect(const TextOp& op);
+    void DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst);  // a null image draws nothing
+    void PrependTranslate(float dx, float dy);
+    void PrependRotate(float degrees);
+    void DrawString(TextStyle style, std::u16string_view text, Argb colour, float x, float y);
+
+    const CanvasFont* FontOf(TextStyle style) const { return fonts_.Of(style); }
 
 private:
-    void FlushTextRun();
-    void SyncBits();  // GDI+'s and GDI's draws so far are in the bits
+    // The four shadow copies, then the text in its colour.
+    static std::array<TextCopy, 5> CopiesOf(const TextOp& op);
     PixelTarget Target() const { return PixelTarget{surface_.pixels, FrameWidth, FrameHeight}; }
-    // The world transform's move when it is one, else false (a turned or scaled space).
-    bool PlainMove(float& dx, float& dy) const;
 
-    FrameSurface& surface_;
-    GdiplusFonts& fonts_;
-    ImagePictures& images_;
-    TextPictures& texts_;
-    Rect clip_;
-    Gdiplus::GpGraphics* graphics_ = nullptr;
-    Gdiplus::GpMatrix* transform_ = nullptr;  // scratch for reading the world transform
-    const CanvasFont* runFont_ = nullptr;
-    std::u16string runText_;
-    std::vector<TextCopy> run_;
+    FrameSurface surface_;
+    SkinPictures pictures_;
+    StyleFonts fonts_;
+    ImagePictures images_;
+    TextPictures texts_;
+    Gdiplus::GpGraphics* graphics_ = nullptr;  // while painting
+    Rect clip_{0, 0, 0, 0};
 };

@@ -9,31 +9,35 @@ CanvasFont::~CanvasFont() {
     if (font) GdipDeleteFont(font);
 }
 
-CanvasFont* GdiplusFonts::Get(HDC dc, std::u16string_view face, int cellHeight, bool bold) {
-    auto key = std::make_tuple(std::u16string(face), cellHeight, bold);
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second.get();
-
+void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cellHeight, bool bold) {
     LOGFONTW description{};
     description.lfHeight = cellHeight;
     description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     size_t length = std::min(face.size(), size_t{LF_FACESIZE - 1});
     face.copy(reinterpret_cast<char16_t*>(description.lfFaceName), length);
 
-    auto font = std::make_unique<CanvasFont>();
-    font->cellHeight = cellHeight;
-    font->gdiFont = CreateFontIndirectW(&description);
+    font.cellHeight = cellHeight;
+    font.gdiFont = CreateFontIndirectW(&description);
     // The description is read back in its wide form: a narrow copy would lose a face
     // name such as 黑体 wherever the ANSI code page cannot spell it.
     LOGFONTW readBack{};
-    if (font->gdiFont && GetObjectW(font->gdiFont, sizeof readBack, &readBack) == sizeof readBack) {
-        GdipCreateFontFromLogfontW(dc, &readBack, &font->font);
+    if (font.gdiFont && GetObjectW(font.gdiFont, sizeof readBack, &readBack) == sizeof readBack) {
+        GdipCreateFontFromLogfontW(dc, &readBack, &font.font);
     } else {
-        GdipCreateFontFromDC(dc, &font->font);
+        GdipCreateFontFromDC(dc, &font.font);
     }
-    // A font that cannot be made is remembered too, so it is not tried again each frame.
-    if (!font->font) font.reset();
-    return (fonts_[key] = std::move(font)).get();
+}
+
+StyleFonts::StyleFonts(HDC dc) {
+    for (int i = 0; i < TextStyleCount; ++i) {
+        const TextStyleSpec& spec = TextStyles[static_cast<size_t>(i)];
+        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, spec.face, spec.cellHeight, spec.bold);
+    }
+}
+
+const CanvasFont* StyleFonts::Of(TextStyle style) const {
+    const CanvasFont& font = fonts_[static_cast<size_t>(style)];
+    return font.font ? &font : nullptr;
 }
 
 void DrawTextAt(Gdiplus::GpGraphics* graphics, const CanvasFont& font, std::u16string_view text, Argb colour,

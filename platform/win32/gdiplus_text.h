@@ -1,14 +1,12 @@
-// Fonts and strings on GDI+: each font made once and kept for the window's life, and
-// the one way a string is drawn at a point.
+// Fonts and strings on GDI+: a font for each text style, made once and kept for the
+// window's life, and the one way a string is drawn at a point.
 #pragma once
-#include <map>
-#include <memory>
-#include <string>
+#include <array>
 #include <string_view>
-#include <tuple>
 
 #include "platform/win32/gdiplus_api.h"
 #include "ui/geometry.h"
+#include "ui/text_style.h"
 
 struct CanvasFont {
     HFONT gdiFont = nullptr;  // the logical font the GDI+ font was described from
@@ -21,16 +19,20 @@ struct CanvasFont {
     ~CanvasFont();
 };
 
-// The fonts asked for so far, by face, cell height and weight.
-class GdiplusFonts {
+// The font of the face with this cell height (ascent plus descent) in pixels, weight 700
+// when bold else 400, described against the device context. Its font is null if none
+// can be made.
+void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cellHeight, bool bold);
+
+// One font per text style.
+class StyleFonts {
 public:
-    // The font of the face with this cell height (ascent plus descent) in pixels,
-    // weight 700 when bold else 400, described against the device context; made on
-    // first use and kept. Null if none can be made.
-    CanvasFont* Get(HDC dc, std::u16string_view face, int cellHeight, bool bold);
+    explicit StyleFonts(HDC dc);
+    // Null when the style's font could not be made.
+    const CanvasFont* Of(TextStyle style) const;
 
 private:
-    std::map<std::tuple<std::u16string, int, bool>, std::unique_ptr<CanvasFont>> fonts_;
+    std::array<CanvasFont, TextStyleCount> fonts_;
 };
 
 // Draws the whole text on one line, anti-aliased, its layout box's top left at (x, y)

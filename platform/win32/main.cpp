@@ -3,8 +3,8 @@
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/gdiplus_api.h"
 #include "platform/win32/widget_window.h"
+#include "platform/win32/png_resource.h"
 #include "platform/win32/win32_host.h"
-#include "ui/skin.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         ULONG_PTR gdiplusToken = 0;
         Gdiplus::Status started = Gdiplus::GdiplusStartup(&gdiplusToken, &startup, nullptr);
         if (started != Gdiplus::Ok) EndWithError(L"GdiplusStartup", static_cast<unsigned long>(started));
-        LoadSkinElements(context);
+        host.pictures = LoadSkinPictures(host.instance);
         RegisterWidgetClass(host.instance);
-        RunWidgetWindow(context, host.instance);
+        RunWidgetWindow(host);
         Gdiplus::GdiplusShutdown(gdiplusToken);
     }
     FreeAppContextLists(context);

@@ -36,9 +36,8 @@ void TextPictures::BeginFrame() {
     });
 }
 
-void TextPictures::Draw(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies,
-                        PixelTarget target, Rect clip) {
-    if (text.empty() || copies.empty()) return;
+const Picture& TextPictures::Find(const CanvasFont& font, std::u16string_view text,
+                                  std::span<const TextCopy> copies) {
     const int32_t originX = WholePixel(copies[0].x);
     const int32_t originY = WholePixel(copies[0].y);
     Key key{&font, std::u16string(text), {}};
@@ -56,7 +55,22 @@ void TextPictures::Draw(const CanvasFont& font, std::u16string_view text, std::s
         bytes_ += found->second.picture.Bytes();
     }
     found->second.lastFrame = frame_;
-    Composite(found->second.picture, originX, originY, target, clip);
+    return found->second.picture;
+}
+
+void TextPictures::Draw(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies,
+                        PixelTarget target, Rect clip) {
+    if (text.empty() || copies.empty()) return;
+    Composite(Find(font, text, copies), WholePixel(copies[0].x), WholePixel(copies[0].y), target, clip);
+}
+
+Rect TextPictures::Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies) {
+    if (text.empty() || copies.empty()) return Rect{0, 0, 0, 0};
+    const Picture& picture = Find(font, text, copies);
+    if (picture.pixels.empty()) return Rect{0, 0, 0, 0};
+    const int32_t left = WholePixel(copies[0].x) + picture.left;
+    const int32_t top = WholePixel(copies[0].y) + picture.top;
+    return Rect{left, top, left + picture.width, top + picture.height};
 }
 
 // The copies are drawn in order onto a transparent surface, which then goes onto the

@@ -37,6 +37,8 @@ public:
     // of those copies is rendered on first use and kept.
     void Draw(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies,
               PixelTarget target, Rect clip);
+    // The frame pixels that drawing the copies touches; empty for a text without ink.
+    Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
 
     size_t Bytes() const { return bytes_; }
 
@@ -58,6 +60,8 @@ private:
         uint64_t lastFrame = 0;
     };
 
+    // The kept picture of the copies, rendered if it is new.
+    const Picture& Find(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
     static Picture Render(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
 
     std::unordered_map<Key, Kept, KeyHash> pictures_;

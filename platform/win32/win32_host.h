@@ -4,6 +4,7 @@
 
 #include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_api.h"
+#include "platform/win32/skin_image.h"
 #include "ui/host.h"
 
 struct AppContext;
@@ -24,10 +25,10 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    SkinImage* LoadPngResource(int id) override;
 
     HINSTANCE instance;             // the program's module: its resources and its window class
     HWND window = nullptr;          // set when the window is created
     AppContext* context = nullptr;  // the record that every frame is rendered from
+    SkinPictures pictures{};        // decoded once at start
     std::unique_ptr<FramePainter> painter;  // made with the window, kept for its life
 };

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "platform/win32/frame_painter.h"
+#include "platform/win32/gdiplus_canvas.h"
+#include "platform/win32/png_resource.h"
 #include "platform/win32/win32_host.h"
-#include "ui/skin.h"
+#include "ui/frame.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
@@ -45,28 +47,35 @@ int wmain(int argc, wchar_t** argv) {
     AppContext context;
     ConstructAppContext(context, host);
     host.context = &context;
-    LoadSkinElements(context);
+    host.pictures = LoadSkinPictures(host.instance);
     context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;  // seven hits
 
-    Report("full frame, every text rendered afresh", frames, [&](int) {
-        FramePainter painter;
-        painter.Paint(context, WholeFrame);
+    Report("whole frame, every picture drawn afresh", frames, [&](int) {
+        GdiplusCanvas canvas(host.pictures);
+        canvas.Paint(BuildFrame(context), WholeFrame);
     });
-    FramePainter painter;
-    painter.Paint(context, WholeFrame);
-    std::printf("text pictures of one frame: %zu bytes\n", painter.Texts().Bytes());
-    Report("full frame, a new clock text", frames, [&](int i) {
+    GdiplusCanvas canvas(host.pictures);
+    canvas.Paint(BuildFrame(context), WholeFrame);
+    std::printf("text pictures of one frame: %zu bytes\n", canvas.Texts().Bytes());
+    Report("whole frame, a new clock text", frames, [&](int i) {
         context.clockSecond = static_cast<uint16_t>(i % 60);
-        painter.Paint(context, WholeFrame);
+        canvas.Paint(BuildFrame(context), WholeFrame);
     });
-    Report("full frame, texts kept", frames, [&](int) { painter.Paint(context, WholeFrame); });
-    Report("full frame, the month stepped on", frames, [&](int) {
+    Report("whole frame, every picture kept", frames, [&](int) { canvas.Paint(BuildFrame(context), WholeFrame); });
+    Report("whole frame, the month stepped on", frames, [&](int) {
         context.displayMonth = static_cast<uint16_t>(context.displayMonth % 12 + 1);
-        painter.Paint(context, WholeFrame);
+        canvas.Paint(BuildFrame(context), WholeFrame);
     });
-    Report("the clock's area, a new clock text", frames, [&](int i) {
+    // What each clock tick costs: the frame built, compared with the one shown, and only
+    // its damage drawn.
+    DrawList shown = BuildFrame(context);
+    canvas.Paint(shown, WholeFrame);
+    Report("a clock tick's damage, a new clock text", frames, [&](int i) {
+        context.clockMinute = 30;  // times not shown before
         context.clockSecond = static_cast<uint16_t>(i % 60);
-        painter.Paint(context, Rect{20, 28, 180, 72});
+        DrawList next = BuildFrame(context);
+        canvas.Paint(next, FrameDamage(shown, next, canvas));
+        shown = std::move(next);
     });
     Gdiplus::GdiplusShutdown(token);
     return 0;

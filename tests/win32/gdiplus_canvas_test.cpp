@@ -1,13 +1,12 @@
-// The GDI+ canvas on a real frame surface, read back pixel by pixel.
+// The GDI+ canvas on its real frame surface, read back pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
-#include <memory>
 #include <string>
 
-#include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_canvas.h"
+#include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -17,50 +16,45 @@ uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
 
 // An image made in memory, every pixel given by the function of its position.
 template <typename Colour>
-SkinImage MakeImage(int width, int height, Colour colourAt) {
+DecodedImage MakeImage(int width, int height, Colour colourAt) {
     Gdiplus::GpBitmap* bitmap = nullptr;
     GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) GdipBitmapSetPixel(bitmap, x, y, colourAt(x, y));
-    return SkinImage{bitmap};
+    return DecodedImage{bitmap};
 }
 
 class GdiplusCanvasTest : public testing::Test {
 protected:
+    GdiplusCanvasTest() { canvas.BeginPaint(WholeFrame); }
     ~GdiplusCanvasTest() override {
-        canvas.reset();
-        for (SkinImage& image : images) GdipDisposeImage(image.picture);
-        FreeFrameSurface(surface);
+        canvas.EndPaint();
+        for (DecodedImage& image : images) GdipDisposeImage(image.picture);
     }
 
-    const SkinImage* Keep(SkinImage image) {
+    const DecodedImage* Keep(DecodedImage image) {
         images.push_back(image);
         return &images.back();
     }
     uint32_t Pixel(int x, int y) {
-        canvas->Flush();
-        return surface.pixels[y * FrameWidth + x];
+        canvas.Flush();
+        return canvas.Surface().pixels[y * FrameWidth + x];
     }
     // The bounding box of every touched pixel, or an empty box when none is.
     Rect Touched() {
-        canvas->Flush();
+        canvas.Flush();
         Rect box{FrameWidth, FrameHeight, 0, 0};
         for (int y = 0; y < FrameHeight; ++y)
             for (int x = 0; x < FrameWidth; ++x)
-                if (surface.pixels[y * FrameWidth + x] != 0) {
+                if (canvas.Surface().pixels[y * FrameWidth + x] != 0) {
                     box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                                std::max(box.bottom, y + 1)};
                 }
         return box;
     }
 
-    FrameSurface surface = MakeFrameSurface(nullptr);
-    GdiplusFonts fonts;
-    ImagePictures pictures;
-    TextPictures texts;
-    std::unique_ptr<GdiplusCanvas> canvas =
-        std::make_unique<GdiplusCanvas>(surface, fonts, pictures, texts, WholeFrame);
-    std::deque<SkinImage> images;  // stays in place while the test adds to it
+    GdiplusCanvas canvas{SkinPictures{}};
+    std::deque<DecodedImage> images;  // stays in place while the test adds to it
 };
 
 constexpr Gdiplus::ARGB Red = 0xFFFF0000;
@@ -69,13 +63,14 @@ constexpr Gdiplus::ARGB Blue = 0xFF0000FF;
 }  // namespace
 
 TEST_F(GdiplusCanvasTest, SurfaceStartsFullyTransparent) {
+    ASSERT_TRUE(canvas.Ready());
     Rect box = Touched();
     EXPECT_GE(box.left, box.right);
 }
 
 TEST_F(GdiplusCanvasTest, DrawsTheSourceFrameOntoTheDestination) {
-    const SkinImage* strip = Keep(MakeImage(4, 2, [](int x, int) { return x < 2 ? Red : Blue; }));
-    canvas->DrawImage(strip, ImageRect{2, 0, 2, 2}, ImageRect{10, 20, 2, 2});
+    const DecodedImage* strip = Keep(MakeImage(4, 2, [](int x, int) { return x < 2 ? Red : Blue; }));
+    canvas.DrawPicture(strip, ImageRect{2, 0, 2, 2}, ImageRect{10, 20, 2, 2});
     EXPECT_EQ(Pixel(10, 20), Blue);
     EXPECT_EQ(Pixel(11, 21), Blue);
     Rect box = Touched();
@@ -86,8 +81,8 @@ TEST_F(GdiplusCanvasTest, DrawsTheSourceFrameOntoTheDestination) {
 }
 
 TEST_F(GdiplusCanvasTest, SourceBeyondTheImageContributesNothing) {
-    const SkinImage* square = Keep(MakeImage(4, 4, [](int, int) { return Red; }));
-    canvas->DrawImage(square, ImageRect{0, 0, 8, 8}, ImageRect{40, 40, 8, 8});
+    const DecodedImage* square = Keep(MakeImage(4, 4, [](int, int) { return Red; }));
+    canvas.DrawPicture(square, ImageRect{0, 0, 8, 8}, ImageRect{40, 40, 8, 8});
     EXPECT_EQ(Pixel(40, 40), Red);
     EXPECT_EQ(Pixel(42, 42), Red);
     EXPECT_EQ(Alpha(Pixel(46, 46)), 0u);
@@ -96,8 +91,8 @@ TEST_F(GdiplusCanvasTest, SourceBeyondTheImageContributesNothing) {
 }
 
 TEST_F(GdiplusCanvasTest, KeepsPerPixelAlphaPremultiplied) {
-    const SkinImage* glass = Keep(MakeImage(2, 2, [](int, int) { return 0x80FF0000; }));
-    canvas->DrawImage(glass, ImageRect{0, 0, 2, 2}, ImageRect{5, 5, 2, 2});
+    const DecodedImage* glass = Keep(MakeImage(2, 2, [](int, int) { return 0x80FF0000; }));
+    canvas.DrawPicture(glass, ImageRect{0, 0, 2, 2}, ImageRect{5, 5, 2, 2});
     uint32_t pixel = Pixel(5, 5);
     EXPECT_NEAR(double(Alpha(pixel)), 128.0, 1.0);
     EXPECT_NEAR(double((pixel >> 16) & 0xFF), 128.0, 1.0);  // red 255 at alpha 128
@@ -106,27 +101,28 @@ TEST_F(GdiplusCanvasTest, KeepsPerPixelAlphaPremultiplied) {
 
 TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
     // The hit-list toggle's turn: moved to (208, 61), then turned a quarter clockwise.
-    const SkinImage* arrow = Keep(MakeImage(14, 15, [](int, int) { return Red; }));
-    canvas->PrependTranslate(208, 61);
-    canvas->PrependRotate(90);
-    canvas->DrawImage(arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
-    canvas->PrependRotate(-90);
-    canvas->PrependTranslate(-208, -61);
+    const DecodedImage* arrow = Keep(MakeImage(14, 15, [](int, int) { return Red; }));
+    canvas.PrependTranslate(208, 61);
+    canvas.PrependRotate(90);
+    canvas.DrawPicture(arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
+    canvas.PrependRotate(-90);
+    canvas.PrependTranslate(-208, -61);
     Rect box = Touched();
     EXPECT_NEAR(box.left, 193, 1);  // Wine's turned drawing may leave out the edge column
     EXPECT_EQ(box.top, 61);
     EXPECT_EQ(box.right, 208);
     EXPECT_EQ(box.bottom, 75);
 
-    const SkinImage* dot = Keep(MakeImage(1, 1, [](int, int) { return Blue; }));
-    canvas->DrawImage(dot, ImageRect{0, 0, 1, 1}, ImageRect{0, 0, 1, 1});
+    const DecodedImage* dot = Keep(MakeImage(1, 1, [](int, int) { return Blue; }));
+    canvas.DrawPicture(dot, ImageRect{0, 0, 1, 1}, ImageRect{0, 0, 1, 1});
     EXPECT_EQ(Pixel(0, 0), Blue);
 }
 
 TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
-    for (bool bold : {false, true}) {
+    for (TextStyle style : {TextStyle::plain14, TextStyle::bold12}) {
+        const bool bold = SpecOf(style).bold;
         SCOPED_TRACE(bold);
-        CanvasFont* font = canvas->MakeFont(u"黑体", 14, bold);
+        const CanvasFont* font = canvas.FontOf(style);
         ASSERT_NE(font, nullptr);
         Gdiplus::GpFontFamily* family = nullptr;
         GdipGetFamily(font->font, &family);
@@ -138,22 +134,20 @@ TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
         if (bold) {
             // Only weight 700 is asserted: a face of medium weight, as the replacement
             // face is, counts as bold for GDI+ even at weight 400.
-            INT style = -1;
-            GdipGetFontStyle(font->font, &style);
-            EXPECT_EQ(style, Gdiplus::FontStyleBold);
+            INT fontStyle = -1;
+            GdipGetFontStyle(font->font, &fontStyle);
+            EXPECT_EQ(fontStyle, Gdiplus::FontStyleBold);
         }
         GdipDeleteFontFamily(family);
-        canvas->ReleaseFont(font);
     }
 }
 
-TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
-    CanvasFont* font = canvas->MakeFont(u"黑体", 35, true);
-    canvas->DrawString(font, u"", 0xFFFFFFFF, 100, 200);
+TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeftAndKnowsItsInk) {
+    canvas.DrawText(TextOp{TextStyle::bold35, u"", 0xFFFFFFFF, 100, 200});
     EXPECT_GE(Touched().left, Touched().right) << "an empty text draws nothing";
 
-    canvas->DrawString(font, u"十二", 0xFFFFFFFF, 100, 200);
-    canvas->ReleaseFont(font);
+    const TextOp clock{TextStyle::bold35, u"十二", 0xFFFFFFFF, 100, 200};
+    canvas.DrawText(clock);
     Rect box = Touched();
     EXPECT_GE(box.left, 100);
     EXPECT_GE(box.top, 200);
@@ -164,14 +158,20 @@ TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) opaque += Pixel(x, y) == 0xFFFFFFFF;
     EXPECT_GT(opaque, 50);
+
+    // What the damage between frames is made of: exactly the pixels the text touches.
+    Rect bounds = canvas.TextBounds(clock);
+    EXPECT_EQ(bounds.left, box.left);
+    EXPECT_EQ(bounds.top, box.top);
+    EXPECT_EQ(bounds.right, box.right);
+    EXPECT_EQ(bounds.bottom, box.bottom);
 }
 
 TEST_F(GdiplusCanvasTest, ChineseTextGetsItsOwnGlyphsNotTheMissingGlyphBox) {
     // Drawn in a face without Chinese, every character below would be the same box.
-    CanvasFont* font = canvas->MakeFont(u"黑体", 20, false);
     const std::u16string_view strings[] = {u"黑", u"日", u"\uE000"};  // the last has no glyph anywhere
-    for (int i = 0; i < 3; ++i) canvas->DrawString(font, strings[i], 0xFFFFFFFF, 10.0f + 40 * i, 10.0f);
-    canvas->ReleaseFont(font);
+    for (int i = 0; i < 3; ++i)
+        canvas.DrawText(TextOp{TextStyle::bold18, std::u16string(strings[i]), 0xFFFFFFFF, 10.0f + 40 * i, 10.0f});
     auto cell = [&](int i) {
         std::u32string pixels;
         for (int y = 5; y < 40; ++y)
