@@ -53,9 +53,7 @@ std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) {
 void GdiplusCanvas::DrawImage(const ImageOp& op) {
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
     if (!graphics_ || !image || IsEmpty(Intersection(ImageBounds(op), clip_))) return;
-    const Picture& picture = images_.Get(*image, op);
-    Flush();  // what GDI+ has drawn lies under the image
-    Composite(picture, 0, 0, Target(), clip_);
+    Composite(images_.Get(*image, op), 0, 0, Target(), clip_);
 }
 
 void GdiplusCanvas::DrawText(const TextOp& op) {
@@ -84,9 +82,12 @@ Rect GdiplusCanvas::TextBounds(const TextOp& op) {
     return texts_.Bounds(*font, op.text, copies);
 }
 
+// What GDI+ draws straight is flushed at once: the kept pictures are composited into the
+// bits by hand, over whatever lies there.
 void GdiplusCanvas::DrawImageDirect(const ImageOp& op) {
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
     if (graphics_ && image) DrawImageOp(graphics_, *image, op);
+    Flush();
 }
 
 void GdiplusCanvas::DrawTextDirect(const TextOp& op) {
@@ -95,6 +96,7 @@ void GdiplusCanvas::DrawTextDirect(const TextOp& op) {
 
 void GdiplusCanvas::DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst) {
     if (graphics_ && image) DrawImagePart(graphics_, *image, src, dst);
+    Flush();
 }
 
 void GdiplusCanvas::PrependTranslate(float dx, float dy) {
@@ -108,4 +110,5 @@ void GdiplusCanvas::PrependRotate(float degrees) {
 void GdiplusCanvas::DrawString(TextStyle style, std::u16string_view text, Argb colour, float x, float y) {
     const CanvasFont* font = fonts_.Of(style);
     if (graphics_ && font) DrawTextAt(graphics_, *font, text, colour, x, y);
+    Flush();
 }
