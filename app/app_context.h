@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/link_entry.h"
-#include "rules/rule_hit.h"
+#include "rules/verdict.h"
 #include "ui/geometry.h"
 #include "ui/skin_element.h"
 

@@ -1,6 +1,8 @@
 // Texts compiled into the program, each in both the core's UTF-16 and in UTF-8, so that
 // the widget draws one form and the command line copies the other, and nothing is
-// converted while a day is evaluated or written.
+// converted while a day is evaluated or written. A static text holds no control
+// character, quote, backslash or lone surrogate (the compiler checks), so every
+// writer, JSON's included, copies its bytes as they are.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -20,6 +22,19 @@ struct StaticText {
 
 namespace static_text_detail {
 
+constexpr bool IsPlain(std::u16string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x20 || c == 0x7F || c == u'"' || c == u'\\') return false;
+        if (utf8_detail::IsLowSurrogate(c)) return false;
+        if (utf8_detail::IsHighSurrogate(c)) {
+            if (i + 1 == text.size() || !utf8_detail::IsLowSurrogate(text[i + 1])) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 template <size_t N>
 struct Literal {
     char16_t units[N];
@@ -31,6 +46,7 @@ struct Literal {
 
 template <Literal S>
 struct Utf8Of {
+    static_assert(IsPlain(S.View()), "a static text holds no control character, quote or backslash");
     static constexpr size_t size = Utf8Size(S.View());
     static constexpr std::array<char, size + 1> bytes = [] {
         std::array<char, size + 1> out{};
@@ -78,16 +94,18 @@ struct TextTable {
 // converts to std::u16string_view (a view of a literal, a TextBuilder).
 template <size_t Count, auto Make>
 constexpr auto MakeTextTable() {
-    constexpr std::array<size_t, 2> sizes = [] {
-        std::array<size_t, 2> total{};
+    constexpr std::array<size_t, 3> sizes = [] {
+        std::array<size_t, 3> total{0, 0, 1};  // units, bytes, all plain
         for (size_t i = 0; i < Count; ++i) {
             const auto text = Make(i);
             const std::u16string_view view = text;
             total[0] += view.size();
             total[1] += Utf8Size(view);
+            if (!static_text_detail::IsPlain(view)) total[2] = 0;
         }
         return total;
     }();
+    static_assert(sizes[2] == 1, "a static text holds no control character, quote or backslash");
     TextTable<Count, sizes[0] + 1, sizes[1] + 1> table{};
     size_t units = 0, bytes = 0;
     for (size_t i = 0; i < Count; ++i) {

@@ -1,17 +1,15 @@
-// Rule checks whose days are fixed by the solar terms of the evaluated Gregorian year
-// (displayYear, displayMonth, gregorianDay). Each empties the scratch hit, fills it on a
-// match and returns the weight, 0 for none. Outside 1901-2050 nothing matches.
+// Rule checks whose days are fixed by the solar terms of the day's Gregorian year. Each
+// returns the matching member of its family, or RuleHit{} (weight 0) for none. They
+// read no lunar value; the driver runs them only on days of 1901 to 2050.
 #pragma once
-#include <cstdint>
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
 
-#include "rules/check_support.h"
-#include "rules/rule_hit.h"
-
-uint16_t CheckEquinoxMonths(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);        // 二分之月: 4 or 3
-uint16_t CheckSolsticeMonths(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);       // 二至之月: 3 or 1
-uint16_t CheckAfterWinterSolstice(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);  // 冬至后: 6
-uint16_t CheckFourBeginnings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);       // 四立日: 3
-uint16_t CheckFourPartings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);         // 四离日: 3
-uint16_t CheckFourEndings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);          // 四绝日: 3
-uint16_t CheckEarthGodDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);         // 二社日: 3
-uint16_t CheckDogDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);              // 三伏日: 2
+RuleHit CheckEquinoxMonths(const DayFacts& day);        // 二分之月: 4 or 3
+RuleHit CheckSolsticeMonths(const DayFacts& day);       // 二至之月: 3 or 1
+RuleHit CheckAfterWinterSolstice(const DayFacts& day);  // 冬至后: 6
+RuleHit CheckFourBeginnings(const DayFacts& day);       // 四立日: 3
+RuleHit CheckFourPartings(const DayFacts& day);         // 四离日: 3
+RuleHit CheckFourEndings(const DayFacts& day);          // 四绝日: 3
+RuleHit CheckEarthGodDays(const DayFacts& day);         // 二社日: 3
+RuleHit CheckDogDays(const DayFacts& day);              // 三伏日: 2

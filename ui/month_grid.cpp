@@ -1,10 +1,11 @@
 // The days of the displayed month, each coloured by its verdict and labelled with its
 // solar term, festival or lunar name.
 #include "app/app_context.h"
+#include "calendar/day_facts.h"
 #include "calendar/festivals.h"
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "app/evaluate_day.h"
+#include "rules/verdict.h"
 #include "ui/canvas.h"
 #include "ui/frame.h"
 #include "ui/month_layout.h"
@@ -27,8 +28,9 @@ void DrawMonthGrid(AppContext& context, Canvas& frame) {
 }
 
 void DrawDayCell(AppContext& context, Canvas& frame, uint16_t day, const LunarDate& lunar, int x, int y) {
-    const uint16_t total = EvaluateDay(context, day, lunar.month, lunar.day, lunar.year);
-    DrawShadowedText(false, frame, ZeroPadded(day, 2), 14, SeverityColours[SeverityClass(total)],
+    const Verdict verdict =
+        Evaluate(FactsOf({context.displayYear, context.displayMonth, day}), RuleOptions{context.tenFastDaysOn == 1});
+    DrawShadowedText(false, frame, ZeroPadded(day, 2), 14, SeverityColours[verdict.severityClass],
                      static_cast<float>(x), static_cast<float>(y));
 
     // Only a cell whose day is displayDay is highlighted: after a month step that kept
@@ -38,7 +40,7 @@ void DrawDayCell(AppContext& context, Canvas& frame, uint16_t day, const LunarDa
     }
 
     const DayLabelText label = DayLabel(SolarDate{context.displayYear, context.displayMonth, day}, lunar);
-    const int labelX = label.text.size() == 3 ? x - 6 : x - 2;
+    const int labelX = label.text.utf16.size() == 3 ? x - 6 : x - 2;
     DrawShadowedText(false, frame, label.text, 9, LabelColour(label.kind), static_cast<float>(labelX),
                      static_cast<float>(y + 16));
 }

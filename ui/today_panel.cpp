@@ -3,10 +3,11 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "calendar/day_facts.h"
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
 #include "calendar/names.h"
-#include "app/evaluate_day.h"
+#include "rules/verdict.h"
 #include "ui/frame.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
@@ -18,16 +19,6 @@ constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t ClockColour = 0xA8E8F8;
 
 constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
-
-// 闰 for a leap month, the month's name, and 大 for 30 days or 小 for 29.
-std::u16string LunarMonthText(const LunarDate& lunar) {
-    const LunarMonthLengths lengths = LunarMonthDays(lunar.year, lunar.month);
-    const uint16_t length = lunar.isLeapMonth ? lengths.leapDays : lengths.regularDays;
-    std::u16string text = lunar.isLeapMonth ? u"闰" : u"";
-    text += LunarMonthName(lunar.month);
-    text += length == 30 ? u"大" : u"小";
-    return text;
-}
 
 }  // namespace
 
@@ -50,12 +41,13 @@ void DrawTodayPanel(AppContext& context, Canvas& frame) {
     // The hit list is drawn right after its evaluation: the month grid evaluates every
     // day of the month later in the frame and leaves dayHits to the last one.
     if (context.hitPanelVisible == 1) {
-        EvaluateDay(context, day, lunar.month, lunar.day, lunar.year);
+        const Verdict verdict = Evaluate(FactsOf({year, month, day}), RuleOptions{context.tenFastDaysOn == 1});
+        context.dayHits.assign(verdict.Hits().begin(), verdict.Hits().end());
         DrawHitList(context, frame);
     }
 
-    const std::u16string monthText = LunarMonthText(lunar);
-    const int n = static_cast<int>(monthText.size());
+    const StaticText monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
+    const int n = static_cast<int>(monthText.utf16.size());
     if (n < 3 || n > 5) return;
     // About 14 pixels a character: the month text is centred on x 105 and the year and
     // day texts keep a character's gap on either side of it.
