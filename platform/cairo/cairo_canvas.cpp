@@ -81,6 +81,7 @@ bool CairoCanvas::Complete() const {
 void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
     assert(!cr_);
     cr_ = cairo_create(target);
+    area_ = area;
     cairo_rectangle(cr_, area.left, area.top, area.right - area.left, area.bottom - area.top);
     cairo_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
@@ -102,6 +103,7 @@ void CairoCanvas::DrawImage(const ImageOp& op) {
     const ImageRect src = op.src;
     const ImageRect dst = op.dst;
     if (!image || src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
+    if (IsEmpty(Intersection(ImageBounds(op), area_))) return;
     if (op.turned) {
         // A quarter turn clockwise about the pivot keeps whole pixels whole: a plain copy.
         cairo_save(cr_);
@@ -128,6 +130,9 @@ void CairoCanvas::DrawText(const TextOp& op) {
     assert(cr_);
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
+    // A line's ink and shadow lie well within a cell above and two below its anchor.
+    const int cell = SpecOf(op.style).cellHeight;
+    if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op);
     DrawTextRun(cr_, *font, op.text, copies);
 }

@@ -46,6 +46,7 @@ private:
     SkinPictures pictures_;
     std::array<const CanvasFont*, TextStyleCount> fonts_{};
     cairo_t* cr_ = nullptr;
+    Rect area_{};  // of the frame being drawn: ops wholly outside it are left out
 };
 
 // Draws the frame onto the target within the area, the rest of the target kept.
