@@ -8,7 +8,7 @@ GdiplusCanvas::GdiplusCanvas(const SkinPictures& pictures)
     : surface_(MakeFrameSurface(nullptr)), pictures_(pictures), fonts_(surface_.memoryDc) {}
 
 GdiplusCanvas::~GdiplusCanvas() {
-    if (graphics_) EndPaint();
+    if (painting_) EndPaint();
     FreeFrameSurface(surface_);
 }
 
@@ -21,22 +21,30 @@ void GdiplusCanvas::Paint(const DrawList& frame, Rect area) {
 
 void GdiplusCanvas::BeginPaint(Rect area) {
     clip_ = Intersection(area, WholeFrame);
-    GdipCreateFromHDC(surface_.memoryDc, &graphics_);
-    GdipSetTextRenderingHint(graphics_, Gdiplus::TextRenderingHintAntiAlias);
-    GdipSetClipRectI(graphics_, clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top,
-                     Gdiplus::CombineModeReplace);
+    painting_ = true;
     texts_.BeginFrame();
 }
 
 void GdiplusCanvas::EndPaint() {
     Flush();
-    GdipDeleteGraphics(graphics_);
+    if (graphics_) GdipDeleteGraphics(graphics_);
     graphics_ = nullptr;
+    painting_ = false;
 }
 
 void GdiplusCanvas::Flush() {
     if (graphics_) GdipFlush(graphics_, Gdiplus::FlushIntentionSync);
     GdiFlush();
+}
+
+Gdiplus::GpGraphics* GdiplusCanvas::Graphics() {
+    if (!painting_) return nullptr;
+    if (!graphics_ && GdipCreateFromHDC(surface_.memoryDc, &graphics_) == Gdiplus::Ok) {
+        GdipSetTextRenderingHint(graphics_, Gdiplus::TextRenderingHintAntiAlias);
+        GdipSetClipRectI(graphics_, clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top,
+                         Gdiplus::CombineModeReplace);
+    }
+    return graphics_;
 }
 
 std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) {
@@ -52,13 +60,13 @@ std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) {
 
 void GdiplusCanvas::DrawImage(const ImageOp& op) {
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
-    if (!graphics_ || !image || IsEmpty(Intersection(ImageBounds(op), clip_))) return;
+    if (!painting_ || !image || IsEmpty(Intersection(ImageBounds(op), clip_))) return;
     Composite(images_.Get(*image, op), 0, 0, Target(), clip_);
 }
 
 void GdiplusCanvas::DrawText(const TextOp& op) {
     const CanvasFont* font = fonts_.Of(op.style);
-    if (!graphics_ || !font) return;
+    if (!painting_ || !font) return;
     const std::array<TextCopy, 5> copies = CopiesOf(op);
     texts_.Draw(*font, op.text, copies, Target(), clip_);
 }
@@ -86,7 +94,7 @@ Rect GdiplusCanvas::TextBounds(const TextOp& op) {
 // bits by hand, over whatever lies there.
 void GdiplusCanvas::DrawImageDirect(const ImageOp& op) {
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
-    if (graphics_ && image) DrawImageOp(graphics_, *image, op);
+    if (image && Graphics()) DrawImageOp(graphics_, *image, op);
     Flush();
 }
 
@@ -95,20 +103,20 @@ void GdiplusCanvas::DrawTextDirect(const TextOp& op) {
 }
 
 void GdiplusCanvas::DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst) {
-    if (graphics_ && image) DrawImagePart(graphics_, *image, src, dst);
+    if (image && Graphics()) DrawImagePart(graphics_, *image, src, dst);
     Flush();
 }
 
 void GdiplusCanvas::PrependTranslate(float dx, float dy) {
-    GdipTranslateWorldTransform(graphics_, dx, dy, Gdiplus::MatrixOrderPrepend);
+    if (Graphics()) GdipTranslateWorldTransform(graphics_, dx, dy, Gdiplus::MatrixOrderPrepend);
 }
 
 void GdiplusCanvas::PrependRotate(float degrees) {
-    GdipRotateWorldTransform(graphics_, degrees, Gdiplus::MatrixOrderPrepend);
+    if (Graphics()) GdipRotateWorldTransform(graphics_, degrees, Gdiplus::MatrixOrderPrepend);
 }
 
 void GdiplusCanvas::DrawString(TextStyle style, std::u16string_view text, Argb colour, float x, float y) {
     const CanvasFont* font = fonts_.Of(style);
-    if (graphics_ && font) DrawTextAt(graphics_, *font, text, colour, x, y);
+    if (font && Graphics()) DrawTextAt(graphics_, *font, text, colour, x, y);
     Flush();
 }

@@ -54,12 +54,16 @@ private:
     // The four shadow copies, then the text in its colour.
     static std::array<TextCopy, 5> CopiesOf(const TextOp& op);
     PixelTarget Target() const { return PixelTarget{surface_.pixels, FrameWidth, FrameHeight}; }
+    // The GDI+ graphics object on the surface, clipped to the area, for what is drawn
+    // straight; made on first use in a paint. Null outside a paint.
+    Gdiplus::GpGraphics* Graphics();
 
     FrameSurface surface_;
     SkinPictures pictures_;
     StyleFonts fonts_;
     ImagePictures images_;
     TextPictures texts_;
-    Gdiplus::GpGraphics* graphics_ = nullptr;  // while painting
+    bool painting_ = false;
     Rect clip_{0, 0, 0, 0};
+    Gdiplus::GpGraphics* graphics_ = nullptr;
 };
