@@ -38,8 +38,7 @@ void DrawTodayPanel(AppContext& context, Canvas& frame) {
     const int32_t dayNumber = DayNumber(year, month, day);
     const LunarDate lunar = LunarFromDayNumber(dayNumber);
 
-    // The hit list is drawn right after its evaluation: the month grid evaluates every
-    // day of the month later in the frame and leaves dayHits to the last one.
+    // The hit list shows the displayed day's verdict.
     if (context.hitPanelVisible == 1) {
         const Verdict verdict = Evaluate(FactsOf({year, month, day}), RuleOptions{context.tenFastDaysOn == 1});
         context.dayHits.assign(verdict.Hits().begin(), verdict.Hits().end());
