@@ -30,8 +30,8 @@ void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cell
 
 StyleFonts::StyleFonts(HDC dc) {
     for (int i = 0; i < TextStyleCount; ++i) {
-        const TextStyleSpec& spec = TextStyles[static_cast<size_t>(i)];
-        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, spec.face, spec.cellHeight, spec.bold);
+        const TextStyleInfo& info = TextStyles[static_cast<size_t>(i)];
+        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, info.face, info.cellHeight, info.bold);
     }
 }
 

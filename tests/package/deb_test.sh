@@ -38,6 +38,7 @@ listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/
 expected=$(sort <<'FILES'
 /usr/bin/veshtar
 /usr/bin/veshtar-widget
+/usr/libexec/veshtar/veshtar-render
 /usr/share/applications/veshtar-widget.desktop
 /usr/share/doc/veshtar/changelog.gz
 /usr/share/doc/veshtar/copyright
@@ -88,7 +89,7 @@ zcat "$root/usr/share/man/man1/veshtar-widget.1.gz" | grep -q 'autostart' || fai
 
 # The installed programs run in a chroot holding the libraries they load, with /proc
 # for the widget's own path.
-for program in "$root"/usr/bin/*; do ldd "$program" | grep -o '/[^ ]*'; done | sort -u |
+for program in "$root"/usr/bin/* "$root"/usr/libexec/veshtar/*; do ldd "$program" | grep -o '/[^ ]*'; done | sort -u |
     while read -r library; do cp -L --parents "$library" "$root"; done
 mkdir -p "$root/proc"
 mount --bind /proc "$root/proc" || fail "cannot mount /proc in the root"
@@ -98,6 +99,11 @@ in_root() { HOME=/home/user LC_ALL=C.UTF-8 chroot "$root" "$@"; }
 page=$(in_root /usr/bin/veshtar day 2026-02-17) || fail "veshtar day failed"
 echo "$page"
 grep -q '春节' <<<"$page" || fail "veshtar day 2026-02-17 does not name the Spring Festival"
+# render runs its own program from the package's private folder: a bad date is its answer.
+status=0
+in_root /usr/bin/veshtar render --date 2026-13-01 -o /tmp/frame.png 2>"$work/render.log" || status=$?
+[[ $status == 2 ]] && grep -q 'date' "$work/render.log" ||
+    fail "veshtar render did not reach veshtar-render: status $status, $(cat "$work/render.log")"
 in_root /usr/bin/veshtar-widget --autostart on || fail "--autostart on"
 grep -qx 'Exec="/usr/bin/veshtar-widget"' "$root/home/user/.config/autostart/veshtar-widget.desktop" ||
     fail "the autostart entry does not start /usr/bin/veshtar-widget"
