@@ -1,6 +1,7 @@
 // veshtar ics: the abstinence days of a range as an iCalendar file. Every argument and
 // SOURCE_DATE_EPOCH are checked before anything is written; a file appears only whole.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
