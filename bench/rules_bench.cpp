@@ -14,9 +14,14 @@ void EveryDay(benchmark::State& state, PerDay perDay) {
     int64_t days = 0;
     for (auto _ : state) {
         uint32_t sum = 0;
-        for (int32_t n = 0; n <= LastDayNumber; ++n) sum += perDay(SolarFromDayNumber(n));
+        for (uint16_t year = FirstYear; year <= LastYear; ++year) {
+            for (uint16_t month = 1; month <= 12; ++month) {
+                const uint16_t monthDays = SolarMonthDays(year, month);
+                for (uint16_t day = 1; day <= monthDays; ++day) sum += perDay(SolarDate{year, month, day});
+                days += monthDays;
+            }
+        }
         benchmark::DoNotOptimize(sum);
-        days += LastDayNumber + 1;
     }
     state.counters["per_day"] =
         benchmark::Counter(double(days), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

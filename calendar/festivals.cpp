@@ -48,11 +48,13 @@ StaticText LunarFestivalName(const LunarDate& date) {
 StaticText SolarFestivalName(uint16_t month, uint16_t day) { return FindFestival(SolarFestivals, month, day); }
 
 DayLabelText DayLabel(const SolarDate& date, const LunarDate& lunar) {
-    DayLabelText label{lunar.day == 1 ? LunarMonthName(lunar.month) : LunarDayName(lunar.day), DayLabelKind::plain};
-    if (const StaticText name = LunarFestivalName(lunar); !name.empty()) label = {name, DayLabelKind::festival};
-    if (const StaticText name = SolarFestivalName(date.month, date.day); !name.empty())
-        label = {name, DayLabelKind::festival};
-    if (const StaticText name = SolarTermName(SolarTermNumber(date.year, date.month, date.day)); !name.empty())
-        label = {name, DayLabelKind::solarTerm};
-    return label;
+    return DayLabelOf(lunar, LunarFestivalName(lunar), SolarFestivalName(date.month, date.day),
+                      SolarTermNumber(date.year, date.month, date.day));
+}
+
+DayLabelText DayLabelOf(const LunarDate& lunar, StaticText lunarFestival, StaticText solarFestival, int termNumber) {
+    if (termNumber != 0) return {SolarTermName(termNumber), DayLabelKind::solarTerm};
+    if (!solarFestival.empty()) return {solarFestival, DayLabelKind::festival};
+    if (!lunarFestival.empty()) return {lunarFestival, DayLabelKind::festival};
+    return {lunar.day == 1 ? LunarMonthName(lunar.month) : LunarDayName(lunar.day), DayLabelKind::plain};
 }

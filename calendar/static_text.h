@@ -11,13 +11,21 @@
 
 #include "calendar/utf8.h"
 
+// Plain pointers and lengths, so that a record holding static texts (a verdict's hits)
+// costs nothing to create before it is filled. StaticText{} is the empty text.
 struct StaticText {
-    std::u16string_view utf16;
-    std::string_view utf8;
+    const char16_t* units;
+    const char* bytes;
+    uint32_t unitCount;
+    uint32_t byteCount;
 
-    constexpr bool empty() const { return utf16.empty(); }
-    constexpr operator std::u16string_view() const { return utf16; }
-    friend constexpr bool operator==(const StaticText& text, std::u16string_view other) { return text.utf16 == other; }
+    constexpr std::u16string_view utf16() const { return {units, unitCount}; }
+    constexpr std::string_view utf8() const { return {bytes, byteCount}; }
+    constexpr bool empty() const { return unitCount == 0; }
+    constexpr operator std::u16string_view() const { return utf16(); }
+    friend constexpr bool operator==(const StaticText& text, std::u16string_view other) {
+        return text.utf16() == other;
+    }
 };
 
 namespace static_text_detail {
@@ -59,8 +67,8 @@ struct Utf8Of {
 
 // Text<u"三辛日">: a literal in both forms, converted by the compiler.
 template <static_text_detail::Literal S>
-inline constexpr StaticText Text{S.View(),
-                                 {static_text_detail::Utf8Of<S>::bytes.data(), static_text_detail::Utf8Of<S>::size}};
+inline constexpr StaticText Text{S.units, static_text_detail::Utf8Of<S>::bytes.data(), uint32_t(S.View().size()),
+                                 uint32_t(static_text_detail::Utf8Of<S>::size)};
 
 // A text put together at compile time from parts, for the tables of composed names.
 template <size_t Capacity>
@@ -85,8 +93,8 @@ struct TextTable {
 
     static constexpr size_t size() { return Count; }
     constexpr StaticText operator[](size_t i) const {
-        return {{units.data() + unitStart[i], unitStart[i + 1] - unitStart[i]},
-                {bytes.data() + byteStart[i], byteStart[i + 1] - byteStart[i]}};
+        return {units.data() + unitStart[i], bytes.data() + byteStart[i], unitStart[i + 1] - unitStart[i],
+                byteStart[i + 1] - byteStart[i]};
     }
 };
 

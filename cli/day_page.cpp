@@ -13,7 +13,7 @@ void AppendNumber(std::string& out, unsigned value, int width) {
     out += digits;
 }
 
-void AppendText(std::string& out, const StaticText& text) { out += text.utf8; }
+void AppendText(std::string& out, const StaticText& text) { out += text.utf8(); }
 
 // A line's head word and a blank, as in "节气 立春".
 void AppendHead(std::string& out, std::string_view head) {
@@ -53,7 +53,7 @@ void AppendDayPage(std::string& out, const DayRecord& r) {
     out += '\n';
 
     AppendHead(out, "节气");
-    out += f.termNumber != 0 ? SolarTermName(f.termNumber).utf8 : "无";
+    out += f.termNumber != 0 ? SolarTermName(f.termNumber).utf8() : "无";
     out += '\n';
 
     AppendHead(out, "节日");

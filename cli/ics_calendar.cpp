@@ -70,7 +70,7 @@ std::string Summary(const Selection& selection) {
     std::string summary;
     for (const RuleHit& hit : selection.Hits()) {
         if (!summary.empty()) summary += HitSeparator;
-        summary += hit.name.utf8;
+        summary += hit.name.utf8();
     }
     return summary + " (" + std::to_string(selection.total) + ")";
 }
@@ -80,26 +80,26 @@ std::string Summary(const Selection& selection) {
 std::string Description(const Selection& selection, const DayFacts& facts) {
     std::string text;
     for (const RuleHit& hit : selection.Hits()) {
-        text += hit.name.utf8;
+        text += hit.name.utf8();
         if (!hit.consequence.empty()) {
             text += "：";
-            text += hit.consequence.utf8;
+            text += hit.consequence.utf8();
         }
         text += '\n';
     }
     text += "农历";
-    text += LunarYearName(facts.lunar.year).utf8;
-    text += LunarMonthName(facts.lunar.month, facts.lunar.isLeapMonth).utf8;
-    text += LunarDayName(facts.lunar.day).utf8;
+    text += LunarYearName(facts.lunar.year).utf8();
+    text += LunarMonthName(facts.lunar.month, facts.lunar.isLeapMonth).utf8();
+    text += LunarDayName(facts.lunar.day).utf8();
     if (facts.termNumber != 0) {
         text += "\n节气：";
-        text += SolarTermName(facts.termNumber).utf8;
+        text += SolarTermName(facts.termNumber).utf8();
     }
     if (!facts.lunarFestival.empty() || !facts.solarFestival.empty()) {
         text += "\n节日：";
-        text += facts.lunarFestival.utf8;
+        text += facts.lunarFestival.utf8();
         if (!facts.lunarFestival.empty() && !facts.solarFestival.empty()) text += HitSeparator;
-        text += facts.solarFestival.utf8;
+        text += facts.solarFestival.utf8();
     }
     return text;
 }
@@ -109,7 +109,7 @@ std::string Categories(const Selection& selection) {
     std::string list;
     for (const RuleHit& hit : selection.Hits()) {
         if (!list.empty()) list += ',';
-        AppendIcsText(list, NameOf(hit.family).chinese.utf8);
+        AppendIcsText(list, NameOf(hit.family).chinese.utf8());
     }
     return list;
 }

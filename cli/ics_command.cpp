@@ -58,7 +58,7 @@ std::string HelpText() {
         text += "  ";
         text += name.ascii;
         text.append(std::max<size_t>(2, 24 - name.ascii.size()), ' ');
-        text += name.chinese.utf8;
+        text += name.chinese.utf8();
         text += '\n';
     }
     return text;

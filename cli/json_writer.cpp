@@ -45,15 +45,15 @@ char* PutKindName(char* p, DayLabelKind kind) {
 // static texts hold nothing that JSON escapes.
 char* PutJsonString(char* p, const StaticText& text) {
     *p++ = '"';
-    std::memcpy(p, text.utf8.data(), text.utf8.size());
-    p += text.utf8.size();
+    std::memcpy(p, text.utf8().data(), text.utf8().size());
+    p += text.utf8().size();
     *p++ = '"';
     return p;
 }
 
 size_t HitBytes(const Verdict& verdict) {
     size_t bytes = 0;
-    for (const RuleHit& hit : verdict.Hits()) bytes += hit.name.utf8.size() + hit.consequence.utf8.size() + HitKeyBytes;
+    for (const RuleHit& hit : verdict.Hits()) bytes += hit.name.utf8().size() + hit.consequence.utf8().size() + HitKeyBytes;
     return bytes;
 }
 

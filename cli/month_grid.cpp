@@ -55,7 +55,7 @@ void Put(Line& line, std::string_view text, int width, uint32_t argb) {
     line.column += width;
 }
 
-void Put(Line& line, const StaticText& text, uint32_t argb) { Put(line, text.utf8, DisplayWidth(text), argb); }
+void Put(Line& line, const StaticText& text, uint32_t argb) { Put(line, text.utf8(), DisplayWidth(text), argb); }
 
 // ASCII text, one column a character.
 void PutPlain(Line& line, std::string_view text) {
@@ -64,7 +64,7 @@ void PutPlain(Line& line, std::string_view text) {
 }
 
 void PutPlain(Line& line, const StaticText& text) {
-    line.out += text.utf8;
+    line.out += text.utf8();
     line.column += DisplayWidth(text);
 }
 
@@ -101,7 +101,7 @@ void AppendLegend(Line& line, bool tenFastDays) {
     PutPlain(line, Text<u"等级">);
     for (int severity = 0; severity < 8; ++severity) {
         // 白0 .. 红6, 黑7+
-        std::string entry{SeverityNames[severity].utf8};
+        std::string entry{SeverityNames[severity].utf8()};
         entry += static_cast<char>('0' + severity);
         if (severity == 7) entry += '+';
         PutPlain(line, " ");

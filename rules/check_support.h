@@ -1,5 +1,5 @@
-// What the rule checks share: the hit of a match, and the names composed from a lunar
-// month and day.
+// What the rule checks share: the names composed from a lunar month and day, and the
+// lunar table's index.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -7,11 +7,6 @@
 #include "calendar/names.h"
 #include "calendar/static_text.h"
 #include "rules/verdict.h"
-
-// A match of weight 1 to 7; the driver sets the family. RuleHit{} is no match.
-constexpr RuleHit Match(StaticText name, StaticText consequence, uint16_t weight) {
-    return {name, consequence, weight, RuleFamily{}};
-}
 
 // prefix, the name of lunar month i / 30 + 1, the name of day i % 30 + 1, and 日, as
 // 农历正月初一日: entry i of a table made by MakeTextTable<360, ...>.

@@ -1,5 +1,6 @@
 #include "rules/verdict.h"
 
+#include <cassert>
 #include <utility>
 
 #include "rules/check_support.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct RuleStep {
     RuleFamily family;
-    RuleHit (*check)(const DayFacts&);
+    const RuleHit* (*check)(const DayFacts&);
     RuleFamilyName name;
 };
 
@@ -57,11 +58,11 @@ void RunStep(const DayFacts& facts, RuleOptions options, Verdict& verdict) {
     if constexpr (Steps[I].family == RuleFamily::tenFastDays) {
         if (!options.tenFastDays) return;
     }
-    RuleHit hit = Steps[I].check(facts);
-    if (hit.weight == 0) return;
-    hit.family = Steps[I].family;
-    verdict.total = uint16_t(verdict.total + hit.weight);
-    verdict.hits[verdict.count++] = hit;
+    const RuleHit* hit = Steps[I].check(facts);
+    if (hit == nullptr) return;
+    assert(hit->family == Steps[I].family);
+    verdict.total = uint16_t(verdict.total + hit->weight);
+    verdict.hits[verdict.count++] = *hit;
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ constexpr LegendText LegendTexts[] = {
 // bring every line with a consequence to 46 columns, so the consequences end together.
 std::u16string HitLine(const RuleHit& hit) {
     std::u16string line = u"●";
-    line += hit.name.utf16;
+    line += hit.name.utf16();
     if (hit.consequence.empty()) return line;
     const int blanks =
-        2 * (22 - static_cast<int>(hit.consequence.utf16.size()) - static_cast<int>(line.size()));
+        2 * (22 - static_cast<int>(hit.consequence.utf16().size()) - static_cast<int>(line.size()));
     if (blanks > 0) line.append(blanks, u' ');
     line += u"--";
-    line += hit.consequence.utf16;
+    line += hit.consequence.utf16();
     return line;
 }
 

@@ -40,7 +40,7 @@ void DrawDayCell(AppContext& context, Canvas& frame, uint16_t day, const LunarDa
     }
 
     const DayLabelText label = DayLabel(SolarDate{context.displayYear, context.displayMonth, day}, lunar);
-    const int labelX = label.text.utf16.size() == 3 ? x - 6 : x - 2;
+    const int labelX = label.text.utf16().size() == 3 ? x - 6 : x - 2;
     DrawShadowedText(false, frame, label.text, 9, LabelColour(label.kind), static_cast<float>(labelX),
                      static_cast<float>(y + 16));
 }

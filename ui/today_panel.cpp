@@ -47,7 +47,7 @@ void DrawTodayPanel(AppContext& context, Canvas& frame) {
     }
 
     const StaticText monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
-    const int n = static_cast<int>(monthText.utf16.size());
+    const int n = static_cast<int>(monthText.utf16().size());
     if (n < 3 || n > 5) return;
     // About 14 pixels a character: the month text is centred on x 105 and the year and
     // day texts keep a character's gap on either side of it.

@@ -29,10 +29,10 @@ constexpr auto Composed = MakeTextTable<3, [](size_t i) {
 TEST(StaticText, TablesHoldEachTextInBothForms) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(Table[i], Parts[i]);
-        EXPECT_EQ(Table[i].utf8, ToUtf8(Parts[i]));
-        EXPECT_EQ(Composed[i].utf8, "农历" + ToUtf8(Parts[i]) + "日");
+        EXPECT_EQ(Table[i].utf8(), ToUtf8(Parts[i]));
+        EXPECT_EQ(Composed[i].utf8(), "农历" + ToUtf8(Parts[i]) + "日");
     }
     EXPECT_TRUE(Table[1].empty());
-    EXPECT_EQ(Text<u"三辛日">.utf8, "三辛日");
+    EXPECT_EQ(Text<u"三辛日">.utf8(), "三辛日");
     EXPECT_EQ(Text<u"三辛日">, u"三辛日");
 }

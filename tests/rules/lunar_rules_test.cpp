@@ -62,22 +62,18 @@ TEST(IsTenGreatEvilDay, FollowsTheStemOfTheLunarYear) {
 // 31 March 1984 is a 甲子 day in a 甲子 year, 1 August 2017 a 庚申 day: the first member
 // that matches is the only one reported.
 TEST(CheckCycleMarkerDays, ReportsTheFirstMemberOnly) {
-    EXPECT_EQ(CheckCycleMarkerDays(FactsOf({1984, 3, 31})).name, u"甲子日");
-    const RuleHit gengShen = CheckCycleMarkerDays(FactsWith({2017, 8, 1}, 6, 2040));  // 2040 is a 庚申 year
-    EXPECT_EQ(gengShen.name, u"庚申日");
-    EXPECT_EQ(gengShen.weight, 2);
-    EXPECT_EQ(CheckCycleMarkerDays(FactsWith({2017, 8, 2}, 6, 2041)).name, u"值年太岁日");  // 辛酉 day, 辛酉 year
+    const auto nameOf = [](const RuleHit* hit) { return hit != nullptr ? hit->name.utf8() : "none"; };
+    EXPECT_EQ(nameOf(CheckCycleMarkerDays(FactsOf({1984, 3, 31}))), "甲子日");
+    EXPECT_EQ(nameOf(CheckCycleMarkerDays(FactsWith({2017, 8, 1}, 6, 2040))), "庚申日");  // 2040 is a 庚申 year
+    EXPECT_EQ(nameOf(CheckCycleMarkerDays(FactsWith({2017, 8, 2}, 6, 2041))), "值年太岁日");  // 辛酉 day, 辛酉 year
 }
 
-// 7 January 2017 (lunar 2016-12-10, 甲午) matches no rule: every check answers with no
-// weight and no text.
+// 7 January 2017 (lunar 2016-12-10, 甲午) matches no rule: every check answers none.
 TEST(LunarRules, ChecksAnswerNothingWhenNothingMatches) {
     const DayFacts facts = FactsOf({2017, 1, 7});
     for (auto check : {CheckMonthlyDays, CheckThreePrimeDays, CheckQuarterMoonDays, CheckXinDays, CheckMonthEndDays,
                        CheckCycleMarkerDays, CheckBingDingDays, CheckRuinDays, CheckTenGreatEvilDays,
                        CheckYinErrorDays, CheckYangErrorDays, CheckTenFastDays}) {
-        const RuleHit hit = check(facts);
-        EXPECT_EQ(hit.weight, 0);
-        EXPECT_TRUE(hit.name.empty() && hit.consequence.empty());
+        EXPECT_EQ(check(facts), nullptr);
     }
 }

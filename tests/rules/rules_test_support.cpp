@@ -12,7 +12,7 @@ std::string VerdictText(const Verdict& verdict) {
     std::string out;
     for (const RuleHit& hit : verdict.Hits()) {
         if (!out.empty()) out += " + ";
-        out += std::string(hit.name.utf8) + "(" + std::string(hit.consequence.utf8) + ")";
+        out += std::string(hit.name.utf8()) + "(" + std::string(hit.consequence.utf8()) + ")";
     }
     return out;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using SolarCheck = RuleHit (*)(const DayFacts&);
+using SolarCheck = const RuleHit* (*)(const DayFacts&);
 
 // Every day from firstDay to lastDay of one month gets the same answer from the check.
 struct Window {
@@ -21,12 +21,9 @@ void ExpectWindows(std::initializer_list<Window> windows) {
     for (const Window& w : windows) {
         for (uint16_t day = w.firstDay; day <= w.lastDay; ++day) {
             SCOPED_TRACE(DateText(w.year, w.month, day));
-            const RuleHit hit = w.check(FactsOf({w.year, w.month, day}));
-            EXPECT_EQ(hit.weight, w.weight);
-            EXPECT_EQ(hit.name.utf8, w.name);
-            if (w.weight == 0) {
-                EXPECT_TRUE(hit.consequence.empty());
-            }
+            const RuleHit* hit = w.check(FactsOf({w.year, w.month, day}));
+            EXPECT_EQ(hit != nullptr ? hit->weight : 0, w.weight);
+            EXPECT_EQ(hit != nullptr ? hit->name.utf8() : "", w.name);
         }
     }
 }

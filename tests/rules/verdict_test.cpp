@@ -53,7 +53,7 @@ TEST(Evaluate, HitsCarryTheirFamilyAndWeightInStepOrder) {
     }
     EXPECT_EQ(NameOf(RuleFamily::monthlyDays).ascii, "monthly-days");
     EXPECT_EQ(NameOf(RuleFamily::equinoxMonths).chinese, u"二分之月");
-    EXPECT_EQ(NameOf(RuleFamily::tenFastDays).chinese.utf8, "十斋日");
+    EXPECT_EQ(NameOf(RuleFamily::tenFastDays).chinese.utf8(), "十斋日");
 }
 
 TEST(Evaluate, DatesOutsideTheTablesMatchNothing) {

@@ -91,7 +91,7 @@ TEST(FreeAppContextLists, EmptiesBothLists) {
     FakeHost host;
     AppContext context;
     ConstructAppContext(context, host);
-    context.dayHits.push_back(RuleHit{{u"十斋日", ""}, {u"", ""}, 1, {}});
+    context.dayHits.push_back(RuleHit{Text<u"十斋日">, {}, 1, {}});
     FreeAppContextLists(context);
     EXPECT_TRUE(context.links.empty());
     EXPECT_TRUE(context.dayHits.empty());

@@ -109,7 +109,7 @@ TEST_F(FrameTest, AllPanelsHiddenLeavesTheTopArea) {
     context.mainPanelVisible = 0;
     context.legendPanelVisible = 0;
     context.hitPanelVisible = 0;
-    const RuleHit sentinel{{u"sentinel", ""}, {u"", ""}, 1, {}};
+    const RuleHit sentinel{Text<u"sentinel">, {}, 1, {}};
     context.dayHits = {sentinel};
     const RecordingCanvas frame = Render();
 

@@ -64,7 +64,7 @@ TEST_F(PanelsTest, LunarLineFollowsTheMonthTextsLength) {
 
 TEST_F(PanelsTest, HitListOnlyWhileItsPanelIsShown) {
     context.hitPanelVisible = 0;
-    context.dayHits = {RuleHit{{u"sentinel", ""}, {u"", ""}, 1, {}}};
+    context.dayHits = {RuleHit{Text<u"sentinel">, {}, 1, {}}};
     RecordingCanvas frame;
     DrawTodayPanel(context, frame);
     EXPECT_EQ(context.dayHits[0].name, u"sentinel");
@@ -76,7 +76,7 @@ TEST_F(PanelsTest, HitListOnlyWhileItsPanelIsShown) {
     ASSERT_FALSE(context.dayHits.empty());  // lunar 2/15 is a fast day
     // The date line, the weekday and the clock, then the hit list at once.
     std::u16string firstLine = u"●";
-    firstLine += context.dayHits[0].name.utf16;
+    firstLine += context.dayHits[0].name.utf16();
     EXPECT_EQ(shown.Texts()[3].text.rfind(firstLine, 0), 0u);
 }
 
@@ -141,10 +141,10 @@ TEST_F(PanelsTest, MonthCaptionAndWeekdayHeader) {
 
 TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
     context.dayHits = {
-        RuleHit{{u"十斋日", ""}, {u"", ""}, 1, {}},                                   // no separator
-        RuleHit{{u"晦日", ""}, {u"减寿", ""}, 1, {}},                                  // 2 * (22 - 2 - 3) = 34 blanks
-        RuleHit{{u"二分之月之惊蛰", ""}, {u"生子五官四肢不全", ""}, 1, {}},             // 2 * (22 - 8 - 8) = 12 blanks
-        RuleHit{{u"一二三四五六七八九十", ""}, {u"一二三四五六七八九十一", ""}, 1, {}},  // 22 units: no blanks
+        RuleHit{Text<u"十斋日">, {}, 1, {}},                                   // no separator
+        RuleHit{Text<u"晦日">, Text<u"减寿">, 1, {}},                                  // 2 * (22 - 2 - 3) = 34 blanks
+        RuleHit{Text<u"二分之月之惊蛰">, Text<u"生子五官四肢不全">, 1, {}},             // 2 * (22 - 8 - 8) = 12 blanks
+        RuleHit{Text<u"一二三四五六七八九十">, Text<u"一二三四五六七八九十一">, 1, {}},  // 22 units: no blanks
     };
     RecordingCanvas frame;
     DrawHitList(context, frame);
@@ -164,7 +164,7 @@ TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
 }
 
 TEST_F(PanelsTest, TenHitsAreAllDrawnTheFrameCutsThem) {
-    context.dayHits.assign(10, RuleHit{{u"十斋日", ""}, {u"", ""}, 1, {}});
+    context.dayHits.assign(10, RuleHit{Text<u"十斋日">, {}, 1, {}});
     RecordingCanvas frame;
     DrawHitList(context, frame);
     ASSERT_EQ(frame.Texts().size(), 10u);
