@@ -12,9 +12,14 @@ namespace {
 constexpr std::string_view CalendarName = "Veshtar 戒期";
 constexpr std::string_view HitSeparator = "、";
 
+// "20170211": written digit by digit, since every event takes two.
 std::string DateValue(SolarDate date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned{date.year}, unsigned{date.month}, unsigned{date.day});
+    std::string text(8, '0');
+    for (int i = 3, year = date.year; i >= 0; --i, year /= 10) text[i] = char('0' + year % 10);
+    text[4] = char('0' + date.month / 10);
+    text[5] = char('0' + date.month % 10);
+    text[6] = char('0' + date.day / 10);
+    text[7] = char('0' + date.day % 10);
     return text;
 }
 

@@ -7,15 +7,16 @@ constexpr bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c
 }  // namespace
 
 void AppendIcsText(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ';': out += "\\;"; break;
-            case ',': out += "\\,"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
+    size_t plain = 0;  // the run of bytes before the next special one, copied whole
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' && c != ';' && c != ',' && c != '\n') continue;
+        out.append(text.substr(plain, i - plain));
+        out += '\\';
+        out += c == '\n' ? 'n' : c;
+        plain = i + 1;
     }
+    out.append(text.substr(plain));
 }
 
 void AppendFoldedLine(std::string& out, std::string_view line) {
