@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""veshtar ics read back by an independent iCalendar reader (Python's icalendar).
+"""veshtar ics read back by two independent iCalendar readers: Python's icalendar and
+libical (through ics_restriction_check, its parser and RFC 5545 restriction checks).
 
 For a year under each option: the file keeps the content-line rules (CR LF, 75
 octets, whole UTF-8 characters), every component parses without an error, the events
@@ -8,7 +9,7 @@ text comes back unchanged after escaping and folding. UIDs are unique, stay the 
 from run to run, and the same arguments with the same SOURCE_DATE_EPOCH give the
 same bytes.
 
-    ics_test.py VESHTAR_EXE VERSION
+    ics_test.py VESHTAR_EXE VERSION ICS_RESTRICTION_CHECK
 """
 import datetime
 import json
@@ -23,6 +24,7 @@ import icalendar
 
 VESHTAR = sys.argv[1]
 VERSION = sys.argv[2]
+LIBICAL_CHECK = sys.argv[3]
 YEAR = ("2017-01-01", "2017-12-31")  # holds a leap month (闰六月) and 2017-02-11, total 9
 EPOCH = 1700000000
 STAMP = datetime.datetime(2023, 11, 14, 22, 13, 20, tzinfo=datetime.timezone.utc)
@@ -139,6 +141,9 @@ class IcsExport(unittest.TestCase):
         data = run(["ics", *YEAR, *args])
         self.check_content_lines(data)
         self.check_text_escapes(data)
+        libical = subprocess.run([LIBICAL_CHECK], input=data, capture_output=True, timeout=60)
+        self.assertEqual(libical.returncode, 0, libical.stderr.decode())
+        self.assertEqual(int(libical.stdout), len(expected), "libical's count of events")
         calendar = icalendar.Calendar.from_ical(data)
         self.assertEqual(calendar.errors, [])
         self.assertEqual(str(calendar["VERSION"]), "2.0")
@@ -155,6 +160,9 @@ class IcsExport(unittest.TestCase):
             summary, description, families = expected[day]
             with self.subTest(day=str(day)):
                 self.assertEqual(event.errors, [])
+                for name in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY", "DESCRIPTION", "CATEGORIES"):
+                    self.assertIn(name, event)
+                    self.assertNotIsInstance(event[name], list, f"{name} more than once")
                 self.assertIs(type(day), datetime.date)  # VALUE=DATE, an all-day event
                 self.assertEqual(event["DTEND"].dt, day + datetime.timedelta(days=1))
                 self.assertEqual(str(event["SUMMARY"]), summary)

@@ -43,6 +43,7 @@ day 2017-02-11 --json
 day 2017-02-11
 range 2017-01-28 2017-02-28 --json --no-ten-fast-days
 day 2051-01-01 --json
+ics --help
 ics 2017-01-01 2017-12-31
 ics 2017-01-01 2018-12-31 --min-severity 3 --rules dog-days,xin-days,ten-fast-days --no-ten-fast-days --alarm 21:30
 ics 2017-01-01 2017-01-02 --alarm 24:00
