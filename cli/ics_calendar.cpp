@@ -33,23 +33,16 @@ uint64_t Fnv1a(std::string_view text) {
     return hash;
 }
 
-// The hits of the kept families, with their total.
-struct Selection {
-    std::array<RuleHit, RuleFamilyCount> hits;
-    size_t count = 0;
-    uint16_t total = 0;
-
-    std::span<const RuleHit> Hits() const { return {hits.data(), count}; }
-};
-
-Selection Select(const Verdict& verdict, const IcsOptions& options) {
-    Selection selection;
+// The verdict kept to the chosen families: their hits, with their total and its class.
+Verdict KeepFamilies(const Verdict& verdict, const std::bitset<RuleFamilyCount>& families) {
+    Verdict kept;
     for (const RuleHit& hit : verdict.Hits()) {
-        if (!options.families.test(static_cast<size_t>(hit.family))) continue;
-        selection.hits[selection.count++] = hit;
-        selection.total = static_cast<uint16_t>(selection.total + hit.weight);
+        if (!families.test(static_cast<size_t>(hit.family))) continue;
+        kept.hits[kept.count++] = hit;
+        kept.total = static_cast<uint16_t>(kept.total + hit.weight);
     }
-    return selection;
+    kept.severityClass = SeverityClass(kept.total);
+    return kept;
 }
 
 // Lines are composed unfolded in line, then folded into the output.
@@ -71,20 +64,20 @@ struct EventWriter {
     }
 };
 
-std::string Summary(const Selection& selection) {
+std::string Summary(const Verdict& verdict) {
     std::string summary;
-    for (const RuleHit& hit : selection.Hits()) {
+    for (const RuleHit& hit : verdict.Hits()) {
         if (!summary.empty()) summary += HitSeparator;
         summary += hit.name.utf8();
     }
-    return summary + " (" + std::to_string(selection.total) + ")";
+    return summary + " (" + std::to_string(verdict.total) + ")";
 }
 
 // Each hit on its own line with its consequence, then the lunar date, the term and the
 // festivals of the day.
-std::string Description(const Selection& selection, const DayFacts& facts) {
+std::string Description(const Verdict& verdict, const DayFacts& facts) {
     std::string text;
-    for (const RuleHit& hit : selection.Hits()) {
+    for (const RuleHit& hit : verdict.Hits()) {
         text += hit.name.utf8();
         if (!hit.consequence.empty()) {
             text += "：";
@@ -110,9 +103,9 @@ std::string Description(const Selection& selection, const DayFacts& facts) {
 }
 
 // The families of the hits, each a TEXT value of the list.
-std::string Categories(const Selection& selection) {
+std::string Categories(const Verdict& verdict) {
     std::string list;
-    for (const RuleHit& hit : selection.Hits()) {
+    for (const RuleHit& hit : verdict.Hits()) {
         if (!list.empty()) list += ',';
         AppendIcsText(list, NameOf(hit.family).chinese.utf8());
     }
@@ -136,17 +129,17 @@ struct EventCommon {
     int alarmMinute;
 };
 
-void WriteEvent(EventWriter& writer, const DayFacts& facts, const Selection& selection,
+void WriteEvent(EventWriter& writer, const DayFacts& facts, const Verdict& verdict,
                 const EventCommon& common) {
-    const std::string summary = Summary(selection);
+    const std::string summary = Summary(verdict);
     writer.Raw("BEGIN", "VEVENT");
     writer.Raw("UID", DateValue(facts.date) + common.uidTail);
     writer.Raw("DTSTAMP", common.stamp);
     writer.Raw("DTSTART;VALUE=DATE", DateValue(facts.date));
     writer.Raw("DTEND;VALUE=DATE", DateValue(SolarFromDayNumber(facts.dayNumber + 1)));
     writer.Text("SUMMARY", summary);
-    writer.Text("DESCRIPTION", Description(selection, facts));
-    writer.Raw("CATEGORIES", Categories(selection));
+    writer.Text("DESCRIPTION", Description(verdict, facts));
+    writer.Raw("CATEGORIES", Categories(verdict));
     writer.Raw("TRANSP", "TRANSPARENT");
     if (common.alarmMinute >= 0) {
         writer.Raw("BEGIN", "VALARM");
@@ -203,9 +196,9 @@ void WriteIcsCalendar(Output& output, SolarDate from, SolarDate to, const IcsOpt
     const int32_t last = DayNumber(to.year, to.month, to.day);
     for (int32_t n = DayNumber(from.year, from.month, from.day); n <= last; ++n) {
         const DayFacts facts = FactsOf(SolarFromDayNumber(n));
-        const Selection selection = Select(Evaluate(facts, rules), options);
-        if (selection.count == 0 || SeverityClass(selection.total) < options.minSeverity) continue;
-        WriteEvent(writer, facts, selection, common);
+        const Verdict verdict = KeepFamilies(Evaluate(facts, rules), options.families);
+        if (verdict.count == 0 || verdict.severityClass < options.minSeverity) continue;
+        WriteEvent(writer, facts, verdict, common);
         FlushWhenFull(output);
         if (output.error != 0) return;  // the disk is full or the reader has gone
     }
