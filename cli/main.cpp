@@ -26,7 +26,8 @@ constexpr Command Commands[] = {
     {"ics", "FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days] [--alarm HH:MM] [-o FILE.ics]",
      "the abstinence days as an iCalendar file", RunIcs},
 #ifdef VESHTAR_RENDER_COMMAND
-    {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG", RunRender},
+    {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG",
+     StartRender},
 #endif
 };
 
