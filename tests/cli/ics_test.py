@@ -160,9 +160,9 @@ class IcsExport(unittest.TestCase):
             summary, description, families = expected[day]
             with self.subTest(day=str(day)):
                 self.assertEqual(event.errors, [])
-                for name in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY", "DESCRIPTION", "CATEGORIES"):
-                    self.assertIn(name, event)
-                    self.assertNotIsInstance(event[name], list, f"{name} more than once")
+                for prop in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY", "DESCRIPTION", "CATEGORIES"):
+                    self.assertIn(prop, event)
+                    self.assertNotIsInstance(event[prop], list, f"{prop} more than once")
                 self.assertIs(type(day), datetime.date)  # VALUE=DATE, an all-day event
                 self.assertEqual(event["DTEND"].dt, day + datetime.timedelta(days=1))
                 self.assertEqual(str(event["SUMMARY"]), summary)
@@ -195,12 +195,17 @@ class IcsExport(unittest.TestCase):
     def test_defaults(self):
         events = self.export([], expected_events(self.days[()]), "Veshtar 戒期")
         self.assertGreater(len(events), 200)
+        # A calendar that imported an earlier file knows its events by their UIDs: they
+        # must not change from one version to the next.
+        self.assertEqual(self.uids[()][datetime.date(2017, 2, 11)], "20170211-cbf29ce484222325@veshtar")
 
     def test_min_severity(self):
         for n in (2, 5, 7):
             with self.subTest(n=n):
                 self.export(["--min-severity", str(n)], expected_events(self.days[()], min_severity=n),
                             f"Veshtar 戒期 --min-severity {n}")
+        self.assertEqual(self.uids[("--min-severity", "5")][datetime.date(2017, 2, 11)],
+                         "20170211-371b2bcba962df34@veshtar")
 
     def test_rules(self):
         self.export(["--rules", SOME_RULES], expected_events(self.days[()], rules=SOME_RULES.split(",")),
