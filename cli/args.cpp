@@ -1,5 +1,7 @@
 #include "cli/args.h"
 
+#include <algorithm>
+
 namespace {
 
 // The value of the first count characters of text, which must all be digits.
@@ -92,6 +94,42 @@ std::string ParseCommandOptions(std::string_view command, std::span<const std::s
             return std::string(command) + ": unexpected argument " + Quoted(arg) +
                    "; see 'veshtar " + std::string(command) + " --help'";
         }
+    }
+    return {};
+}
+
+std::string ParseValueOptions(std::string_view command, std::span<const std::string_view> args,
+                              std::span<const std::string_view> valueOptions, std::string_view optionList,
+                              const std::function<std::string(std::string_view, std::string_view)>& takeValue,
+                              const std::function<bool(std::string_view)>& takeOther) {
+    std::vector<std::string_view> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view option = arg;
+        std::optional<std::string_view> value;
+        if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            option = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+        if (std::find(valueOptions.begin(), valueOptions.end(), option) == valueOptions.end()) {
+            if (takeOther(arg)) continue;
+            if (IsOption(arg)) {
+                return std::string(command) + ": unknown option " + Quoted(arg) + "; options are " +
+                       std::string(optionList);
+            }
+            return std::string(command) + ": unexpected argument " + Quoted(arg) + "; see 'veshtar " +
+                   std::string(command) + " --help'";
+        }
+        if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
+            return std::string(command) + ": option " + Quoted(option) + " given twice";
+        }
+        seen.push_back(option);
+        if (!value) {
+            if (i + 1 == args.size()) return std::string(command) + ": option " + Quoted(option) + " needs a value";
+            value = args[++i];
+        }
+        std::string error = takeValue(option, *value);
+        if (!error.empty()) return error;
     }
     return {};
 }

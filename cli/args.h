@@ -2,6 +2,7 @@
 // accepts its argument whole or reports it as bad; nothing is guessed or clamped.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,3 +53,14 @@ std::string BadArgumentLine(std::string_view command, std::string_view what, std
 // all is well. --help is always accepted.
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
                                 unsigned allowed, size_t maxOperands, CommandOptions& options);
+
+// Sorts the arguments of a command whose options may take a value. An option named in
+// valueOptions comes as "NAME VALUE" or, for a long one, "--name=VALUE", at most once,
+// and goes to takeValue(name, value), which returns the error line for a bad value.
+// Any other argument goes to takeOther(arg), which returns false for one that it does
+// not take: an unknown option (the error line lists optionList) or an unexpected
+// operand. Returns the first error line; empty when all is well.
+std::string ParseValueOptions(std::string_view command, std::span<const std::string_view> args,
+                              std::span<const std::string_view> valueOptions, std::string_view optionList,
+                              const std::function<std::string(std::string_view, std::string_view)>& takeValue,
+                              const std::function<bool(std::string_view)>& takeOther);

@@ -23,6 +23,8 @@ constexpr Command Commands[] = {
     {"day", "[YYYY-MM-DD] [--json] [--no-ten-fast-days]", "the almanac page of a date", RunDay},
     {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days]", "the month grid in severity colours", RunMonth},
     {"range", "FROM TO [--json] [--no-ten-fast-days]", "every day of a range, one line each", RunRange},
+    {"ics", "FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days] [--alarm HH:MM] [-o FILE.ics]",
+     "the abstinence days as an iCalendar file", RunIcs},
 #ifdef VESHTAR_RENDER_COMMAND
     {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG",
      StartRender},

@@ -170,42 +170,21 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
     constexpr std::string_view ValueOptions[] = {"--date", "--time", "--panels", "--link", "--hover", "--press", "-o"};
-    std::vector<std::string_view> seen;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            request.help = true;
-            continue;
-        }
-        if (arg == "--no-ten-fast-days") {
-            request.tenFastDaysOn = false;
-            continue;
-        }
-        std::string_view option = arg;
-        std::optional<std::string_view> value;
-        if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
-            option = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
-        }
-        if (std::find(std::begin(ValueOptions), std::end(ValueOptions), option) == std::end(ValueOptions)) {
-            if (arg.size() > 1 && arg[0] == '-') {
-                return "render: unknown option " + Quoted(arg) +
-                       "; options are --date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, "
-                       "-o, --help";
+    std::string error = ParseValueOptions(
+        "render", args, ValueOptions,
+        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, -o, --help",
+        [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
+        [&request](std::string_view arg) {
+            if (arg == "--help" || arg == "-h") {
+                request.help = true;
+            } else if (arg == "--no-ten-fast-days") {
+                request.tenFastDaysOn = false;
+            } else {
+                return false;
             }
-            return "render: unexpected argument " + Quoted(arg) + "; see 'veshtar render --help'";
-        }
-        if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
-            return "render: option " + Quoted(option) + " given twice";
-        }
-        seen.push_back(option);
-        if (!value) {
-            if (i + 1 == args.size()) return "render: option " + Quoted(option) + " needs a value";
-            value = args[++i];
-        }
-        std::string error = ApplyOption(option, *value, request);
-        if (!error.empty()) return error;
-    }
+            return true;
+        });
+    if (!error.empty()) return error;
     if (!request.help && request.output.empty()) return "render: missing -o FILE.png; see 'veshtar render --help'";
     return {};
 }

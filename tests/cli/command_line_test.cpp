@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -245,7 +246,8 @@ TEST(VeshtarRange, MatchesDayAndListsSummariesWithoutJson) {
 
 TEST(Veshtar, HelpAndVersionSucceed) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"day", "--help"},
-                                          {"month", "--help"}, {"range", "--help"}}) {
+                                          {"month", "--help"}, {"range", "--help"},
+                                          {"ics", "--help"}}) {
         Outcome run = Veshtar(args);
         EXPECT_TRUE(run.exitedWith(0)) << args.back();
         EXPECT_TRUE(run.out.starts_with("Usage: veshtar")) << run.out;
@@ -341,4 +343,93 @@ TEST(Veshtar, FailsWhenTheOutputCannotBeWritten) {
     Outcome run = Veshtar({"range", "1901-01-01", "2050-12-31", "--json"}, reader[1]);
     close(reader[1]);
     EXPECT_FALSE(run.exitedWith(0));
+}
+
+namespace {
+
+// A fresh folder for the files of one test, removed with everything in it.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "veshtar-test-XXXXXX").string();
+        path = mkdtemp(name.data());
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    size_t Entries() const {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path), {}));
+    }
+};
+
+}  // namespace
+
+TEST(VeshtarIcs, RefusesBadArgumentsWithOneLineAndWritesNothing) {
+    struct Case {
+        std::vector<std::string> args;  // FILE stands for a file in the scratch folder
+        std::string named;              // what the error line must name
+        std::string epoch = "1700000000";
+    };
+    const Case cases[] = {
+        {{"ics", "-o", "FILE"}, "missing FROM and TO"},
+        {{"ics", "2017-01-01", "-o", "FILE"}, "missing TO"},
+        {{"ics", "2017-02-01", "2017-01-01", "-o", "FILE"}, "FROM 2017-02-01 is after TO 2017-01-01"},
+        {{"ics", "2017-01-01", "2051-01-01", "-o", "FILE"}, "TO date '2051-01-01'"},
+        {{"ics", "2017-01-01", "2017-01-02", "2017-01-03", "-o", "FILE"}, "unexpected argument '2017-01-03'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--json", "-o", "FILE"}, "unknown option '--json'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--min-severity", "0", "-o", "FILE"}, "severity '0'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--min-severity=8", "-o", "FILE"}, "severity '8'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--min-severity", "3x", "-o", "FILE"}, "severity '3x'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--rules", "", "-o", "FILE"}, "rule list ''"},
+        {{"ics", "2017-01-01", "2017-01-02", "--rules", "dog-days,,xin-days", "-o", "FILE"}, "'dog-days,,xin-days'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--rules", "dog-days,", "-o", "FILE"}, "'dog-days,'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--rules", "dogdays", "-o", "FILE"}, "'dogdays'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--alarm", "24:00", "-o", "FILE"}, "alarm time '24:00'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--alarm", "7:30", "-o", "FILE"}, "'7:30'; expected HH:MM"},
+        {{"ics", "2017-01-01", "2017-01-02", "--alarm", "12:60", "-o", "FILE"}, "'12:60'"},
+        {{"ics", "2017-01-01", "2017-01-02", "--alarm", "21:00", "--alarm=22:00", "-o", "FILE"},
+         "'--alarm' given twice"},
+        {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE", "--alarm"}, "'--alarm' needs a value"},
+        {{"ics", "2017-01-01", "2017-01-02", "-o", ""}, "output file name is empty"},
+        {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH '-1'", "-1"},
+        {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH '1.5'", "1.5"},
+        {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH ''", ""},
+        {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH '253402300800'", "253402300800"},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        for (std::string& arg : args) {
+            if (arg == "FILE") arg = (folder.path / "out.ics").string();
+        }
+        Outcome run = Veshtar(args, -1, {"SOURCE_DATE_EPOCH=" + c.epoch});
+        EXPECT_TRUE(run.exitedWith(2)) << c.named;
+        EXPECT_EQ(run.out, "") << c.named;
+        EXPECT_TRUE(run.err.starts_with("veshtar: ics: ")) << c.named << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.named << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.named << ": " << run.err;
+        EXPECT_EQ(folder.Entries(), 0u) << c.named;
+    }
+}
+
+TEST(VeshtarIcs, AFailedWriteLeavesTheTargetAsItWas) {
+    ScratchFolder folder;
+    const std::vector<std::string> year = {"ics", "2017-01-01", "2017-12-31", "-o"};
+    struct Case { std::filesystem::path target; } cases[] = {
+        {folder.path / "missing" / "out.ics"},  // no such folder
+        {folder.path},                          // a folder: the rename fails after the whole write
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = year;
+        args.push_back(c.target.string());
+        Outcome run = Veshtar(args);
+        EXPECT_TRUE(run.exitedWith(1)) << c.target;
+        EXPECT_TRUE(run.err.starts_with("veshtar: ics: cannot write '" + c.target.string() + "'")) << run.err;
+        EXPECT_EQ(folder.Entries(), 0u) << "no temporary file is left behind";
+    }
+
+    int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    Outcome run = Veshtar({"ics", "1901-01-01", "2050-12-31"}, full);
+    close(full);
+    EXPECT_TRUE(run.exitedWith(1));
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # veshtar.exe under Wine answers exactly as the Linux build of the same sources does:
 # the same bytes on stdout, the same message on stderr (whose lines end in CR LF on
-# Windows) and the same exit status.
+# Windows) and the same exit status; an iCalendar file written with -o holds the same
+# bytes. SOURCE_DATE_EPOCH fixes the time stamps of the calendars.
 #   cli_test.sh SESSION_DIR VESHTAR_EXE SOURCE_DIR NATIVE_BUILD_DIR
 set -euo pipefail
 session=$1
@@ -19,6 +20,7 @@ linux=$native/cli/veshtar
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export SOURCE_DATE_EPOCH=1700000000
 status=0
 while read -r -a arguments; do
     [[ ${#arguments[@]} -eq 0 ]] && continue
@@ -41,5 +43,22 @@ day 2017-02-11 --json
 day 2017-02-11
 range 2017-01-28 2017-02-28 --json --no-ten-fast-days
 day 2051-01-01 --json
+ics --help
+ics 2017-01-01 2017-12-31
+ics 2017-01-01 2018-12-31 --min-severity 3 --rules dog-days,xin-days,ten-fast-days --no-ten-fast-days --alarm 21:30
+ics 2017-01-01 2017-01-02 --alarm 24:00
 CASES
+
+# The file of -o: written beside its target and renamed into place on both systems.
+arguments=(ics 1901-01-01 2050-12-31 --alarm 06:05)
+"$linux" "${arguments[@]}" -o "$work/linux.ics"
+printf 'an older calendar' >"$work/windows.ics"
+"$here/wine-run.sh" "$session" "$program" "${arguments[@]}" -o "Z:$work/windows.ics"
+if cmp -s "$work/linux.ics" "$work/windows.ics" && [[ $(ls "$work" | grep -c ics) == 2 ]]; then
+    echo "same: veshtar ${arguments[*]} -o FILE.ics"
+else
+    echo "FAIL: veshtar ${arguments[*]} -o FILE.ics: the files differ, or a temporary file is left" >&2
+    ls -l "$work" >&2
+    status=1
+fi
 exit "$status"

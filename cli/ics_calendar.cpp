@@ -1,0 +1,206 @@
+#include "cli/ics_calendar.h"
+
+#include <cstdio>
+
+#include "calendar/day_facts.h"
+#include "calendar/names.h"
+#include "calendar/solar_terms.h"
+#include "cli/ics_text.h"
+
+namespace {
+
+constexpr std::string_view CalendarName = "Veshtar 戒期";
+constexpr std::string_view HitSeparator = "、";
+
+// "20170211": written digit by digit, since every event takes two.
+std::string DateValue(SolarDate date) {
+    std::string text(8, '0');
+    for (int i = 3, year = date.year; i >= 0; --i, year /= 10) text[i] = char('0' + year % 10);
+    text[4] = char('0' + date.month / 10);
+    text[5] = char('0' + date.month % 10);
+    text[6] = char('0' + date.day / 10);
+    text[7] = char('0' + date.day % 10);
+    return text;
+}
+
+// FNV-1a, 64 bits: a fixed function, so that a UID never changes between versions.
+uint64_t Fnv1a(std::string_view text) {
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
+// The verdict kept to the chosen families: their hits, with their total and its class.
+Verdict KeepFamilies(const Verdict& verdict, const std::bitset<RuleFamilyCount>& families) {
+    Verdict kept;
+    for (const RuleHit& hit : verdict.Hits()) {
+        if (!families.test(static_cast<size_t>(hit.family))) continue;
+        kept.hits[kept.count++] = hit;
+        kept.total = static_cast<uint16_t>(kept.total + hit.weight);
+    }
+    kept.severityClass = SeverityClass(kept.total);
+    return kept;
+}
+
+// Lines are composed unfolded in line, then folded into the output.
+struct EventWriter {
+    std::string& out;
+    std::string line;
+
+    void Raw(std::string_view name, std::string_view value) {
+        line.assign(name);
+        line += ':';
+        line += value;
+        AppendFoldedLine(out, line);
+    }
+    void Text(std::string_view name, std::string_view text) {
+        line.assign(name);
+        line += ':';
+        AppendIcsText(line, text);
+        AppendFoldedLine(out, line);
+    }
+};
+
+std::string Summary(const Verdict& verdict) {
+    std::string summary;
+    for (const RuleHit& hit : verdict.Hits()) {
+        if (!summary.empty()) summary += HitSeparator;
+        summary += hit.name.utf8();
+    }
+    return summary + " (" + std::to_string(verdict.total) + ")";
+}
+
+// Each hit on its own line with its consequence, then the lunar date, the term and the
+// festivals of the day.
+std::string Description(const Verdict& verdict, const DayFacts& facts) {
+    std::string text;
+    for (const RuleHit& hit : verdict.Hits()) {
+        text += hit.name.utf8();
+        if (!hit.consequence.empty()) {
+            text += "：";
+            text += hit.consequence.utf8();
+        }
+        text += '\n';
+    }
+    text += "农历";
+    text += LunarYearName(facts.lunar.year).utf8();
+    text += LunarMonthName(facts.lunar.month, facts.lunar.isLeapMonth).utf8();
+    text += LunarDayName(facts.lunar.day).utf8();
+    if (facts.termNumber != 0) {
+        text += "\n节气：";
+        text += SolarTermName(facts.termNumber).utf8();
+    }
+    if (!facts.lunarFestival.empty() || !facts.solarFestival.empty()) {
+        text += "\n节日：";
+        text += facts.lunarFestival.utf8();
+        if (!facts.lunarFestival.empty() && !facts.solarFestival.empty()) text += HitSeparator;
+        text += facts.solarFestival.utf8();
+    }
+    return text;
+}
+
+// The families of the hits, each a TEXT value of the list.
+std::string Categories(const Verdict& verdict) {
+    std::string list;
+    for (const RuleHit& hit : verdict.Hits()) {
+        if (!list.empty()) list += ',';
+        AppendIcsText(list, NameOf(hit.family).chinese.utf8());
+    }
+    return list;
+}
+
+// An all-day event starts at midnight of its day: the alarm at minute m of the day
+// before fires 24 hours less m minutes earlier.
+std::string AlarmTrigger(int alarmMinute) {
+    const int before = 24 * 60 - alarmMinute;
+    std::string trigger = "-PT";
+    if (before / 60 != 0) trigger += std::to_string(before / 60) + "H";
+    if (before % 60 != 0) trigger += std::to_string(before % 60) + "M";
+    return trigger;
+}
+
+// What every event of one calendar shares.
+struct EventCommon {
+    std::string uidTail;  // after the date: the hash of the options
+    std::string_view stamp;
+    int alarmMinute;
+};
+
+void WriteEvent(EventWriter& writer, const DayFacts& facts, const Verdict& verdict,
+                const EventCommon& common) {
+    const std::string summary = Summary(verdict);
+    writer.Raw("BEGIN", "VEVENT");
+    writer.Raw("UID", DateValue(facts.date) + common.uidTail);
+    writer.Raw("DTSTAMP", common.stamp);
+    writer.Raw("DTSTART;VALUE=DATE", DateValue(facts.date));
+    writer.Raw("DTEND;VALUE=DATE", DateValue(SolarFromDayNumber(facts.dayNumber + 1)));
+    writer.Text("SUMMARY", summary);
+    writer.Text("DESCRIPTION", Description(verdict, facts));
+    writer.Raw("CATEGORIES", Categories(verdict));
+    writer.Raw("TRANSP", "TRANSPARENT");
+    if (common.alarmMinute >= 0) {
+        writer.Raw("BEGIN", "VALARM");
+        writer.Raw("ACTION", "DISPLAY");
+        writer.Text("DESCRIPTION", summary);
+        writer.Raw("TRIGGER", AlarmTrigger(common.alarmMinute));
+        writer.Raw("END", "VALARM");
+    }
+    writer.Raw("END", "VEVENT");
+}
+
+}  // namespace
+
+std::string OptionsText(const IcsOptions& options) {
+    std::string text;
+    auto add = [&text](std::string_view part) {
+        if (!text.empty()) text += ' ';
+        text += part;
+    };
+    if (options.minSeverity != 1) add("--min-severity " + std::to_string(options.minSeverity));
+    if (!options.families.all()) {
+        std::string list;
+        for (size_t i = 0; i < RuleFamilyCount; ++i) {
+            if (!options.families.test(i)) continue;
+            if (!list.empty()) list += ',';
+            list += NameOf(static_cast<RuleFamily>(i)).ascii;
+        }
+        add("--rules " + list);
+    }
+    if (!options.tenFastDays) add("--no-ten-fast-days");
+    if (options.alarmMinute >= 0) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d:%02d", options.alarmMinute / 60, options.alarmMinute % 60);
+        add(std::string("--alarm ") + time);
+    }
+    return text;
+}
+
+void WriteIcsCalendar(Output& output, SolarDate from, SolarDate to, const IcsOptions& options,
+                      std::string_view stamp, std::string_view version) {
+    EventWriter writer{output.buffer, {}};
+    const std::string optionsText = OptionsText(options);
+    char hash[40];
+    std::snprintf(hash, sizeof hash, "-%016llx@veshtar", static_cast<unsigned long long>(Fnv1a(optionsText)));
+    const EventCommon common{hash, stamp, options.alarmMinute};
+    writer.Raw("BEGIN", "VCALENDAR");
+    writer.Raw("VERSION", "2.0");
+    writer.Raw("PRODID", "-//Veshtar//veshtar " + std::string(version) + "//ZH");
+    writer.Raw("CALSCALE", "GREGORIAN");
+    writer.Text("X-WR-CALNAME",
+                optionsText.empty() ? std::string(CalendarName) : std::string(CalendarName) + " " + optionsText);
+
+    const RuleOptions rules{.tenFastDays = options.tenFastDays};
+    const int32_t last = DayNumber(to.year, to.month, to.day);
+    for (int32_t n = DayNumber(from.year, from.month, from.day); n <= last; ++n) {
+        const DayFacts facts = FactsOf(SolarFromDayNumber(n));
+        const Verdict verdict = KeepFamilies(Evaluate(facts, rules), options.families);
+        if (verdict.count == 0 || verdict.severityClass < options.minSeverity) continue;
+        WriteEvent(writer, facts, verdict, common);
+        FlushWhenFull(output);
+        if (output.error != 0) return;  // the disk is full or the reader has gone
+    }
+    writer.Raw("END", "VCALENDAR");
+}

@@ -1,0 +1,196 @@
+// veshtar ics: the abstinence days of a range as an iCalendar file. Every argument and
+// SOURCE_DATE_EPOCH are checked before anything is written; a file appears only whole.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/file_output.h"
+#include "cli/ics_calendar.h"
+#include "cli/output.h"
+#include "cli/utc_stamp.h"
+
+namespace {
+
+constexpr std::string_view IcsHelp =
+    "Usage: veshtar ics FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days]\n"
+    "                   [--alarm HH:MM] [-o FILE.ics]\n"
+    "The abstinence days from FROM to TO (both included) as an iCalendar file: one\n"
+    "all-day event for each day with at least one rule, for import into a calendar or\n"
+    "to serve for a subscription.\n"
+    "\n"
+    "  --min-severity N     only days whose severity class is N or more, 1 to 7 (default: 1)\n"
+    "  --rules LIST         only the hits of these rule families, a comma list of the\n"
+    "                       names below (default: all)\n"
+    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --alarm HH:MM        a reminder at this local time on the day before each event\n"
+    "  -o FILE.ics          write the file (default: standard output)\n"
+    "  --help               show this help\n"
+    "\n"
+    "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n"
+    "SOURCE_DATE_EPOCH, when set, gives the time stamp of every event (seconds since\n"
+    "1970-01-01 UTC), so that the same arguments write the same bytes.\n"
+    "\n"
+    "Rule families:\n";
+
+constexpr std::string_view AcceptedSeverities = "a severity class from 1 to 7";
+constexpr std::string_view AcceptedRules = "a comma list of rule families (see 'veshtar ics --help')";
+constexpr std::string_view AcceptedAlarms = "HH:MM from 00:00 to 23:59";
+constexpr std::string_view AcceptedEpochs = "a count of seconds from 0 to 253402300799";
+
+struct IcsRequest {
+    std::vector<std::string_view> dates;
+    IcsOptions options;
+    std::string_view output;  // empty for standard output
+    bool help = false;
+};
+
+std::string HelpText() {
+    std::string text(IcsHelp);
+    for (size_t i = 0; i < RuleFamilyCount; ++i) {
+        const RuleFamilyName name = NameOf(static_cast<RuleFamily>(i));
+        text += "  ";
+        text += name.ascii;
+        text.append(std::max<size_t>(2, 24 - name.ascii.size()), ' ');
+        text += name.chinese.utf8();
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<RuleFamily> FindFamily(std::string_view name) {
+    for (size_t i = 0; i < RuleFamilyCount; ++i) {
+        if (NameOf(static_cast<RuleFamily>(i)).ascii == name) return static_cast<RuleFamily>(i);
+    }
+    return std::nullopt;
+}
+
+// The families of a comma list; false for an empty list or an unknown name.
+bool ParseFamilies(std::string_view list, std::bitset<RuleFamilyCount>& families) {
+    families.reset();
+    while (true) {
+        size_t comma = list.find(',');
+        auto family = FindFamily(list.substr(0, comma));
+        if (!family) return false;
+        families.set(static_cast<size_t>(*family));
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// "HH:MM" as minutes after midnight.
+std::optional<int> ParseAlarm(std::string_view text) {
+    auto digits = [&text](size_t at) {
+        return text[at] >= '0' && text[at] <= '9' && text[at + 1] >= '0' && text[at + 1] <= '9'
+                   ? std::optional<int>((text[at] - '0') * 10 + (text[at + 1] - '0'))
+                   : std::nullopt;
+    };
+    if (text.size() != 5 || text[2] != ':') return std::nullopt;
+    auto hour = digits(0);
+    auto minute = digits(3);
+    if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+    return *hour * 60 + *minute;
+}
+
+// Takes one option's value; returns the error line, or empty when it is good.
+std::string ApplyOption(std::string_view option, std::string_view value, IcsRequest& request) {
+    if (option == "--min-severity") {
+        if (value.size() != 1 || value[0] < '1' || value[0] > '7') {
+            return BadArgumentLine("ics", "severity", value, AcceptedSeverities);
+        }
+        request.options.minSeverity = value[0] - '0';
+    } else if (option == "--rules") {
+        if (!ParseFamilies(value, request.options.families)) {
+            return BadArgumentLine("ics", "rule list", value, AcceptedRules);
+        }
+    } else if (option == "--alarm") {
+        auto minute = ParseAlarm(value);
+        if (!minute) return BadArgumentLine("ics", "alarm time", value, AcceptedAlarms);
+        request.options.alarmMinute = *minute;
+    } else {
+        request.output = value;
+        if (value.empty()) return "ics: the output file name is empty";
+    }
+    return {};
+}
+
+std::string ParseIcsArgs(std::span<const std::string_view> args, IcsRequest& request) {
+    constexpr std::string_view ValueOptions[] = {"--min-severity", "--rules", "--alarm", "-o"};
+    return ParseValueOptions(
+        "ics", args, ValueOptions, "--min-severity, --rules, --no-ten-fast-days, --alarm, -o, --help",
+        [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
+        [&request](std::string_view arg) {
+            if (arg == "--help" || arg == "-h") {
+                request.help = true;
+            } else if (arg == "--no-ten-fast-days") {
+                request.options.tenFastDays = false;
+            } else if ((arg.size() > 1 && arg[0] == '-') || request.dates.size() == 2) {
+                return false;
+            } else {
+                request.dates.push_back(arg);
+            }
+            return true;
+        });
+}
+
+// The DTSTAMP of every event: SOURCE_DATE_EPOCH's time when it is set, else now.
+std::optional<std::string> Stamp() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        auto seconds = ParseEpochSeconds(epoch);
+        if (!seconds) return std::nullopt;
+        return UtcStamp(*seconds);
+    }
+    return UtcStamp(std::clamp<int64_t>(std::time(nullptr), 0, LastStampSecond));
+}
+
+}  // namespace
+
+int RunIcs(std::span<const std::string_view> args) {
+    IcsRequest request;
+    std::string error = ParseIcsArgs(args, request);
+    if (!error.empty()) return ReportUsageError(error);
+    Output output;
+    if (request.help) {
+        output.buffer = HelpText();
+        return FinishOutput(output);
+    }
+    if (request.dates.size() < 2) {
+        return ReportUsageError(std::string("ics: missing ") +
+                                (request.dates.empty() ? "FROM and TO dates" : "TO date") +
+                                "; expected veshtar ics FROM TO with " + std::string(AcceptedDates));
+    }
+    auto from = ParseDate(request.dates[0]);
+    if (!from) return ReportUsageError(BadArgumentLine("ics", "FROM date", request.dates[0], AcceptedDates));
+    auto to = ParseDate(request.dates[1]);
+    if (!to) return ReportUsageError(BadArgumentLine("ics", "TO date", request.dates[1], AcceptedDates));
+    if (DayNumber(from->year, from->month, from->day) > DayNumber(to->year, to->month, to->day)) {
+        return ReportUsageError("ics: FROM " + std::string(request.dates[0]) + " is after TO " +
+                                std::string(request.dates[1]) + "; expected FROM on or before TO");
+    }
+    auto stamp = Stamp();
+    if (!stamp) {
+        return ReportUsageError(BadArgumentLine("ics", "SOURCE_DATE_EPOCH", std::getenv("SOURCE_DATE_EPOCH"),
+                                                AcceptedEpochs));
+    }
+
+    if (request.output.empty()) {
+        WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION);
+        return FinishOutput(output);
+    }
+    FileTarget target{std::string(request.output), {}};
+    int writeError = OpenFileTarget(target, output);
+    if (writeError == 0) {
+        WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION);
+        writeError = CommitFileTarget(target, output);
+    }
+    if (writeError == 0) return 0;
+    std::fprintf(stderr, "veshtar: ics: cannot write %s: %s\n", Quoted(request.output).c_str(),
+                 std::strerror(writeError));
+    return 1;
+}

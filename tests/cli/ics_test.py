@@ -1,0 +1,244 @@
+#!/usr/bin/python3
+"""veshtar ics read back by two independent iCalendar readers: Python's icalendar and
+libical (through ics_restriction_check, its parser and RFC 5545 restriction checks).
+
+For a year under each option: the file keeps the content-line rules (CR LF, 75
+octets, whole UTF-8 characters), every component parses without an error, the events
+are exactly the days that the verdicts of `veshtar range --json` select, and every
+text comes back unchanged after escaping and folding. UIDs are unique, stay the same
+from run to run, and the same arguments with the same SOURCE_DATE_EPOCH give the
+same bytes.
+
+    ics_test.py VESHTAR_EXE VERSION ICS_RESTRICTION_CHECK
+"""
+import datetime
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import icalendar
+
+VESHTAR = sys.argv[1]
+VERSION = sys.argv[2]
+LIBICAL_CHECK = sys.argv[3]
+YEAR = ("2017-01-01", "2017-12-31")  # holds a leap month (闰六月) and 2017-02-11, total 9
+EPOCH = 1700000000
+STAMP = datetime.datetime(2023, 11, 14, 22, 13, 20, tzinfo=datetime.timezone.utc)
+
+# The family of a hit, by the shape of its name.
+FAMILY_OF_NAME = [
+    ("monthly-days", r"农历.+月.+日"),
+    ("equinox-months", r"二分之月之.+"),
+    ("solstice-months", r"二至之月之.+"),
+    ("after-winter-solstice", r"冬至后的.+"),
+    ("three-prime-days", r"三元日之农历.+"),
+    ("four-beginnings", r"四立日之.+"),
+    ("four-partings", r"四离日之.+"),
+    ("four-endings", r"四绝日之.+"),
+    ("earth-god-days", r"二社日之.+"),
+    ("dog-days", r"三伏日"),
+    ("quarter-moon-days", r"[上下]玄日之.+"),
+    ("xin-days", r"三辛日"),
+    ("month-end-days", r"晦日"),
+    ("cycle-marker-days", r"甲子日|庚申日|值年太岁日"),
+    ("bing-ding-days", r"丙丁日之.+"),
+    ("ruin-days", r"毁败日之.+"),
+    ("ten-great-evil-days", r"十大恶败日"),
+    ("yin-error-days", r"阴错日之.+"),
+    ("yang-error-days", r"阳错日之.+"),
+    ("ten-fast-days", r"十斋日"),
+]
+# The weights of the families that the --rules cases keep: one weight for every name.
+WEIGHTS = {"dog-days": 2, "xin-days": 2, "month-end-days": 2, "ten-fast-days": 1}
+SOME_RULES = "ten-fast-days,dog-days,month-end-days,xin-days"  # out of order on purpose
+SOME_RULES_IN_ORDER = "dog-days,xin-days,month-end-days,ten-fast-days"
+
+
+def run(args, epoch=EPOCH):
+    env = dict(os.environ)
+    env.pop("SOURCE_DATE_EPOCH", None)
+    if epoch is not None:
+        env["SOURCE_DATE_EPOCH"] = str(epoch)
+    result = subprocess.run([VESHTAR, *args], capture_output=True, env=env, timeout=120)
+    if result.returncode != 0:
+        raise AssertionError(f"veshtar {' '.join(args)}: status {result.returncode}: {result.stderr!r}")
+    return result.stdout
+
+
+def family_of(name):
+    families = [family for family, pattern in FAMILY_OF_NAME if re.fullmatch(pattern, name)]
+    assert len(families) == 1, f"{name}: families {families}"
+    return families[0]
+
+
+def chinese_family_names():
+    """The Chinese name of every family, as `veshtar ics --help` lists them."""
+    help_text = run(["ics", "--help"]).decode()
+    names = dict(re.findall(r"^  ([a-z-]+) +(\S+)$", help_text.split("Rule families:")[1], re.M))
+    assert sorted(names) == sorted(family for family, _ in FAMILY_OF_NAME), names
+    return names
+
+
+def expected_events(days, rules=None, min_severity=1):
+    """date -> (summary, description, families) for the days that the options select."""
+    events = {}
+    for day in days:
+        hits = [hit for hit in day["hits"] if rules is None or family_of(hit["name"]) in rules]
+        if not hits:
+            continue
+        total = day["total"] if rules is None else sum(WEIGHTS[family_of(hit["name"])] for hit in hits)
+        if min(total, 7) < min_severity:
+            continue
+        lines = [hit["name"] + ("：" + hit["consequence"] if hit["consequence"] else "") for hit in hits]
+        names = day["names"]
+        lines.append("农历" + names["year"] + names["lunarMonth"] + names["lunarDay"])
+        if day["term"]:
+            lines.append("节气：" + day["term"]["name"])
+        if day["festivals"]:
+            lines.append("节日：" + "、".join(day["festivals"]))
+        summary = "、".join(hit["name"] for hit in hits) + f" ({total})"
+        events[datetime.date.fromisoformat(day["date"])] = (
+            summary, "\n".join(lines), [family_of(hit["name"]) for hit in hits])
+    return events
+
+
+class IcsExport(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.chinese = chinese_family_names()
+        cls.days = {
+            flags: [json.loads(line) for line in run(["range", *YEAR, "--json", *flags]).splitlines()]
+            for flags in ((), ("--no-ten-fast-days",))
+        }
+        cls.uids = {}  # options -> {date: uid}
+
+    def check_content_lines(self, data):
+        self.assertTrue(data.endswith(b"\r\n"))
+        lines = data[:-2].split(b"\r\n")
+        for number, line in enumerate(lines, 1):
+            self.assertNotIn(b"\r", line, f"line {number}")
+            self.assertNotIn(b"\n", line, f"line {number}")
+            self.assertLessEqual(len(line), 75, f"line {number}: {line!r}")
+            line.decode("utf-8")  # a fold that split a character would not decode
+            if line.startswith(b" "):
+                self.assertNotEqual(line[1] & 0xC0, 0x80, f"line {number} starts inside a character")
+
+    def check_text_escapes(self, data):
+        """Every comma, semicolon and backslash in a TEXT value stands escaped."""
+        unfolded = data.decode().replace("\r\n ", "").split("\r\n")
+        for line in unfolded:
+            name, _, value = line.partition(":")
+            if name.split(";")[0] in ("SUMMARY", "DESCRIPTION", "X-WR-CALNAME"):
+                bare = re.sub(r"\\[\\;,nN]", "", value)
+                self.assertFalse(set(bare) & set("\\;,"), line)
+
+    def export(self, args, expected, name, alarm=None):
+        """Exports YEAR with args and checks the file against expected."""
+        data = run(["ics", *YEAR, *args])
+        self.check_content_lines(data)
+        self.check_text_escapes(data)
+        libical = subprocess.run([LIBICAL_CHECK], input=data, capture_output=True, timeout=60)
+        self.assertEqual(libical.returncode, 0, libical.stderr.decode())
+        self.assertEqual(int(libical.stdout), len(expected), "libical's count of events")
+        calendar = icalendar.Calendar.from_ical(data)
+        self.assertEqual(calendar.errors, [])
+        self.assertEqual(str(calendar["VERSION"]), "2.0")
+        self.assertIn(f"Veshtar//veshtar {VERSION}", str(calendar["PRODID"]))
+        self.assertEqual(str(calendar["CALSCALE"]), "GREGORIAN")
+        self.assertEqual(str(calendar["X-WR-CALNAME"]), name)
+        self.assertEqual([c.name for c in calendar.subcomponents if c.name != "VEVENT"], [])
+
+        events = calendar.walk("VEVENT")
+        self.assertEqual([e["DTSTART"].dt for e in events], sorted(expected))
+        uids = {}
+        for event in events:
+            day = event["DTSTART"].dt
+            summary, description, families = expected[day]
+            with self.subTest(day=str(day)):
+                self.assertEqual(event.errors, [])
+                for prop in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY", "DESCRIPTION", "CATEGORIES"):
+                    self.assertIn(prop, event)
+                    self.assertNotIsInstance(event[prop], list, f"{prop} more than once")
+                self.assertIs(type(day), datetime.date)  # VALUE=DATE, an all-day event
+                self.assertEqual(event["DTEND"].dt, day + datetime.timedelta(days=1))
+                self.assertEqual(str(event["SUMMARY"]), summary)
+                self.assertEqual(str(event["DESCRIPTION"]), description)
+                self.assertEqual([str(c) for c in event["CATEGORIES"].cats],
+                                 [self.chinese[f] for f in families])
+                self.assertEqual(str(event["TRANSP"]), "TRANSPARENT")
+                self.assertEqual(event["DTSTAMP"].dt, STAMP)
+                alarms = event.walk("VALARM")
+                if alarm is None:
+                    self.assertEqual(alarms, [])
+                else:
+                    self.assertEqual(len(alarms), 1)
+                    self.assertEqual(str(alarms[0]["ACTION"]), "DISPLAY")
+                    self.assertEqual(str(alarms[0]["DESCRIPTION"]), summary)
+                    fires = datetime.datetime.combine(day, datetime.time()) + alarms[0]["TRIGGER"].dt
+                    self.assertEqual(fires, datetime.datetime.combine(day - datetime.timedelta(days=1), alarm))
+            uids[day] = str(event["UID"])
+        self.assertEqual(len(set(uids.values())), len(uids), "UIDs are unique")
+        for other in self.uids.values():
+            self.assertFalse(set(other.values()) & set(uids.values()), "another option set, other UIDs")
+        self.uids[tuple(args)] = uids
+
+        # The same arguments: the same bytes; another time stamp: the same UIDs.
+        self.assertEqual(run(["ics", *YEAR, *args]), data)
+        later = icalendar.Calendar.from_ical(run(["ics", *YEAR, *args], epoch=EPOCH + 86400))
+        self.assertEqual({e["DTSTART"].dt: str(e["UID"]) for e in later.walk("VEVENT")}, uids)
+        return events
+
+    def test_defaults(self):
+        events = self.export([], expected_events(self.days[()]), "Veshtar 戒期")
+        self.assertGreater(len(events), 200)
+        # A calendar that imported an earlier file knows its events by their UIDs: they
+        # must not change from one version to the next.
+        self.assertEqual(self.uids[()][datetime.date(2017, 2, 11)], "20170211-cbf29ce484222325@veshtar")
+
+    def test_min_severity(self):
+        for n in (2, 5, 7):
+            with self.subTest(n=n):
+                self.export(["--min-severity", str(n)], expected_events(self.days[()], min_severity=n),
+                            f"Veshtar 戒期 --min-severity {n}")
+        self.assertEqual(self.uids[("--min-severity", "5")][datetime.date(2017, 2, 11)],
+                         "20170211-371b2bcba962df34@veshtar")
+
+    def test_rules(self):
+        self.export(["--rules", SOME_RULES], expected_events(self.days[()], rules=SOME_RULES.split(",")),
+                    "Veshtar 戒期 --rules " + SOME_RULES_IN_ORDER)
+
+    def test_no_ten_fast_days(self):
+        self.export(["--no-ten-fast-days"], expected_events(self.days[("--no-ten-fast-days",)]),
+                    "Veshtar 戒期 --no-ten-fast-days")
+
+    def test_alarm(self):
+        for text, time in (("21:30", datetime.time(21, 30)), ("00:00", datetime.time(0, 0)),
+                           ("23:59", datetime.time(23, 59))):
+            with self.subTest(alarm=text):
+                self.export(["--alarm", text], expected_events(self.days[()]), "Veshtar 戒期 --alarm " + text,
+                            alarm=time)
+
+    def test_every_option_together(self):
+        args = ["--alarm=06:05", "--no-ten-fast-days", "--rules", SOME_RULES, "--min-severity", "2"]
+        self.export(args, expected_events(self.days[("--no-ten-fast-days",)], rules=SOME_RULES.split(","),
+                                          min_severity=2),
+                    "Veshtar 戒期 --min-severity 2 --rules " + SOME_RULES_IN_ORDER +
+                    " --no-ten-fast-days --alarm 06:05", alarm=datetime.time(6, 5))
+
+    def test_file_holds_the_same_bytes_as_standard_output(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "veshtar.ics")
+            with open(path, "wb") as old:
+                old.write(b"an older calendar")
+            self.assertEqual(run(["ics", *YEAR, "-o", path]), b"")
+            with open(path, "rb") as written:
+                self.assertEqual(written.read(), run(["ics", *YEAR]))
+            self.assertEqual(os.listdir(folder), ["veshtar.ics"])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]], verbosity=2)
