@@ -2,21 +2,10 @@
 // through the transparent ones.
 #pragma once
 #include <cstdint>
-#include <vector>
+
+#include "platform/shared/opaque_area.h"
 
 struct X11Window;
-
-struct ShapeRect {  // laid out as Xlib's XRectangle
-    int16_t x;
-    int16_t y;
-    uint16_t width;
-    uint16_t height;
-    bool operator==(const ShapeRect&) const = default;
-};
-
-// The pixels of alpha above 0 of a premultiplied ARGB picture, as y-x banded
-// rectangles: rows with the same runs share one band.
-std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes);
 
 // Puts the 330 x 455 premultiplied ARGB frame on the window. When its opaque area
 // differs from the last frame's, or a compositing manager came or went, remakes the

@@ -3,14 +3,10 @@
 #include <unistd.h>
 
 #include "platform/cairo/skin_image.h"
-#include "platform/x11/deadlines.h"
+#include "platform/shared/local_clock.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
-
-namespace {
-constexpr long RepeatPeriodMs = 100;
-}
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -25,12 +21,11 @@ void X11Host::SetHandCursor() {
 }
 
 void X11Host::StartRepeatTimer() {
-    x11.repeatRunning = true;
-    x11.repeatDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), RepeatPeriodMs);
+    StartRepeat(x11.timers);
 }
 
 void X11Host::StopRepeatTimer() {
-    x11.repeatRunning = false;
+    StopRepeat(x11.timers);
 }
 
 void X11Host::CapturePointer() {
@@ -54,12 +49,7 @@ void X11Host::ExitNow(int code) {
 }
 
 LocalTime X11Host::Now() {
-    time_t now = time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
-                     static_cast<uint16_t>(local.tm_mday),         static_cast<uint16_t>(local.tm_hour),
-                     static_cast<uint16_t>(local.tm_min),          static_cast<uint16_t>(local.tm_sec)};
+    return LocalClockNow();
 }
 
 int32_t X11Host::ScreenWidth() {

@@ -1,4 +1,4 @@
-#include "platform/x11/frame_output.h"
+#include "platform/shared/opaque_area.h"
 
 #include <gtest/gtest.h>
 

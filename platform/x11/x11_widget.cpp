@@ -1,6 +1,8 @@
-// veshtar-widget: the almanac widget on an X11 desktop. Builds the context, makes
-// sure one copy runs per user and display, loads the skin, makes the window and runs
-// the loop until the window is closed.
+// The almanac widget on an X11 desktop. Builds the context, makes sure one copy runs
+// per user and display, loads the skin, makes the window and runs the loop until the
+// window is closed.
+#include "platform/x11/x11_widget.h"
+
 #include <signal.h>
 
 #include <cstdio>
@@ -20,7 +22,7 @@ int IgnoreXError(Display*, XErrorEvent*) {
 }
 }  // namespace
 
-int main() {
+int RunX11Widget() {
     signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
