@@ -104,37 +104,70 @@ public:
         DropUnused();
     }
 
-    // Turned or scaled text: the outlines are filled in place, in user space.
-    void DrawOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
-                      double y) {
-        if (text.empty()) return;
-        SetColour(cr, colour);
-        PangoLayout* layout = LayOutText(font, text);
-        cairo_move_to(cr, x + font.emSize / 6, y);
-        pango_cairo_layout_path(cr, layout);
-        cairo_fill(cr);
-        g_object_unref(layout);
-    }
-
     void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-        if (text.empty() || run.empty()) return;
-        RunKey key{&font, std::u16string(text), {}};
-        std::vector<Placed> placed;
-        for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
-        for (const Placed& p : placed) {
-            key.steps.insert(key.steps.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed[0].pixelX,
-                                               p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
-        }
-        const TextSprite& sprite = Sprite(std::move(key), font, text, placed);
-        if (!sprite.surface) return;
+        const Located located = Locate(font, text, run);
+        if (!located.sprite || !located.sprite->surface) return;
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, sprite.surface, placed[0].pixelX + sprite.left, placed[0].pixelY + sprite.top);
+        cairo_set_source_surface(cr, located.sprite->surface, located.x + located.sprite->left,
+                                 located.y + located.sprite->top);
         cairo_paint(cr);
         cairo_restore(cr);
     }
 
+    // Drops the run's picture, if it is kept.
+    void Forget(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return;
+        auto found = sprites_.find(KeyOf(font, text, run));
+        if (found == sprites_.end()) return;
+        spriteBytes_ -= Bytes(found->second.surface);
+        cairo_surface_destroy(found->second.surface);
+        sprites_.erase(found);
+    }
+
+    Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        const Located located = Locate(font, text, run);
+        if (!located.sprite || !located.sprite->surface) return Rect{0, 0, 0, 0};
+        const int left = located.x + located.sprite->left;
+        const int top = located.y + located.sprite->top;
+        return Rect{left, top, left + cairo_image_surface_get_width(located.sprite->surface),
+                    top + cairo_image_surface_get_height(located.sprite->surface)};
+    }
+
 private:
+    // The run's picture, made or found, and the whole pixel of its first copy.
+    struct Located {
+        const TextSprite* sprite = nullptr;
+        int x = 0;
+        int y = 0;
+    };
+
+    static std::vector<Placed> PlaceAll(const CanvasFont& font, std::span<const TextDraw> run) {
+        std::vector<Placed> placed;
+        for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
+        return placed;
+    }
+
+    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
+        RunKey key{&font, std::u16string(text), {}};
+        for (const Placed& p : placed) {
+            key.steps.insert(key.steps.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed[0].pixelX,
+                                               p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
+        }
+        return key;
+    }
+
+    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        return KeyOf(font, text, PlaceAll(font, run));
+    }
+
+    Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return {};
+        const std::vector<Placed> placed = PlaceAll(font, run);
+        const TextSprite& sprite = Sprite(KeyOf(font, text, placed), font, text, placed);
+        return Located{&sprite, placed[0].pixelX, placed[0].pixelY};
+    }
+
     // Only between frames, so that what a frame holds stays valid while it draws.
     void DropUnused() {
         if (glyphBytes_ > GlyphCacheBytes) {
@@ -356,7 +389,10 @@ void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, 
     Runs().DrawRun(cr, font, text, run);
 }
 
-void DrawTextOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
-                      double y) {
-    Runs().DrawOutlines(cr, font, text, colour, x, y);
+void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    Runs().Forget(font, text, run);
+}
+
+Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    return Runs().Bounds(font, text, run);
 }

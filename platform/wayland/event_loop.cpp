@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/shared/loop_timers.h"
+#include "platform/posix/loop_timers.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/quit_signals.h"
 #include "platform/wayland/wayland_window.h"
@@ -18,7 +18,7 @@ bool RunWaylandLoop(WaylandWindow& wayland, AppContext& context) {
         while (wl_display_prepare_read(display) != 0)
             if (wl_display_dispatch_pending(display) < 0) return false;
         if (!wayland.quit) {
-            RunDueTimers(wayland.timers, context);
+            RunDueTimers(wayland.timers, context, *wayland.host);
             if (wayland.repaintPending) RenderAndPresent(wayland, context);
         }
         if (wayland.quit) {

@@ -71,7 +71,7 @@ void PointerMoved(WaylandWindow& wayland) {
         if (!wayland.relativePointer) FollowMove(wayland);
         return;
     }
-    OnMouseMove(*wayland.context, wayland.pointerAt);
+    OnMouseMove(*wayland.context, *wayland.host, wayland.pointerAt);
     ResetCursorAfterMove(wayland);
 }
 
@@ -102,11 +102,11 @@ void OnButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint
     auto& wayland = *static_cast<WaylandWindow*>(data);
     if (button != BTN_LEFT) return;
     if (state == WL_POINTER_BUTTON_STATE_PRESSED) {
-        OnButtonDown(*wayland.context, wayland.pointerAt);
+        OnButtonDown(*wayland.context, *wayland.host, wayland.pointerAt);
     } else if (wayland.moving) {  // a move eats its release
         wayland.moving = false;
     } else {
-        OnButtonUp(*wayland.context, wayland.pointerAt);
+        OnButtonUp(*wayland.context, *wayland.host, wayland.pointerAt);
     }
 }
 

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+#include "ui/geometry.h"
+
 struct FrameBuffer {
     wl_buffer* buffer = nullptr;
     uint32_t* pixels = nullptr;  // premultiplied ARGB32, as Cairo draws and wl_shm reads
     bool held = false;           // attached and not yet released by the compositor
+    Rect stale{0, 0, FrameWidth, FrameHeight};  // where it lags behind the frame last built
 };
 
 struct FrameBuffers {

@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/cairo/skin_image.h"
-#include "platform/shared/local_clock.h"
+#include "platform/posix/local_clock.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/open_link.h"
 #include "platform/wayland/pointer_input.h"
@@ -46,14 +45,10 @@ void WaylandHost::ExitNow(int code) {
 }
 
 LocalTime WaylandHost::Now() {
-    return LocalClockNow();
+    return ReadLocalClock();
 }
 
 int32_t WaylandHost::ScreenWidth() {
     const int32_t width = OutputLogicalWidth(wayland);
     return width > 0 ? width : UnknownOutputWidth;
-}
-
-SkinImage* WaylandHost::LoadPngResource(int id) {
-    return LoadSkinPng(id);
 }

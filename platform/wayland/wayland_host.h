@@ -1,12 +1,12 @@
 // The widget's services on Wayland: repaints, timers, cursor, browser, the move by
-// margins, clock, output width and skin, all through the one WaylandWindow record.
+// margins, clock and output width, all through the one WaylandWindow record.
 #pragma once
 #include "platform/wayland/wayland_window.h"
 #include "ui/host.h"
 
 class WaylandHost final : public Host {
 public:
-    WaylandHost(WaylandWindow& wayland, AppContext& context) : wayland(wayland), context(context) {}
+    WaylandHost(WaylandWindow& wayland, const AppContext& context) : wayland(wayland), context(context) {}
 
     void Invalidate(Rect area) override;
     void RenderNow() override;
@@ -22,9 +22,8 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    SkinImage* LoadPngResource(int id) override;
 
 private:
     WaylandWindow& wayland;
-    AppContext& context;
+    const AppContext& context;
 };

@@ -5,10 +5,10 @@
 
 #include "app/app_context.h"
 #include "platform/wayland/event_loop.h"
+#include "platform/wayland/frame_present.h"
 #include "platform/wayland/instance_lock.h"
 #include "platform/wayland/quit_signals.h"
 #include "platform/wayland/wayland_host.h"
-#include "ui/skin.h"
 
 WaylandStatus ProbeWayland(WaylandWindow& wayland) {
     const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -22,6 +22,7 @@ int RunWaylandWidget(WaylandWindow& wayland) {
     WaylandHost host(wayland, context);
     ConstructAppContext(context, host);
     wayland.context = &context;
+    wayland.host = &host;
 
     // The lock is taken before the surface is made, so a second copy shows nothing.
     // A layer surface cannot be raised: the second copy only ends.
@@ -32,9 +33,13 @@ int RunWaylandWidget(WaylandWindow& wayland) {
         return 0;
     }
 
-    LoadSkinElements(context);
+    WaylandFrames frames;
+    wayland.frames = &frames;
     int status = 0;
-    if (!CreateLayerSurface(wayland)) {
+    if (!frames.canvas.Complete()) {
+        std::fprintf(stderr, "veshtar-widget: cannot decode the skin's images or make its fonts\n");
+        status = 1;
+    } else if (!CreateLayerSurface(wayland)) {
         if (!wayland.quit) {
             std::fprintf(stderr, "veshtar-widget: the Wayland compositor did not take the layer surface\n");
             status = 1;

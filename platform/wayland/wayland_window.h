@@ -8,12 +8,15 @@
 
 #include <vector>
 
-#include "platform/shared/loop_timers.h"
-#include "platform/shared/opaque_area.h"
+#include "ui/geometry.h"
+
+#include "platform/posix/loop_timers.h"
 #include "platform/wayland/layer_placement.h"
 #include "platform/wayland/shm_buffers.h"
 
 struct AppContext;
+class Host;
+struct WaylandFrames;
 struct zwlr_layer_shell_v1;
 struct zwlr_layer_surface_v1;
 struct zwp_relative_pointer_manager_v1;
@@ -29,7 +32,8 @@ struct WaylandOutput {
 };
 
 struct WaylandWindow {
-    AppContext* context = nullptr;  // the widget that the pointer's events go to
+    AppContext* context = nullptr;  // the widget that the pointer's events go to,
+    Host* host = nullptr;           // with its services
     wl_display* display = nullptr;
     wl_registry* registry = nullptr;
     wl_compositor* compositor = nullptr;
@@ -46,8 +50,7 @@ struct WaylandWindow {
     LayerMargins margins;           // as last committed
 
     FrameBuffers buffers;
-    std::vector<ShapeRect> inputRects;  // the input region as last set
-    bool inputRegionSet = false;
+    WaylandFrames* frames = nullptr;  // the frame as last built, kept for the surface's life
 
     wl_pointer* pointer = nullptr;
     zwp_relative_pointer_v1* relativePointer = nullptr;

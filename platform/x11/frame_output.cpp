@@ -5,19 +5,17 @@
 #include <bit>
 
 #include "platform/x11/x11_window.h"
-#include "ui/geometry.h"
 
 namespace {
 
 // The input shape always follows the opaque area. The bounding shape cuts the window
 // to it only while no compositing manager blends the alpha; a manager that starts or
 // ends is noticed with the next frame.
-void UpdateShape(X11Window& x11, std::vector<ShapeRect> rects) {
+void UpdateShape(X11Window& x11, bool areaChanged) {
     const bool composited = CompositingManagerRuns(x11);
-    if (x11.shapeSet && rects == x11.shapeRects && composited == x11.shapeComposited) return;
+    if (x11.shapeSet && !areaChanged && composited == x11.shapeComposited) return;
     std::vector<XRectangle> xRects;
-    xRects.reserve(rects.size());
-    for (const ShapeRect& r : rects) xRects.push_back({r.x, r.y, r.width, r.height});
+    for (const ShapeRect& r : x11.opaqueArea.Rects()) xRects.push_back({r.x, r.y, r.width, r.height});
     XShapeCombineRectangles(x11.display, x11.window, ShapeInput, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
                             ShapeSet, YXBanded);
     if (composited)
@@ -25,15 +23,15 @@ void UpdateShape(X11Window& x11, std::vector<ShapeRect> rects) {
     else
         XShapeCombineRectangles(x11.display, x11.window, ShapeBounding, 0, 0, xRects.data(),
                                 static_cast<int>(xRects.size()), ShapeSet, YXBanded);
-    x11.shapeRects = std::move(rects);
     x11.shapeComposited = composited;
     x11.shapeSet = true;
 }
 
 }  // namespace
 
-void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes) {
-    UpdateShape(x11, OpaqueAreaRects(pixels, FrameWidth, FrameHeight, strideBytes));
+void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
+    const bool areaChanged = x11.opaqueArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
+    UpdateShape(x11, areaChanged);
     // The picture is the frame surface's memory as it is: 32-bit pixels in this
     // machine's byte order; Xlib swaps them if the server's order differs.
     XImage* image = XCreateImage(x11.display, x11.visual, x11.depth, ZPixmap, 0,
@@ -41,7 +39,8 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes) {
                                  32, strideBytes);
     if (!image) return;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    XPutImage(x11.display, x11.window, x11.gc, image, 0, 0, 0, 0, FrameWidth, FrameHeight);
+    XPutImage(x11.display, x11.window, x11.gc, image, area.left, area.top, area.left, area.top,
+              static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top));
     image->data = nullptr;  // the surface owns the pixels
     XDestroyImage(image);
 }

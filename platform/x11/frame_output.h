@@ -3,12 +3,13 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/shared/opaque_area.h"
+#include "platform/posix/opaque_area.h"
+#include "ui/geometry.h"
 
 struct X11Window;
 
-// Puts the 330 x 455 premultiplied ARGB frame on the window. When its opaque area
-// differs from the last frame's, or a compositing manager came or went, remakes the
-// input shape from it, and the bounding shape too where no compositing manager blends
-// the alpha.
-void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes);
+// Puts the part `area` of the 330 x 455 premultiplied ARGB frame on the window; the rest
+// of the window already shows the frame. When the opaque area changed within it, or a
+// compositing manager came or went, remakes the input shape, and the bounding shape
+// too where no compositing manager blends the alpha.
+void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area);

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "platform/cairo/skin_image.h"
-#include "platform/shared/local_clock.h"
+#include "platform/posix/local_clock.h"
+#include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
@@ -49,13 +49,9 @@ void X11Host::ExitNow(int code) {
 }
 
 LocalTime X11Host::Now() {
-    return LocalClockNow();
+    return ReadLocalClock();
 }
 
 int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
-}
-
-SkinImage* X11Host::LoadPngResource(int id) {
-    return LoadSkinPng(id);
 }

@@ -2,5 +2,5 @@
 #pragma once
 
 // Runs the widget until its window is closed; the process's exit status: 0, or 1
-// when the display cannot be opened (said in one line on stderr).
+// when the display cannot be opened or the window not made (said in one line on stderr).
 int RunX11Widget();

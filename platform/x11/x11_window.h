@@ -7,10 +7,11 @@
 
 #include <vector>
 
-#include "platform/shared/loop_timers.h"
+#include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
+struct FrameRenderer;
 
 struct X11Atoms {
     Atom wmProtocols;
@@ -62,15 +63,17 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
-    std::vector<ShapeRect> shapeRects;  // the opaque area of the last frame shown
+    FrameRenderer* frames = nullptr;    // the frames shown, kept by main for the window's life
+    OpaqueArea opaqueArea;              // of the frame shown
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 };
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
 bool OpenX11Display(X11Window& x11);
-// Makes the unmapped 330 x 455 ARGB window at (x, y) with its hints, class and icon.
-void CreateWidgetWindow(X11Window& x11, int x, int y);
+// Makes the unmapped 330 x 455 ARGB window at (x, y) with its hints, class and icon;
+// false when the server refused any of it.
+bool CreateWidgetWindow(X11Window& x11, int x, int y);
 // Frees the cursors and the graphics context, destroys the window, closes the display.
 void CloseX11Window(X11Window& x11);
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 struct AppContext;
+class Host;
 
 struct LoopTimers {
     timespec clockDeadline{};   // CLOCK_REALTIME
@@ -16,6 +17,6 @@ void ScheduleClock(LoopTimers& timers);
 void StartRepeat(LoopTimers& timers);  // restarts a running one
 void StopRepeat(LoopTimers& timers);
 // Runs the ticks that are due (OnTimer with the timer's id).
-void RunDueTimers(LoopTimers& timers, AppContext& context);
+void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host);
 // Milliseconds until the next deadline, for poll.
 int NextTimeoutMs(const LoopTimers& timers);

@@ -1,4 +1,4 @@
-#include "platform/shared/opaque_area.h"
+#include "platform/posix/opaque_area.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/shared/local_clock.h"
+#include "platform/posix/local_clock.h"
 
-#include <ctime>
+#include <time.h>
 
-LocalTime LocalClockNow() {
-    time_t now = time(nullptr);
+LocalTime ReadLocalClock() {
+    const time_t now = time(nullptr);
     tm local{};
     localtime_r(&now, &local);
     return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),

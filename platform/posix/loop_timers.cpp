@@ -1,11 +1,7 @@
-#include "platform/shared/loop_timers.h"
+#include "platform/posix/loop_timers.h"
 
 #include "app/timers.h"
-#include "platform/shared/deadlines.h"
-
-namespace {
-constexpr long RepeatPeriodMs = 100;
-}
+#include "platform/posix/deadlines.h"
 
 void ScheduleClock(LoopTimers& timers) {
     timers.clockDeadline = NextClockDeadline(ClockNow(CLOCK_REALTIME));
@@ -20,12 +16,12 @@ void StopRepeat(LoopTimers& timers) {
     timers.repeatRunning = false;
 }
 
-void RunDueTimers(LoopTimers& timers, AppContext& context) {
+void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host) {
     timespec wall = ClockNow(CLOCK_REALTIME);
     // A wall clock set back leaves the deadline far ahead: aim at the next second again.
     if (PollTimeoutMs(wall, timers.clockDeadline) > 1000 + ClockTickLateNs / 1'000'000) ScheduleClock(timers);
     if (NotBefore(wall, timers.clockDeadline)) {
-        OnTimer(context, ClockTimerId);
+        OnTimer(context, host, ClockTimerId);
         ScheduleClock(timers);
     }
     if (!timers.repeatRunning) return;
@@ -33,7 +29,7 @@ void RunDueTimers(LoopTimers& timers, AppContext& context) {
     if (!NotBefore(now, timers.repeatDeadline)) return;
     timers.repeatDeadline = AddMilliseconds(timers.repeatDeadline, RepeatPeriodMs);
     if (NotBefore(now, timers.repeatDeadline)) timers.repeatDeadline = AddMilliseconds(now, RepeatPeriodMs);
-    OnTimer(context, RepeatTimerId);
+    OnTimer(context, host, RepeatTimerId);
 }
 
 int NextTimeoutMs(const LoopTimers& timers) {
