@@ -3,7 +3,9 @@
 # own headless sway (software rendering, one 1920 x 1080 output) with a flat surface on
 # the background layer below the widget (below_probe, which reports the presses it
 # gets), drives the seat's pointer through a virtual pointer (pointer_driver), reads
-# the screen back with grim and tears everything down.
+# the screen back with grim and tears everything down. The gnome_ cases start GNOME's
+# compositor instead (a headless mutter with a 1920 x 1080 virtual monitor and its own
+# session bus), where the widget is an X11 window through Xwayland.
 #   widget_test.sh CASE WIDGET POINTER_DRIVER BELOW_PROBE
 # Sway refuses to run as root: as root, the case runs as the user veshtar-test (made
 # if missing), with copies of the programs that the user can read.
@@ -284,6 +286,56 @@ case_move() {
   kill -0 "$widget_pid" || fail "the widget ended"
 }
 
+# GNOME's mutter has no layer-shell: the widget comes up as the X11 window through
+# Xwayland, where mutter keeps it at its place, with its ARGB visual and its type.
+# Clicks go in through XTEST, inside Xwayland: they prove the input shape there, not
+# mutter's own pointer path.
+start_mutter() {
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+  export DBUS_SESSION_BUS_ADDRESS
+  dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  wait_for_start test -S "$work/bus" || fail "no session bus"
+  mutter --wayland --headless --virtual-monitor ${OutputWidth}x${OutputHeight} --wayland-display=mutter-0 \
+    --sm-disable >"$work/mutter.log" 2>&1 &
+  pids+=($!)
+  wait_for_start grep -q 'public X11 display' "$work/mutter.log" || fail "mutter did not start: $(cat "$work/mutter.log")"
+  export WAYLAND_DISPLAY=mutter-0
+  DISPLAY=$(grep -o 'public X11 display :[0-9]*' "$work/mutter.log" | grep -o ':[0-9]*$')
+  XAUTHORITY=$(compgen -G "$work/.mutter-Xwaylandauth.*" | head -1)
+  export DISPLAY XAUTHORITY
+  wait_for_start xdpyinfo || fail "Xwayland does not answer on $DISPLAY"
+}
+
+x_window() { xdotool search --classname '^veshtar-widget$' 2>/dev/null | head -1; }
+x_viewable() { [[ -n $(x_window) ]] && xwininfo -id "$(x_window)" | grep -q 'IsViewable'; }
+x_root_presses() { grep -c ButtonPress "$work/root-events" || true; }
+x_click_reaches_root() {
+  local before; before=$(x_root_presses)
+  xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1
+  sleep 0.2
+  [[ $(x_root_presses) -gt $before ]]
+}
+
+case_gnome_xwayland() {
+  launch_widget
+  wait_for_start x_viewable || fail "no X11 window of the widget under mutter"
+  local info; info=$(xwininfo -id "$(x_window)")
+  grep -q "Absolute upper-left X:  $WinX$" <<<"$info" || fail "x: $info"
+  grep -q "Absolute upper-left Y:  $WinY$" <<<"$info" || fail "y: $info"
+  grep -q "Depth: 32$" <<<"$info" || fail "not an ARGB window"
+  xprop -id "$(x_window)" _NET_WM_WINDOW_TYPE | grep -q UTILITY || fail "not a utility window"
+  # mutter composites: the window keeps its whole bounding shape.
+  xwininfo -shape -id "$(x_window)" | grep -q 'No window shape defined' || fail "cut although mutter composites"
+  xev -root -event button >"$work/root-events" &
+  pids+=($!)
+  wait_for x_click_reaches_root $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
+  ! x_click_reaches_root 110 345 || fail "a click on the main glass reached the root"
+  xdotool mousemove "$(sx $CloseX)" "$(sy $CloseY)" click 1
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "the close button ended the widget with status $widget_status"
+}
+
 # Forced onto X11, the widget runs through sway's Xwayland as an X11 window (which
 # sway floats in the middle of the output: it honours no X11 position hints).
 xwayland_widget_shown() { swaymsg -t get_tree | grep -q '"class": "Veshtar"'; }
@@ -316,6 +368,10 @@ case_backend_errors() {
   [[ $status == 2 && $(wc -l <<<"$out") == 1 ]] || fail "an unknown window system: status $status, '$out'"
 }
 
-if [[ $case_name != backend_errors ]]; then start_sway; fi
+case $case_name in
+  backend_errors) ;;
+  gnome_*) start_mutter ;;
+  *) start_sway ;;
+esac
 [[ -n ${VESHTAR_TEST_DEBUG:-} ]] && set -x
 "case_$case_name"
