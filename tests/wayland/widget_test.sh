@@ -250,6 +250,15 @@ case_quit_signal() {
   [[ $widget_status == 0 ]] || fail "SIGTERM ended the widget with status $widget_status"
 }
 
+# The compositor going away ends the widget with status 1 and one line saying so.
+case_compositor_gone() {
+  start_widget
+  swaymsg exit >/dev/null 2>&1 || true
+  wait_widget
+  [[ $widget_status == 1 ]] || fail "the lost connection ended the widget with status $widget_status"
+  [[ $(wc -l <"$work/widget.log") == 1 ]] || fail "not one line: $(cat "$work/widget.log")"
+}
+
 # A second copy in the session ends at once with 0 and makes no surface of its own.
 case_second_copy() {
   start_widget
