@@ -164,6 +164,8 @@ cursor_is_not() { [[ -n $(cursor_buffer) && $(cursor_buffer) != "$1" ]]; }
 readonly CloseX=198 CloseY=18                       # closeButton
 readonly MonthCaption="116 114 34 16"               # "%02d月" between the month arrows
 readonly MonthNextX=157 MonthNextY=122 MonthPrevX=109 MonthPrevY=122
+readonly YearCaption="35 114 50 16"                 # "%04d年" between the year arrows
+readonly YearNextX=92 YearNextY=122 YearPrevX=27 YearPrevY=122
 readonly LinkX=40 LinkY=92                          # the link line, left of its text
 readonly LinkText="85 84 50 16"                     # the link's caption, centred on the line
 readonly DragX=100 DragY=45                         # top glass away from every button
@@ -232,6 +234,45 @@ case_month_arrow() {
   click_at $MonthPrevX $MonthPrevY
   park
   wait_for region_is "$shown" $MonthCaption || fail "month back did not return to the first month"
+}
+
+# Held, the year arrow steps on with the auto-repeat timer of the loop: further than
+# the one step of a click.
+case_year_repeat() {
+  start_widget
+  park
+  local first; first=$(region $YearCaption)
+  click_at $YearNextX $YearNextY
+  park
+  region_changes "$first" $YearCaption || fail "a click did not step the year"
+  local once; once=$(region $YearCaption)
+  click_at $YearPrevX $YearPrevY
+  park
+  wait_for region_is "$first" $YearCaption || fail "year back did not return"
+  move_to $YearNextX $YearNextY
+  pointer press
+  sleep 1.2
+  pointer release
+  park
+  sleep 0.2
+  local held; held=$(region $YearCaption)
+  [[ $held != "$first" && $held != "$once" ]] || fail "holding the arrow did not step on"
+}
+
+# A press on the link line starts xdg-open with the address as its one argument, and
+# leaves no zombie behind.
+case_links() {
+  mkdir "$work/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s/opened"\n' "$work" >"$work/bin/xdg-open"
+  chmod +x "$work/bin/xdg-open"
+  PATH="$work/bin:$PATH" start_widget
+  click_at $LinkX $LinkY
+  wait_for test -s "$work/opened" || fail "xdg-open was not started"
+  [[ $(head -1 "$work/opened") == 1 ]] || fail "xdg-open got more than one argument: $(cat "$work/opened")"
+  grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
+  sleep 0.2
+  ! ps -o stat= --ppid "$widget_pid" | grep -q Z || fail "a zombie child"
+  kill -0 "$widget_pid" || fail "the widget ended"
 }
 
 case_close_exit() {
