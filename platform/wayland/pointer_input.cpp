@@ -41,9 +41,12 @@ void ResetCursorAfterMove(WaylandWindow& wayland) {
 // it, else from surface-local positions counted from where the surface was at the press
 // (as sway does).
 void FollowMove(WaylandWindow& wayland) {
-    const bool relative = wayland.relativePointer != nullptr;
-    const int dx = relative ? static_cast<int>(std::lround(wayland.moveDx)) : wayland.pointerAt.x - wayland.movePressedAt.x;
-    const int dy = relative ? static_cast<int>(std::lround(wayland.moveDy)) : wayland.pointerAt.y - wayland.movePressedAt.y;
+    int dx = wayland.pointerAt.x - wayland.movePressedAt.x;
+    int dy = wayland.pointerAt.y - wayland.movePressedAt.y;
+    if (wayland.relativePointer) {
+        dx = static_cast<int>(std::lround(wayland.moveDx));
+        dy = static_cast<int>(std::lround(wayland.moveDy));
+    }
     LayerMargins moved =
         DraggedMargins(wayland.moveStartMargins, dx, dy, OutputLogicalWidth(wayland), OutputLogicalHeight(wayland));
     if (moved == wayland.margins) return;

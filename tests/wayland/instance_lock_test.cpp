@@ -38,7 +38,8 @@ protected:
 TEST_F(RuntimeDir, NamedAfterTheDisplayInTheRuntimeDirectory) {
     EXPECT_EQ(WaylandLockPath("wayland-1"), dir + "/veshtar-widget-wayland-wayland-1.lock");
     // An absolute socket path becomes one file name.
-    EXPECT_EQ(WaylandLockPath("/run/user/1000/wayland-0"), dir + "/veshtar-widget-wayland-_run_user_1000_wayland-0.lock");
+    EXPECT_EQ(WaylandLockPath("/run/user/1000/wayland-0"),
+              dir + "/veshtar-widget-wayland-_run_user_1000_wayland-0.lock");
     unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(WaylandLockPath("wayland-1"), "");
     EXPECT_EQ(TakeWaylandInstanceLock("wayland-1"), InstanceLock::Unavailable);

@@ -20,9 +20,18 @@ if [[ $(id -u) == 0 ]]; then
   fi
   stage=$(mktemp -d)
   cp "$0" "$widget" "$driver" "$probe" "$stage/"
+  # A sanitizer build's leak suppressions go along.
+  lsan=${LSAN_OPTIONS:-}
+  if [[ $lsan == suppressions=* ]]; then
+    supp=${lsan#suppressions=}
+    supp=${supp%%:*}
+    cp "$supp" "$stage/lsan.supp"
+    lsan=${lsan/"$supp"/$stage/lsan.supp}
+  fi
   chmod 755 "$stage" "$stage"/*
   status=0
-  runuser -u "$TestUser" -- env -i PATH="$PATH" LANG=C.UTF-8 VESHTAR_TEST_DEBUG="${VESHTAR_TEST_DEBUG:-}" HOME="$(getent passwd "$TestUser" | cut -d: -f6)" \
+  runuser -u "$TestUser" -- env -i PATH="$PATH" LANG=C.UTF-8 VESHTAR_TEST_DEBUG="${VESHTAR_TEST_DEBUG:-}" \
+    LSAN_OPTIONS="$lsan" HOME="$(getent passwd "$TestUser" | cut -d: -f6)" \
     bash "$stage/$(basename "$0")" "$case_name" "$stage/$(basename "$widget")" "$stage/$(basename "$driver")" \
     "$stage/$(basename "$probe")" || status=$?
   rm -rf "$stage"
