@@ -4,8 +4,7 @@
 
 #include <array>
 
-#include "app/timers.h"
-#include "platform/x11/deadlines.h"
+#include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_render.h"
 #include "ui/host.h"
 #include "platform/x11/pointer.h"
@@ -79,40 +78,11 @@ constexpr std::array<EventHandler, LASTEvent> MakeHandlers() {
 
 constexpr std::array<EventHandler, LASTEvent> Handlers = MakeHandlers();
 
-void ScheduleClock(X11Window& x11) {
-    x11.clockDeadline = NextClockDeadline(ClockNow(CLOCK_REALTIME));
-}
-
-void RunDueTimers(X11Window& x11, AppContext& context, Host& host) {
-    timespec wall = ClockNow(CLOCK_REALTIME);
-    // A wall clock set back leaves the deadline far ahead: aim at the next second again.
-    if (PollTimeoutMs(wall, x11.clockDeadline) > 1000 + ClockTickLateNs / 1'000'000) ScheduleClock(x11);
-    if (NotBefore(wall, x11.clockDeadline)) {
-        OnTimer(context, host, ClockTimerId);
-        ScheduleClock(x11);
-    }
-    if (!x11.repeatRunning) return;
-    timespec now = ClockNow(CLOCK_MONOTONIC);
-    if (!NotBefore(now, x11.repeatDeadline)) return;
-    x11.repeatDeadline = AddMilliseconds(x11.repeatDeadline, RepeatPeriodMs);
-    if (NotBefore(now, x11.repeatDeadline)) x11.repeatDeadline = AddMilliseconds(now, RepeatPeriodMs);
-    OnTimer(context, host, RepeatTimerId);
-}
-
-int NextTimeoutMs(X11Window& x11) {
-    int timeout = PollTimeoutMs(ClockNow(CLOCK_REALTIME), x11.clockDeadline);
-    if (x11.repeatRunning) {
-        int repeat = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), x11.repeatDeadline);
-        if (repeat < timeout) timeout = repeat;
-    }
-    return timeout;
-}
-
 }  // namespace
 
 void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
     pollfd connection{ConnectionNumber(x11.display), POLLIN, 0};
-    ScheduleClock(x11);
+    ScheduleClock(x11.timers);
     while (!x11.quit) {
         while (!x11.quit && XPending(x11.display)) {
             XEvent event;
@@ -127,9 +97,9 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
             }
         }
         if (x11.quit) break;
-        RunDueTimers(x11, context, host);
+        RunDueTimers(x11.timers, context, host);
         if (x11.repaintPending) RenderAndShow(x11, context);
         if (XPending(x11.display)) continue;  // flushes our requests; events may have come meanwhile
-        poll(&connection, 1, NextTimeoutMs(x11));
+        poll(&connection, 1, NextTimeoutMs(x11.timers));
     }
 }

@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include "app/timers.h"
 #include "platform/posix/local_clock.h"
-#include "platform/x11/deadlines.h"
+#include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
@@ -22,12 +21,11 @@ void X11Host::SetHandCursor() {
 }
 
 void X11Host::StartRepeatTimer() {
-    x11.repeatRunning = true;
-    x11.repeatDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), RepeatPeriodMs);
+    StartRepeat(x11.timers);
 }
 
 void X11Host::StopRepeatTimer() {
-    x11.repeatRunning = false;
+    StopRepeat(x11.timers);
 }
 
 void X11Host::CapturePointer() {

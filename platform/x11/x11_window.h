@@ -5,9 +5,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <ctime>
 #include <vector>
 
+#include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
@@ -50,9 +50,7 @@ struct X11Window {
     bool repaintPending = false;    // Invalidate since the last frame
     bool quit = false;              // the window is closed: leave the loop
 
-    timespec clockDeadline{};       // CLOCK_REALTIME, just after the next whole second
-    bool repeatRunning = false;
-    timespec repeatDeadline{};      // CLOCK_MONOTONIC
+    LoopTimers timers;
 
     bool pointerGrabbed = false;
     int pressRootX = 0;             // root position of the last button 1 press

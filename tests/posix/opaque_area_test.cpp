@@ -1,4 +1,4 @@
-#include "platform/x11/frame_output.h"
+#include "platform/posix/opaque_area.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +53,21 @@ TEST(OpaqueAreaRects, FollowsTheStrideNotTheWidth) {
     // Two rows of 2 pixels held in rows of 3, the third pixel opaque padding.
     std::vector<uint32_t> pixels = {0xFF000000u, 0, 0xFF000000u, 0, 0, 0xFF000000u};
     EXPECT_EQ(Describe(OpaqueAreaRects(pixels.data(), 2, 2, 12)), "0,0 1x1;");
+}
+
+// The area kept between frames: rescanning only the rows a frame changed gives what a
+// whole scan of the new picture gives, and says whether the runs changed.
+TEST(OpaqueArea, RescanningTheChangedRowsMatchesAWholeScan) {
+    const std::vector<std::string> first = {"##..", "##..", "....", "..##"};
+    std::vector<std::string> second = first;
+    second[2] = "#...";  // a panel appears in row 2
+    std::vector<uint32_t> before = Picture(first), after = Picture(second);
+    OpaqueArea area;
+    EXPECT_TRUE(area.Rescan(before.data(), 4, 16, 0, 4));
+    EXPECT_FALSE(area.Rescan(before.data(), 4, 16, 1, 3)) << "the same rows again";
+    EXPECT_TRUE(area.Rescan(after.data(), 4, 16, 2, 3));
+    EXPECT_EQ(Describe(area.Rects()), Describe(OpaqueAreaRects(after.data(), 4, 4, 16)));
+    // Colour changes within the opaque pixels leave the runs as they are.
+    after[0] = 0xFF777777u;
+    EXPECT_FALSE(area.Rescan(after.data(), 4, 16, 0, 1));
 }

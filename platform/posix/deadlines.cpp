@@ -1,4 +1,4 @@
-#include "platform/x11/deadlines.h"
+#include "platform/posix/deadlines.h"
 
 namespace {
 constexpr long NsPerSecond = 1'000'000'000;

@@ -1,4 +1,4 @@
-#include "platform/x11/deadlines.h"
+#include "platform/posix/deadlines.h"
 
 #include <gtest/gtest.h>
 

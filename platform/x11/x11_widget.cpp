@@ -1,15 +1,13 @@
-// veshtar-widget: the almanac widget on an X11 desktop. Its options only report or
-// switch start at login. Without them it builds the context, makes sure one copy runs
+// The almanac widget on an X11 desktop. Builds the context, makes sure one copy runs
 // per user and display, prepares the skin and fonts, makes the window and runs the
 // loop until the window is closed.
+#include "platform/x11/x11_widget.h"
+
 #include <signal.h>
 
 #include <cstdio>
-#include <string_view>
-#include <vector>
 
 #include "app/app_context.h"
-#include "platform/launch/widget_command_line.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/single_instance.h"
@@ -26,10 +24,7 @@ int Fail(const char* what) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (auto status = RunWidgetCommand(ParseWidgetArguments(args))) return *status;
-
+int RunX11Widget() {
     signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {

@@ -1,0 +1,37 @@
+// veshtar-widget: the almanac widget on a Linux desktop, as a layer surface where the
+// Wayland compositor offers layer-shell, else as an X11 window (through Xwayland on
+// GNOME). `--backend wayland|x11` forces one; the other options only report or switch
+// start at login.
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/launch/widget_command_line.h"
+#include "platform/linux/backend_choice.h"
+#include "platform/wayland/wayland_widget.h"
+#include "platform/x11/x11_widget.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const bool choosingBackend = !args.empty() && args[0].starts_with("--backend");
+    if (!choosingBackend) {
+        if (auto status = RunWidgetCommand(ParseWidgetArguments(args))) return *status;
+    }
+    const WidgetArguments arguments = ParseWidgetArguments(argc, argv);
+    if (!arguments.error.empty()) {
+        std::fprintf(stderr, "veshtar-widget: %s\n", arguments.error.c_str());
+        return 2;
+    }
+    WaylandWindow wayland;
+    const WaylandStatus offer = arguments.forced == Backend::X11 ? WaylandStatus::NotSet : ProbeWayland(wayland);
+    const char* x11Display = std::getenv("DISPLAY");
+    const BackendChoice choice = ChooseBackend(arguments.forced, offer, x11Display && *x11Display);
+    if (choice.backend == Backend::Wayland) return RunWaylandWidget(wayland);
+    CloseWayland(wayland);
+    if (!choice.backend) {
+        std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
+        return 1;
+    }
+    return RunX11Widget();
+}

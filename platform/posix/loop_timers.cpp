@@ -1,0 +1,42 @@
+#include "platform/posix/loop_timers.h"
+
+#include "app/timers.h"
+#include "platform/posix/deadlines.h"
+
+void ScheduleClock(LoopTimers& timers) {
+    timers.clockDeadline = NextClockDeadline(ClockNow(CLOCK_REALTIME));
+}
+
+void StartRepeat(LoopTimers& timers) {
+    timers.repeatRunning = true;
+    timers.repeatDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), RepeatPeriodMs);
+}
+
+void StopRepeat(LoopTimers& timers) {
+    timers.repeatRunning = false;
+}
+
+void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host) {
+    timespec wall = ClockNow(CLOCK_REALTIME);
+    // A wall clock set back leaves the deadline far ahead: aim at the next second again.
+    if (PollTimeoutMs(wall, timers.clockDeadline) > 1000 + ClockTickLateNs / 1'000'000) ScheduleClock(timers);
+    if (NotBefore(wall, timers.clockDeadline)) {
+        OnTimer(context, host, ClockTimerId);
+        ScheduleClock(timers);
+    }
+    if (!timers.repeatRunning) return;
+    timespec now = ClockNow(CLOCK_MONOTONIC);
+    if (!NotBefore(now, timers.repeatDeadline)) return;
+    timers.repeatDeadline = AddMilliseconds(timers.repeatDeadline, RepeatPeriodMs);
+    if (NotBefore(now, timers.repeatDeadline)) timers.repeatDeadline = AddMilliseconds(now, RepeatPeriodMs);
+    OnTimer(context, host, RepeatTimerId);
+}
+
+int NextTimeoutMs(const LoopTimers& timers) {
+    int timeout = PollTimeoutMs(ClockNow(CLOCK_REALTIME), timers.clockDeadline);
+    if (timers.repeatRunning) {
+        int repeat = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), timers.repeatDeadline);
+        if (repeat < timeout) timeout = repeat;
+    }
+    return timeout;
+}

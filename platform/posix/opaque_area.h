@@ -1,0 +1,35 @@
+// The opaque area of a frame: the pixels that take the pointer, the rest letting it
+// through to what lies below. Both Linux windows make their input shape from it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct ShapeRect {  // laid out as Xlib's XRectangle
+    int16_t x;
+    int16_t y;
+    uint16_t width;
+    uint16_t height;
+    bool operator==(const ShapeRect&) const = default;
+};
+
+// The pixels of alpha above 0 of a premultiplied ARGB picture, as y-x banded
+// rectangles: rows with the same runs share one band.
+std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes);
+
+// The opaque area of the frame shown, kept row by row, so that a frame changed in a
+// few rows is scanned only there.
+class OpaqueArea {
+public:
+    struct Run {
+        int left;
+        int right;
+        bool operator==(const Run&) const = default;
+    };
+
+    // Scans rows top to bottom - 1 of the picture again; true when their runs changed.
+    bool Rescan(const uint32_t* pixels, int width, int strideBytes, int top, int bottom);
+    std::vector<ShapeRect> Rects() const;  // y-x banded, as OpaqueAreaRects
+
+private:
+    std::vector<std::vector<Run>> rows_;
+};

@@ -1,0 +1,54 @@
+#include "platform/wayland/wayland_host.h"
+
+#include <unistd.h>
+
+#include "platform/posix/local_clock.h"
+#include "platform/wayland/frame_present.h"
+#include "platform/wayland/open_link.h"
+#include "platform/wayland/pointer_input.h"
+
+namespace {
+constexpr int32_t UnknownOutputWidth = 1920;
+}  // namespace
+
+void WaylandHost::Invalidate(Rect) {
+    wayland.repaintPending = true;  // served once, before the loop waits again
+}
+
+void WaylandHost::RenderNow() {
+    RenderAndPresent(wayland, context);
+}
+
+void WaylandHost::SetHandCursor() {
+    ShowHandCursor(wayland);
+}
+
+void WaylandHost::StartRepeatTimer() {
+    StartRepeat(wayland.timers);
+}
+
+void WaylandHost::StopRepeatTimer() {
+    StopRepeat(wayland.timers);
+}
+
+void WaylandHost::OpenAddress(std::u16string_view address) {
+    OpenLink(address);
+}
+
+void WaylandHost::BeginWindowMove() {
+    BeginMove(wayland);
+}
+
+void WaylandHost::ExitNow(int code) {
+    wl_display_flush(wayland.display);
+    _exit(code);  // no teardown: the compositor frees the surface with the connection
+}
+
+LocalTime WaylandHost::Now() {
+    return ReadLocalClock();
+}
+
+int32_t WaylandHost::ScreenWidth() {
+    const int32_t width = OutputLogicalWidth(wayland);
+    return width > 0 ? width : UnknownOutputWidth;
+}

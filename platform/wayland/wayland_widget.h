@@ -1,0 +1,13 @@
+// The widget as a layer surface on a Wayland compositor.
+#pragma once
+#include "platform/wayland/wayland_status.h"
+#include "platform/wayland/wayland_window.h"
+
+// Connects to $WAYLAND_DISPLAY and looks at what the compositor offers. The connection
+// stays in `wayland` for RunWaylandWidget; CloseWayland ends it otherwise.
+WaylandStatus ProbeWayland(WaylandWindow& wayland);
+
+// Runs the widget on the probed connection until the surface is closed; the process's
+// exit status: 0, or 1 when the compositor refused the surface or the connection
+// failed (said in one line on stderr). A second copy in the session ends at once with 0.
+int RunWaylandWidget(WaylandWindow& wayland);

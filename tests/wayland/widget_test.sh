@@ -1,0 +1,436 @@
+#!/usr/bin/env bash
+# End-to-end tests of veshtar-widget on a real Wayland compositor. Each run starts its
+# own headless sway (software rendering, one 1920 x 1080 output) with a flat surface on
+# the background layer below the widget (below_probe, which reports the presses it
+# gets), drives the seat's pointer through a virtual pointer (pointer_driver), reads
+# the screen back with grim and tears everything down. The gnome_ cases start GNOME's
+# compositor instead (a headless mutter with a 1920 x 1080 virtual monitor and its own
+# session bus), where the widget is an X11 window through Xwayland.
+#   widget_test.sh CASE WIDGET POINTER_DRIVER BELOW_PROBE
+# Sway refuses to run as root: as root, the case runs as the user veshtar-test (made
+# if missing), with copies of the programs that the user can read.
+set -euo pipefail
+case_name=$1 widget=$2 driver=$3 probe=$4
+
+readonly TestUser=veshtar-test
+if [[ $(id -u) == 0 ]]; then
+  if ! id -u "$TestUser" >/dev/null 2>&1; then
+    # Cases start in parallel: one of them makes the user.
+    flock /tmp/veshtar-test-user.lock sh -c "id -u $TestUser >/dev/null 2>&1 || useradd --create-home $TestUser"
+  fi
+  stage=$(mktemp -d)
+  cp "$0" "$widget" "$driver" "$probe" "$stage/"
+  # A sanitizer build's leak suppressions go along.
+  lsan=${LSAN_OPTIONS:-}
+  if [[ $lsan == suppressions=* ]]; then
+    supp=${lsan#suppressions=}
+    supp=${supp%%:*}
+    cp "$supp" "$stage/lsan.supp"
+    lsan=${lsan/"$supp"/$stage/lsan.supp}
+  fi
+  chmod 755 "$stage" "$stage"/*
+  status=0
+  runuser -u "$TestUser" -- env -i PATH="$PATH" LANG=C.UTF-8 VESHTAR_TEST_DEBUG="${VESHTAR_TEST_DEBUG:-}" \
+    LSAN_OPTIONS="$lsan" HOME="$(getent passwd "$TestUser" | cut -d: -f6)" \
+    bash "$stage/$(basename "$0")" "$case_name" "$stage/$(basename "$widget")" "$stage/$(basename "$driver")" \
+    "$stage/$(basename "$probe")" || status=$?
+  rm -rf "$stage"
+  exit "$status"
+fi
+
+readonly OutputWidth=1920 OutputHeight=1080
+WinX=$((OutputWidth - 410)) WinY=30            # where the widget is: it starts here
+readonly Below='204060'                        # below_probe's colour
+
+work=$(mktemp -d)   # mode 0700: also the compositor's runtime directory
+export XDG_RUNTIME_DIR=$work
+unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+pids=()
+cleanup() {
+  exec 3>&- 2>/dev/null || true
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  for log in sway widget probe driver; do
+    [[ -s $work/$log.log ]] && tail -n ${VESHTAR_TEST_DEBUG:-15} "$work/$log.log" | sed "s/^/  $log: /" >&2
+  done
+  exit 1
+}
+
+# Polls a command for up to 5 s (the compositor starting on a loaded machine: 20 s).
+wait_for() {
+  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  return 1
+}
+wait_for_start() {
+  for _ in $(seq 400); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  return 1
+}
+
+sway_answers() { swaymsg -t get_version; }
+probe_ready() { [[ $(pixel 0 0) == "$Below" ]]; }
+
+start_sway() {
+  cat >"$work/sway.config" <<EOF
+output HEADLESS-1 resolution ${OutputWidth}x${OutputHeight} position 0 0
+EOF
+  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.config" \
+    >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  wait_for_start compgen -G "$work/sway-ipc.*.sock" || fail "sway did not start"
+  SWAYSOCK=$(compgen -G "$work/sway-ipc.*.sock")
+  export SWAYSOCK
+  wait_for_start sway_answers || fail "sway does not answer"
+  WAYLAND_DISPLAY=$(basename "$(compgen -G "$work/wayland-*[0-9]" | head -1)")
+  export WAYLAND_DISPLAY
+  "$probe" >"$work/probe.log" 2>&1 &
+  pids+=($!)
+  # The pointer exists before the widget starts, so the widget has it from the start.
+  mkfifo "$work/pointer"
+  "$driver" $OutputWidth $OutputHeight <"$work/pointer" >"$work/driver.out" 2>"$work/driver.log" &
+  pids+=($!)
+  exec 3>"$work/pointer"
+  wait_for_start probe_ready || fail "the background surface did not appear"
+}
+
+# Output pixels of the window pixel (x, y), and what the screen shows there.
+sx() { echo $((WinX + $1)); }
+sy() { echo $((WinY + $1)); }
+screen_rgb() { grim -g "$1,$2 ${3}x${4}" -t ppm - | tail -c $(($3 * $4 * 3)); }
+pixel() { screen_rgb "$(sx "$1")" "$(sy "$2")" 1 1 | od -An -tx1 | tr -d ' \n'; }
+region() { screen_rgb "$(sx "$1")" "$(sy "$2")" "$3" "$4" | md5sum | cut -d' ' -f1; }
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
+region_is() { local want=$1; shift; [[ $(region "$@") == "$want" ]]; }
+top_glass_drawn() { pixel_is_not 100 5 "$Below"; }
+
+# Waits until a region differs from the picture given.
+region_changes() {
+  local before=$1; shift
+  for _ in $(seq 60); do [[ $(region "$@") != "$before" ]] && return 0; sleep 0.05; done
+  return 1
+}
+
+# The pointer, through the driver: each command returns once the compositor took it.
+commands=0
+driver_answered() { [[ $(wc -l <"$work/driver.out") -ge $commands ]]; }
+pointer() {
+  echo "$*" >&3
+  commands=$((commands + 1))
+  wait_for driver_answered || fail "the pointer driver did not answer '$*'"
+}
+move_to() { pointer move "$(sx "$1")" "$(sy "$2")"; }
+click_at() { move_to "$1" "$2"; pointer press; pointer release; }
+# The cursor is drawn into the screenshots: it waits on the top glass, away from the
+# places compared, while they are read.
+park() { move_to 60 40; }
+
+launch_widget() {
+  if [[ -n ${VESHTAR_TEST_DEBUG:-} ]]; then export WAYLAND_DEBUG=1; fi
+  "$widget" "$@" >"$work/widget.log" 2>&1 &
+  widget_pid=$!
+  pids+=("$widget_pid")
+}
+start_widget() {
+  launch_widget "$@"
+  wait_for_start top_glass_drawn || fail "no widget on the screen"
+}
+
+# Waits up to 3 s for the widget to end and sets widget_status to its exit status
+# ("running" if it goes on). Not in a subshell: only the widget's parent can wait.
+wait_widget() {
+  for _ in $(seq 60); do kill -0 "$widget_pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$widget_pid" 2>/dev/null; then widget_status=running; return; fi
+  widget_status=0
+  wait "$widget_pid" || widget_status=$?
+}
+
+probe_presses() { grep -c '^press' "$work/probe.log" || true; }
+click_reaches_below() {
+  local before; before=$(probe_presses)
+  click_at "$1" "$2"
+  sleep 0.2
+  [[ $(probe_presses) -gt $before ]]
+}
+
+# The buffer last attached to the pointer's cursor surface, from the widget's protocol
+# log (WAYLAND_DEBUG): the arrow and the hand are different buffers of the theme.
+cursor_buffer() {
+  awk '/-> wl_pointer@[0-9]+\.set_cursor\(/ { match($0, /wl_surface@[0-9]+/); cursor[substr($0, RSTART, RLENGTH)] = 1 }
+       /-> wl_surface@[0-9]+\.attach\(/ { match($0, /wl_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+                                          if (s in cursor) { match($0, /wl_buffer@[0-9]+/); last = substr($0, RSTART, RLENGTH) } }
+       END { print last }' "$work/widget.log"
+}
+cursor_is() { [[ $(cursor_buffer) == "$1" ]]; }
+cursor_is_not() { [[ -n $(cursor_buffer) && $(cursor_buffer) != "$1" ]]; }
+
+# Places of the skin, in window pixels.
+readonly CloseX=198 CloseY=18                       # closeButton
+readonly MonthCaption="116 114 34 16"               # "%02d月" between the month arrows
+readonly MonthNextX=157 MonthNextY=122 MonthPrevX=109 MonthPrevY=122
+readonly YearCaption="35 114 50 16"                 # "%04d年" between the year arrows
+readonly YearNextX=92 YearNextY=122 YearPrevX=27 YearPrevY=122
+readonly LinkX=40 LinkY=92                          # the link line, left of its text
+readonly LinkText="85 84 50 16"                     # the link's caption, centred on the line
+readonly DragX=100 DragY=45                         # top glass away from every button
+readonly ClearX=325 ClearY=200                      # right of the tall glass: alpha 0
+
+# At the top right of the output, 30 from the top and 80 from the right edge, the top
+# glass drawn and the transparent pixels showing what lies below.
+case_placement() {
+  start_widget
+  # The glass's outermost pixels on each side (the bottom glass spans x 0 to 319).
+  for point in "100 5" "60 40" "150 108" "0 445" "319 445" "171 0" "306 454"; do
+    pixel_is_not $point "$Below" || fail "no glass at $point"
+  done
+  pixel_is $ClearX $ClearY "$Below" || fail "the transparent pixel is not see-through"
+  # Just outside them: what lies below.
+  for point in "-1 445" "330 445" "171 -1" "306 455"; do
+    pixel_is $point "$Below" || fail "the widget reaches $point: not at ($WinX, $WinY)"
+  done
+}
+
+case_click_through() {
+  start_widget
+  wait_for click_reaches_below $ClearX $ClearY || fail "a click on a transparent pixel did not reach the surface below"
+  grep -q "^press $(sx $ClearX) $(sy $ClearY)$" "$work/probe.log" || fail "the press arrived elsewhere: $(cat "$work/probe.log")"
+  ! click_reaches_below 110 345 || fail "a click on the main glass reached the surface below"
+}
+
+# Hiding the main panel (and with it the other two) remakes the input region: the
+# pointer then passes through where the main glass was; showing it again brings it back.
+case_panel_toggle() {
+  start_widget
+  ! click_reaches_below 110 300 || fail "a click on the main glass reached the surface below"
+  click_at 198 36   # mainPanelToggle
+  wait_for pixel_is 110 300 "$Below" || fail "the main glass stayed"
+  click_reaches_below 110 300 || fail "the hidden panel's area still takes the pointer"
+  click_at 198 36
+  wait_for pixel_is_not 110 300 "$Below" || fail "the main glass did not come back"
+  ! click_reaches_below 110 300 || fail "the shown panel lets the pointer through"
+}
+
+# The link line takes its hover colour and the hand under the pointer; at x 190 the
+# pointer is on the link arrow: the arrow cursor, and the line's normal colour.
+case_link_hover() {
+  WAYLAND_DEBUG=1 start_widget
+  move_to 60 40
+  wait_for cursor_is_not none || fail "no cursor set on enter"
+  local arrow; arrow=$(cursor_buffer)
+  local normal; normal=$(region $LinkText)
+  move_to $LinkX $LinkY
+  wait_for cursor_is_not "$arrow" || fail "no hand over the link line"
+  region_changes "$normal" $LinkText || fail "the link line shows no hover"
+  move_to 189 $LinkY
+  sleep 0.2
+  cursor_is_not "$arrow" || fail "no hand at the link line's last pixel"
+  move_to 190 $LinkY
+  wait_for cursor_is "$arrow" || fail "the hand stayed on the link arrow"
+  wait_for region_is "$normal" $LinkText || fail "the link line kept its hover colour"
+}
+
+case_month_arrow() {
+  start_widget
+  local shown; shown=$(region $MonthCaption)
+  click_at $MonthNextX $MonthNextY
+  park
+  region_changes "$shown" $MonthCaption || fail "the month caption did not change"
+  click_at $MonthPrevX $MonthPrevY
+  park
+  wait_for region_is "$shown" $MonthCaption || fail "month back did not return to the first month"
+}
+
+# Held, the year arrow steps on with the auto-repeat timer of the loop: further than
+# the one step of a click.
+case_year_repeat() {
+  start_widget
+  park
+  local first; first=$(region $YearCaption)
+  click_at $YearNextX $YearNextY
+  park
+  region_changes "$first" $YearCaption || fail "a click did not step the year"
+  local once; once=$(region $YearCaption)
+  click_at $YearPrevX $YearPrevY
+  park
+  wait_for region_is "$first" $YearCaption || fail "year back did not return"
+  move_to $YearNextX $YearNextY
+  pointer press
+  sleep 1.2
+  pointer release
+  park
+  sleep 0.2
+  local held; held=$(region $YearCaption)
+  [[ $held != "$first" && $held != "$once" ]] || fail "holding the arrow did not step on"
+}
+
+# A press on the link line starts xdg-open with the address as its one argument, and
+# leaves no zombie behind.
+case_links() {
+  mkdir "$work/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s/opened"\n' "$work" >"$work/bin/xdg-open"
+  chmod +x "$work/bin/xdg-open"
+  PATH="$work/bin:$PATH" start_widget
+  click_at $LinkX $LinkY
+  wait_for test -s "$work/opened" || fail "xdg-open was not started"
+  [[ $(head -1 "$work/opened") == 1 ]] || fail "xdg-open got more than one argument: $(cat "$work/opened")"
+  grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
+  sleep 0.2
+  ! ps -o stat= --ppid "$widget_pid" | grep -q Z || fail "a zombie child"
+  kill -0 "$widget_pid" || fail "the widget ended"
+}
+
+case_close_exit() {
+  start_widget
+  click_at $CloseX $CloseY
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "the close button ended the widget with status $widget_status"
+  wait_for pixel_is 100 5 "$Below" || fail "the surface stayed"
+}
+
+# A quit signal ends the widget in order, with status 0.
+case_quit_signal() {
+  start_widget
+  kill -TERM "$widget_pid"
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "SIGTERM ended the widget with status $widget_status"
+}
+
+# The compositor going away ends the widget with status 1 and one line saying so.
+case_compositor_gone() {
+  start_widget
+  swaymsg exit >/dev/null 2>&1 || true
+  wait_widget
+  [[ $widget_status == 1 ]] || fail "the lost connection ended the widget with status $widget_status"
+  [[ $(wc -l <"$work/widget.log") == 1 ]] || fail "not one line: $(cat "$work/widget.log")"
+}
+
+# A second copy in the session ends at once with 0 and makes no surface of its own.
+case_second_copy() {
+  start_widget
+  local status=0
+  WAYLAND_DEBUG=1 timeout 5 "$widget" 2>"$work/second.log" || status=$?
+  [[ $status == 0 ]] || fail "the second copy ended with $status"
+  ! grep -q 'get_layer_surface' "$work/second.log" || fail "the second copy made a surface"
+  kill -0 "$widget_pid" || fail "the running copy ended"
+  pixel_is_not 100 5 "$Below" || fail "the running copy's surface went away"
+}
+
+# A drag on the top glass moves the widget by its margins, and the widget stays on the
+# output however far the pointer goes.
+case_move() {
+  start_widget
+  local button; button=$(region 188 10 20 17)   # the close button: no clock, no text
+  move_to $DragX $DragY
+  pointer press
+  for step in 1 2 3 4 5; do pointer move $((WinX + DragX - 40 * step)) $((WinY + DragY + 20 * step)); sleep 0.05; done
+  pointer release
+  local old_x=$WinX old_y=$WinY
+  WinX=$((old_x - 200)) WinY=$((old_y + 100))
+  wait_for region_is "$button" 188 10 20 17 || fail "the widget is not at ($WinX, $WinY) after the drag"
+  pixel_is $((old_x - WinX + 100)) $((old_y - WinY + 5)) "$Below" || fail "the widget is still at its old place"
+  # Far past the top right corner: the widget stops at the output's edges.
+  move_to $DragX $DragY
+  pointer press
+  pointer move $((OutputWidth - 1)) 0
+  sleep 0.1
+  pointer move $((OutputWidth - 1)) 1
+  pointer release
+  WinX=$((OutputWidth - 330)) WinY=0
+  wait_for region_is "$button" 188 10 20 17 || fail "the widget is not held at the output's top right corner"
+  kill -0 "$widget_pid" || fail "the widget ended"
+}
+
+# GNOME's mutter has no layer-shell: the widget comes up as the X11 window through
+# Xwayland, where mutter keeps it at its place, with its ARGB visual and its type.
+# Clicks go in through XTEST, inside Xwayland: they prove the input shape there, not
+# mutter's own pointer path.
+start_mutter() {
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+  export DBUS_SESSION_BUS_ADDRESS
+  dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  wait_for_start test -S "$work/bus" || fail "no session bus"
+  mutter --wayland --headless --virtual-monitor ${OutputWidth}x${OutputHeight} --wayland-display=mutter-0 \
+    --sm-disable >"$work/mutter.log" 2>&1 &
+  pids+=($!)
+  wait_for_start grep -q 'public X11 display' "$work/mutter.log" || fail "mutter did not start: $(cat "$work/mutter.log")"
+  export WAYLAND_DISPLAY=mutter-0
+  DISPLAY=$(grep -o 'public X11 display :[0-9]*' "$work/mutter.log" | grep -o ':[0-9]*$')
+  XAUTHORITY=$(compgen -G "$work/.mutter-Xwaylandauth.*" | head -1)
+  export DISPLAY XAUTHORITY
+  wait_for_start xdpyinfo || fail "Xwayland does not answer on $DISPLAY"
+}
+
+x_window() { xdotool search --classname '^veshtar-widget$' 2>/dev/null | head -1; }
+x_viewable() { [[ -n $(x_window) ]] && xwininfo -id "$(x_window)" | grep -q 'IsViewable'; }
+x_root_presses() { grep -c ButtonPress "$work/root-events" || true; }
+x_click_reaches_root() {
+  local before; before=$(x_root_presses)
+  xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1
+  sleep 0.2
+  [[ $(x_root_presses) -gt $before ]]
+}
+
+case_gnome_xwayland() {
+  launch_widget
+  wait_for_start x_viewable || fail "no X11 window of the widget under mutter"
+  local info; info=$(xwininfo -id "$(x_window)")
+  grep -q "Absolute upper-left X:  $WinX$" <<<"$info" || fail "x: $info"
+  grep -q "Absolute upper-left Y:  $WinY$" <<<"$info" || fail "y: $info"
+  grep -q "Depth: 32$" <<<"$info" || fail "not an ARGB window"
+  xprop -id "$(x_window)" _NET_WM_WINDOW_TYPE | grep -q UTILITY || fail "not a utility window"
+  # mutter composites: the window keeps its whole bounding shape.
+  xwininfo -shape -id "$(x_window)" | grep -q 'No window shape defined' || fail "cut although mutter composites"
+  xev -root -event button >"$work/root-events" &
+  pids+=($!)
+  wait_for x_click_reaches_root $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
+  ! x_click_reaches_root 110 345 || fail "a click on the main glass reached the root"
+  xdotool mousemove "$(sx $CloseX)" "$(sy $CloseY)" click 1
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "the close button ended the widget with status $widget_status"
+}
+
+# Forced onto X11, the widget runs through sway's Xwayland as an X11 window (which
+# sway floats in the middle of the output: it honours no X11 position hints).
+xwayland_widget_shown() { swaymsg -t get_tree | grep -q '"class": "Veshtar"'; }
+case_backend_x11() {
+  swaymsg exec "printenv DISPLAY > $work/x-display" >/dev/null
+  wait_for test -s "$work/x-display" || fail "sway has no Xwayland display"
+  DISPLAY=$(cat "$work/x-display") launch_widget --backend x11
+  wait_for_start xwayland_widget_shown || fail "no X11 window of the widget in sway's tree"
+  local tree; tree=$(swaymsg -t get_tree)
+  grep -q '"shell": "xwayland"' <<<"$tree" || fail "the widget's window is not an Xwayland one"
+  pixel_is 100 5 "$Below" || fail "a layer surface at the top right as well"
+  kill -0 "$widget_pid" || fail "the widget ended"
+}
+
+# Without layer-shell or a display the forced window systems say why in one line and
+# end with 1; a bad command line ends with 2.
+case_backend_errors() {
+  local status out
+  for forced in wayland x11; do
+    status=0
+    out=$(env -u WAYLAND_DISPLAY -u DISPLAY "$widget" --backend $forced 2>&1) || status=$?
+    [[ $status == 1 && $(wc -l <<<"$out") == 1 && $out == veshtar-widget:* ]] ||
+      fail "--backend $forced without a display: status $status, '$out'"
+  done
+  status=0
+  out=$(WAYLAND_DISPLAY=no-such-display "$widget" --backend wayland 2>&1) || status=$?
+  [[ $status == 1 && $out == *"no Wayland compositor answers"* ]] || fail "a silent display: status $status, '$out'"
+  status=0
+  out=$("$widget" --backend mir 2>&1) || status=$?
+  [[ $status == 2 && $(wc -l <<<"$out") == 1 ]] || fail "an unknown window system: status $status, '$out'"
+}
+
+case $case_name in
+  backend_errors) ;;
+  gnome_*) start_mutter ;;
+  *) start_sway ;;
+esac
+[[ -n ${VESHTAR_TEST_DEBUG:-} ]] && set -x
+"case_$case_name"
