@@ -16,6 +16,8 @@ public:
     void SetHandCursor() override {}
     void StartRepeatTimer() override {}
     void StopRepeatTimer() override {}
+    void StartTooltipTimer() override {}
+    void StopTooltipTimer() override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void OpenAddress(std::u16string_view) override {}
@@ -23,6 +25,7 @@ public:
     [[noreturn]] void ExitNow(int) override { throw 0; }
     LocalTime Now() override { return LocalTime{2017, 12, 31, 12, 0, 0}; }  // a six-row month
     int32_t ScreenWidth() override { return 1920; }
+    void SaveSettings(std::string_view) override {}
 };
 
 void BuildWholeFrame(benchmark::State& state) {

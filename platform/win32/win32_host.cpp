@@ -4,6 +4,7 @@
 
 #include "app/timers.h"
 #include "platform/win32/frame_surface.h"
+#include "platform/win32/settings_file.h"
 
 void Win32Host::Invalidate(Rect area) {
     RECT rect{area.left, area.top, area.right, area.bottom};
@@ -25,6 +26,14 @@ void Win32Host::StartRepeatTimer() {
 
 void Win32Host::StopRepeatTimer() {
     KillTimer(window, RepeatTimerId);
+}
+
+void Win32Host::StartTooltipTimer() {
+    SetTimer(window, TooltipTimerId, TooltipDelayMs, nullptr);  // a running one starts again
+}
+
+void Win32Host::StopTooltipTimer() {
+    KillTimer(window, TooltipTimerId);
 }
 
 void Win32Host::CapturePointer() {
@@ -59,4 +68,8 @@ LocalTime Win32Host::Now() {
 
 int32_t Win32Host::ScreenWidth() {
     return GetSystemMetrics(SM_CXSCREEN);
+}
+
+void Win32Host::SaveSettings(std::string_view text) {
+    if (!settingsPath.empty()) WriteSettingsFile(settingsPath, text);
 }

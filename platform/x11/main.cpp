@@ -1,13 +1,18 @@
 // veshtar-widget: the almanac widget on an X11 desktop. Builds the context, makes
-// sure one copy runs per user and display, prepares the skin and fonts, makes the
-// window and runs the loop until the window is closed.
+// sure one copy runs per user and display, restores the remembered settings, prepares
+// the skin and fonts, makes the window and runs the loop until the window is closed.
 #include <signal.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "app/app_context.h"
+#include "app/settings.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
+#include "platform/x11/monitors.h"
+#include "platform/x11/settings_file.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
@@ -20,9 +25,53 @@ int Fail(const char* what) {
     return 1;
 }
 
+// Starts the context from the settings file (or, with --reset, from the defaults,
+// written over the file at once). A file with bad lines is used as far as it is good
+// and named in one warning; a file that cannot be read is left alone.
+void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, const std::string& path,
+                               bool reset) {
+    const std::vector<Rect> monitors = MonitorRects(x11.display, x11.screen);
+    if (reset) {
+        RestoreSettings(context, WidgetSettings{}, monitors);
+        host.SaveSettings(SettingsText(context.savedSettings));
+        return;
+    }
+    if (path.empty()) return;
+    const SettingsFileRead file = ReadSettingsFile(path);
+    if (file.error != 0)
+        std::fprintf(stderr, "veshtar-widget: cannot read %s: %s; the defaults are used\n", path.c_str(),
+                     std::strerror(file.error));
+    if (!file.found) return;
+    const SettingsRead read = ParseSettings(file.text);
+    if (const std::string warning = SettingsWarning(path, read); !warning.empty())
+        std::fprintf(stderr, "veshtar-widget: %s\n", warning.c_str());
+    RestoreSettings(context, read.settings, monitors);
+}
+
+constexpr std::string_view Usage =
+    "Usage: veshtar-widget [--reset]\n"
+    "The almanac widget. It remembers its place, its panels and the 十斋日 check box in\n"
+    "$XDG_CONFIG_HOME/veshtar/settings.ini (~/.config/veshtar/settings.ini).\n"
+    "\n"
+    "  --reset   start from the defaults and write them over the settings file\n"
+    "  --help    show this help\n";
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    bool reset = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--reset") {
+            reset = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fwrite(Usage.data(), 1, Usage.size(), stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "veshtar-widget: unknown argument \"%.64s\"; the only option is --reset\n", argv[i]);
+            return 2;
+        }
+    }
     signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
@@ -32,7 +81,8 @@ int main() {
     InstallXErrorHandler();
 
     AppContext context;
-    X11Host host(x11, context);
+    const std::string settingsPath = SettingsPath();
+    X11Host host(x11, context, settingsPath);
     ConstructAppContext(context, host);
 
     if (Window other = RunningCopyWindow(x11)) {
@@ -41,6 +91,8 @@ int main() {
         XCloseDisplay(x11.display);
         return 0;
     }
+
+    RestoreRememberedSettings(context, host, x11, settingsPath, reset);
 
     FrameRenderer frames;
     if (!frames.canvas.Complete()) return Fail("cannot decode the skin's images or make its fonts");
@@ -56,6 +108,7 @@ int main() {
     RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
     XMapWindow(x11.display, x11.window);
     RunEventLoop(x11, context, host);
+    SaveChangedSettings(context, host);  // the changes of the last second
 
     FreeAppContextLists(context);
     CloseX11Window(x11);

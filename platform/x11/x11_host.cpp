@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "app/timers.h"
 #include "platform/posix/local_clock.h"
 #include "platform/x11/deadlines.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
+#include "platform/x11/settings_file.h"
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -28,6 +33,15 @@ void X11Host::StartRepeatTimer() {
 
 void X11Host::StopRepeatTimer() {
     x11.repeatRunning = false;
+}
+
+void X11Host::StartTooltipTimer() {
+    x11.tooltipRunning = true;
+    x11.tooltipDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), TooltipDelayMs);
+}
+
+void X11Host::StopTooltipTimer() {
+    x11.tooltipRunning = false;
 }
 
 void X11Host::CapturePointer() {
@@ -56,4 +70,12 @@ LocalTime X11Host::Now() {
 
 int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
+}
+
+void X11Host::SaveSettings(std::string_view text) {
+    const int error = settingsPath.empty() ? ENOENT : WriteSettingsFile(settingsPath, text);
+    if (error == 0 || saveFailureTold) return;
+    saveFailureTold = true;
+    std::fprintf(stderr, "veshtar-widget: cannot save the settings to %s: %s; the widget goes on without them\n",
+                 settingsPath.empty() ? "~/.config/veshtar (no HOME)" : settingsPath.c_str(), std::strerror(error));
 }

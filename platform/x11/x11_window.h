@@ -53,6 +53,8 @@ struct X11Window {
     timespec clockDeadline{};       // CLOCK_REALTIME, just after the next whole second
     bool repeatRunning = false;
     timespec repeatDeadline{};      // CLOCK_MONOTONIC
+    bool tooltipRunning = false;    // one-shot
+    timespec tooltipDeadline{};     // CLOCK_MONOTONIC
 
     bool pointerGrabbed = false;
     int pressRootX = 0;             // root position of the last button 1 press

@@ -11,6 +11,8 @@ readonly ScreenWidth=1280 ScreenHeight=800
 readonly WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself
 
 work=$(mktemp -d)
+# The widget keeps its settings here, never in the home of whoever runs the tests.
+export XDG_CONFIG_HOME=$work/widget-config
 pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
