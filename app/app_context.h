@@ -7,7 +7,6 @@
 
 #include "app/link_entry.h"
 #include "app/settings.h"
-#include "rules/rule_hit.h"
 #include "ui/geometry.h"
 #include "ui/skin_element.h"
 
@@ -40,7 +39,6 @@ struct AppContext {
 
     // Rule evaluation
     bool tenFastDaysOn = true;
-    std::vector<RuleHit> dayHits;  // filled by app/evaluate_day.h for the printing commands; the widget never reads it
 
     // Skin elements
     SkinElement closeButton;

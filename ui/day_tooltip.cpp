@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "calendar/festivals.h"
-#include "calendar/gregorian.h"
-#include "calendar/lunar.h"
+#include "calendar/day_facts.h"
 #include "calendar/names.h"
-#include "calendar/solar_terms.h"
-#include "rules/evaluate_day.h"
-#include "ui/day_verdict.h"
+#include "rules/verdict.h"
 #include "ui/draw_list.h"
 #include "ui/month_layout.h"
 #include "ui/palette.h"
@@ -69,19 +65,23 @@ int32_t LineWidth(const Line& line) {
 int32_t LineHeight(const Line& line) { return SpecOf(line.style).cellHeight + 4; }
 
 Entry EntryOf(SolarDate date, bool tenFastDaysOn) {
-    const int32_t dayNumber = DayNumber(date.year, date.month, date.day);
-    const LunarDate lunar = LunarFromDayNumber(dayNumber);
+    const DayFacts facts = FactsOf(date);
+    const Verdict verdict = Evaluate(facts, RuleOptions{tenFastDaysOn});
     std::vector<Line> lines;
 
-    lines.push_back({TextStyle::plain14,
-                     {{ZeroPadded(date.year, 4) + u"年" + ZeroPadded(date.month, 2) + u"月" + ZeroPadded(date.day, 2) +
-                           u"日 " + WeekdayName(WeekdayOf(date.year, date.month, date.day)),
-                       TitleColour}}});
-    lines.push_back({TextStyle::plain12,
-                     {{u"农历" + LunarYearName(lunar.year) + u" " + (lunar.isLeapMonth ? u"闰" : u"") +
-                           LunarMonthName(lunar.month) + LunarDayName(lunar.day) + u" " +
-                           SexagenaryDayName(SexagenaryDayIndex(dayNumber)),
-                       LunarColour}}});
+    std::u16string title = ZeroPadded(date.year, 4) + u"年" + ZeroPadded(date.month, 2) + u"月" +
+                           ZeroPadded(date.day, 2) + u"日 ";
+    title += WeekdayName(facts.weekday).utf16();
+    lines.push_back({TextStyle::plain14, {{std::move(title), TitleColour}}});
+
+    std::u16string lunar = u"农历";
+    lunar += LunarYearName(facts.lunar.year).utf16();
+    lunar += u" ";
+    lunar += LunarMonthName(facts.lunar.month, facts.lunar.isLeapMonth).utf16();
+    lunar += LunarDayName(facts.lunar.day).utf16();
+    lunar += u" ";
+    lunar += SexagenaryDayName(facts.dayIndex).utf16();
+    lines.push_back({TextStyle::plain12, {{std::move(lunar), LunarColour}}});
 
     Line marks{TextStyle::plain12, {}};
     auto mark = [&](std::u16string_view name, uint32_t colour) {
@@ -89,21 +89,24 @@ Entry EntryOf(SolarDate date, bool tenFastDaysOn) {
         if (!marks.runs.empty()) marks.runs.push_back({u"  ", colour});
         marks.runs.push_back({std::u16string(name), colour});
     };
-    mark(SolarTermName(SolarTermNumber(date.year, date.month, date.day)), LabelColour(DayLabelKind::solarTerm));
-    mark(SolarFestivalName(date.month, date.day), LabelColour(DayLabelKind::festival));
-    mark(LunarFestivalName(lunar), LabelColour(DayLabelKind::festival));
+    mark(SolarTermName(facts.termNumber), LabelColour(DayLabelKind::solarTerm));
+    mark(facts.solarFestival, LabelColour(DayLabelKind::festival));
+    mark(facts.lunarFestival, LabelColour(DayLabelKind::festival));
     if (!marks.runs.empty()) lines.push_back(std::move(marks));
 
-    const DayVerdict verdict = VerdictOn(date, tenFastDaysOn);
     // One text a hit, so that the consequence follows the name without a counted gap.
-    for (const RuleHit& hit : verdict.hits) {
-        std::u16string text = u"●" + hit.name;
-        if (!hit.consequence.empty()) text += u"--" + hit.consequence;
+    for (const RuleHit& hit : verdict.Hits()) {
+        std::u16string text = u"●";
+        text += hit.name.utf16();
+        if (!hit.consequence.empty()) {
+            text += u"--";
+            text += hit.consequence.utf16();
+        }
         lines.push_back({TextStyle::plain12, {{std::move(text), HitColour}}});
     }
-    if (verdict.hits.empty()) lines.push_back({TextStyle::plain12, {{u"无禁忌", TitleColour}}});
+    if (verdict.count == 0) lines.push_back({TextStyle::plain12, {{u"无禁忌", TitleColour}}});
 
-    const int severity = SeverityClass(verdict.total);
+    const int severity = verdict.severityClass;
     lines.push_back({TextStyle::plain12,
                      {{u"合计 " + ZeroPadded(verdict.total, 1) + u" ", TitleColour},
                       {SeverityWords[severity], severity == 7 ? TitleColour : SeverityColours[severity]}},

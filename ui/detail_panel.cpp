@@ -1,9 +1,10 @@
 // The hit list of the displayed day, the legend panel with the 十斋日 check box, and
 // the link caption.
+#include <cassert>
 #include <string>
 
 #include "app/app_context.h"
-#include "rules/rule_hit.h"
+#include "rules/verdict.h"
 #include "ui/draw_list.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
@@ -40,13 +41,14 @@ constexpr LegendText LegendTexts[] = {
 // Counting a Chinese character as two columns and a blank or hyphen as one, the blanks
 // bring every line with a consequence to 46 columns, so the consequences end together.
 std::u16string HitLine(const RuleHit& hit) {
-    std::u16string line = u"●" + hit.name;
+    std::u16string line = u"●";
+    line += hit.name.utf16();
     if (hit.consequence.empty()) return line;
     const int blanks =
-        2 * (22 - static_cast<int>(hit.consequence.size()) - static_cast<int>(line.size()));
+        2 * (22 - static_cast<int>(hit.consequence.utf16().size()) - static_cast<int>(line.size()));
     if (blanks > 0) line.append(blanks, u' ');
     line += u"--";
-    line += hit.consequence;
+    line += hit.consequence.utf16();
     return line;
 }
 
@@ -69,7 +71,9 @@ void DrawLegendPanel(const AppContext& context, DrawList& frame) {
 }
 
 void DrawLinkCaption(const AppContext& context, DrawList& frame) {
-    if (context.linkIndex < 0 || context.linkIndex >= static_cast<int32_t>(context.links.size())) return;
+    // The link steps keep the index within the list, which is never empty.
+    assert(context.linkIndex >= 0 && context.linkIndex < static_cast<int32_t>(context.links.size()));
+    if (context.links.empty()) return;
     const std::u16string& caption = context.links[context.linkIndex].caption;
     const uint32_t colour = context.linkHover ? 0xFF0000 : 0xFFFFFF;
     // At 13 pixels a character the caption is centred between the link arrows, x 24 to 190.

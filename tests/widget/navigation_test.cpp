@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/widget/widget_fixture.h"
-#include "ui/day_verdict.h"
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
 #include "ui/frame_damage.h"
 #include "ui/input/input.h"
 
@@ -98,9 +99,9 @@ TEST_F(NavigationTest, HighlightAndHitListFollowTheKeys) {
     OnKeyDown(context, host, NavigationKey::right);
     const MonthView view = MonthViewOf(context);
     for (const DayCell& cell : view.cells) EXPECT_EQ(cell.highlighted, cell.day == 1) << cell.day;
-    const std::vector<RuleHit> hits = VerdictOn(SolarDate{2018, 4, 1}, true).hits;
-    ASSERT_EQ(view.displayedHits.size(), hits.size());
-    for (size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(view.displayedHits[i].name, hits[i].name);
+    const Verdict verdict = Evaluate(FactsOf(SolarDate{2018, 4, 1}));
+    ASSERT_EQ(view.displayedHits.size(), verdict.count);
+    for (size_t i = 0; i < verdict.count; ++i) EXPECT_EQ(view.displayedHits[i].name.utf16(), verdict.hits[i].name.utf16());
     EXPECT_TRUE(Render().FindText(u"2018年04月01日 "));
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/timers.h"
 #include "tests/widget/widget_fixture.h"
-#include "rules/evaluate_day.h"
-#include "ui/day_verdict.h"
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
 #include "ui/input/input.h"
 #include "ui/month_layout.h"
 #include "ui/palette.h"
@@ -83,14 +83,19 @@ TEST_F(TooltipTest, HoldsTheWholeEntryOfTheDay) {
     const RecordingCanvas frame = Render();
     EXPECT_TRUE(frame.FindText(u"2018年03月31日 星期六"));
     EXPECT_TRUE(frame.FindText(u"农历戊戌狗年 二月十五 壬戌日"));
-    const DayVerdict verdict = VerdictOn(SolarDate{2018, 3, 31}, true);
-    ASSERT_FALSE(verdict.hits.empty());
-    for (const RuleHit& hit : verdict.hits) {
-        const std::u16string line = u"●" + hit.name + (hit.consequence.empty() ? u"" : u"--" + hit.consequence);
+    const Verdict verdict = Evaluate(FactsOf(SolarDate{2018, 3, 31}));
+    ASSERT_GT(verdict.count, 0);
+    for (const RuleHit& hit : verdict.Hits()) {
+        std::u16string line(u"●");
+        line += hit.name.utf16();
+        if (!hit.consequence.empty()) {
+            line += u"--";
+            line += hit.consequence.utf16();
+        }
         EXPECT_TRUE(frame.FindText(line)) << Utf8(line);
     }
-    EXPECT_TRUE(frame.FindText(u"合计 " + std::u16string(1, u'0' + verdict.total / 10) +
-                               std::u16string(1, u'0' + verdict.total % 10) + u" "));
+    EXPECT_EQ(verdict.total, 10);
+    EXPECT_TRUE(frame.FindText(u"合计 10 "));
     // The swatch in the total's colour, black for 7 and more, drawn last.
     EXPECT_EQ(frame.Fills().back().colour, 0xFF000000u | SeverityColours[SeverityClass(verdict.total)]);
     EXPECT_EQ(SeverityClass(verdict.total), 7);
