@@ -11,6 +11,8 @@
 #   drag          a drag on the top glass away from the buttons moves the window
 #   settings      moved, a panel hidden and the check box unticked, closed: the next start
 #                 comes back so from %APPDATA%\Veshtar\settings.ini of the prefix
+#   offscreen     a saved place beyond the screen comes back whole onto it (a file edited
+#                 with Windows line ends)
 #   wheel         the wheel over the grid steps the month, and back; after a click, Page Down
 set -euo pipefail
 case=$1
@@ -223,6 +225,16 @@ settings)
     grep -qx "rect=$window_x,$window_y,330,455" <<<"$report" || fail "not back in place: $(grep rect <<<"$report")"
     [[ $(screen_pixel 100 440) == "#000000" ]] || fail "the hit list panel came back"
     [[ $(screen_pixel 100 300) != "#000000" ]] || fail "the main panel went"
+    ;;
+offscreen)
+    mkdir -p "$(dirname "$settings_file")"
+    printf '[widget]\r\nx = 5000\r\ny = 40\r\nlegend_panel = false\r\n' >"$settings_file"
+    start_first_copy
+    report=$(probe find)
+    window_x=$((screen_width - 330)) window_y=40
+    grep -qx "rect=$window_x,$window_y,330,455" <<<"$report" ||
+        fail "not pulled back onto the screen: $(grep rect <<<"$report")"
+    [[ $(screen_pixel 270 200) == "#000000" ]] || fail "the legend panel is shown"
     ;;
 wheel)
     start_first_copy

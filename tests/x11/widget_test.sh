@@ -425,6 +425,18 @@ case_bad_settings() {
     fail "the warning: $(cat "$work/widget.err")"
 }
 
+# RandR's monitors, not the screen, decide: two of them, the right one 400 pixels high.
+# A place whose lower part hangs below that one comes back onto it, as high as it goes.
+case_monitors() {
+  xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null
+  xrandr --setmonitor right 640/169x400/106+640+0 none >/dev/null
+  mkdir -p "$(dirname "$settings_file")"
+  printf '[widget]\nx = 700\ny = 300\n' >"$settings_file"
+  WinX=700 WinY=0
+  start_widget
+  window_at $WinX $WinY || fail "not pulled onto the right monitor: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+}
+
 # A folder that takes no file is told once, and the widget goes on.
 case_settings_unwritable() {
   start_widget XDG_CONFIG_HOME=/proc/self/veshtar-test
