@@ -38,6 +38,20 @@ void BuildWholeFrame(benchmark::State& state) {
     }
 }
 
+// The same frame with the tooltip of a day of the grid over it: one day's facts and
+// verdict more, and its texts.
+void BuildFrameWithTooltip(benchmark::State& state) {
+    IdleHost host;
+    AppContext context;
+    ConstructAppContext(context, host);
+    context.hoverDay = context.tooltipDay = 31;
+    for (auto _ : state) {
+        DrawList frame = BuildFrame(context);
+        benchmark::DoNotOptimize(frame.ops.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BuildWholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildFrameWithTooltip)->Unit(benchmark::kMicrosecond);
