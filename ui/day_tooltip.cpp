@@ -50,7 +50,7 @@ struct Entry {
 // Widths are counted, not measured (the frame is built without a canvas): a Chinese
 // character is about a pixel narrower than the cell height, an ASCII one half of that.
 int32_t CountedWidth(TextStyle style, std::u16string_view text) {
-    const int advance = SpecOf(style).cellHeight - 1;
+    const int advance = StyleOf(style).cellHeight - 1;
     int32_t halves = 0;
     for (char16_t c : text) halves += c < 0x80 ? 1 : 2;
     return (halves * advance + 1) / 2;
@@ -62,7 +62,7 @@ int32_t LineWidth(const Line& line) {
     return width;
 }
 
-int32_t LineHeight(const Line& line) { return SpecOf(line.style).cellHeight + 4; }
+int32_t LineHeight(const Line& line) { return StyleOf(line.style).cellHeight + 4; }
 
 Entry EntryOf(SolarDate date, bool tenFastDaysOn) {
     const DayFacts facts = FactsOf(date);
@@ -150,7 +150,7 @@ void DrawDayTooltip(const AppContext& context, DrawList& frame) {
     for (const Line& line : lines) {
         int32_t x = left + Padding;
         if (line.swatch) {
-            const int32_t swatchTop = y + (SpecOf(line.style).cellHeight - SwatchSize) / 2 + 1;
+            const int32_t swatchTop = y + (StyleOf(line.style).cellHeight - SwatchSize) / 2 + 1;
             frame.ops.push_back(
                 FillOp{Rect{x, swatchTop, x + SwatchSize, swatchTop + SwatchSize}, 2, 0xFF000000u | PanelBorder});
             frame.ops.push_back(FillOp{Rect{x + 1, swatchTop + 1, x + SwatchSize - 1, swatchTop + SwatchSize - 1}, 1,
