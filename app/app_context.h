@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "app/link_entry.h"
+#include "app/settings.h"
 #include "ui/geometry.h"
 #include "ui/skin_element.h"
 
 class Host;
 
 struct AppContext {
-    // Where the window is created, in screen pixels
+    // Where the window is, in screen pixels: where it is created, then wherever it was moved
     int32_t windowX = 0;
     int32_t windowY = 0;
+    WidgetSettings savedSettings;  // as last written to or read from the settings file
 
     // Panels
     bool mainPanelVisible = true;
@@ -63,6 +65,10 @@ struct AppContext {
     Rect linkRect{30, 84, 190, 100};
     bool linkHover = false;      // the pointer is over the link line: the caption is red
     uint16_t linkTicks = 0;
+
+    // The day tooltip: the cell under the pointer waits TooltipDelayMs, then shows
+    uint16_t hoverDay = 0;       // the day of the displayed month under the pointer, 0 for none
+    uint16_t tooltipDay = 0;     // the day whose tooltip is shown, 0 for none
 };
 
 // Fills the context with its start values: today's date and time from the host's

@@ -32,6 +32,16 @@ void StepYearForward(AppContext& context) {
     if (context.displayYear < LastYear) ++context.displayYear;
 }
 
+void StepDays(AppContext& context, int32_t days) {
+    const uint16_t year = context.displayYear;
+    const uint16_t month = context.displayMonth;
+    const uint16_t day = std::clamp<uint16_t>(context.displayDay, 1, SolarMonthDays(year, month));
+    const SolarDate date = SolarFromDayNumber(std::clamp(DayNumber(year, month, day) + days, 0, LastDayNumber));
+    context.displayYear = date.year;
+    context.displayMonth = date.month;
+    context.displayDay = date.day;
+}
+
 void ShowClockDate(AppContext& context, const LocalTime& now) {
     if (now.year < FirstYear) {
         context.displayYear = FirstYear;

@@ -2,6 +2,8 @@
 
 #include "app/app_context.h"
 #include "app/navigation.h"
+#include "app/settings.h"
+#include "ui/input/input.h"
 #include "ui/host.h"
 
 namespace {
@@ -12,6 +14,10 @@ constexpr uint16_t LinkTicksPerEntry = 5;
 }  // namespace
 
 void OnTimer(AppContext& context, Host& host, int id) {
+    if (id == TooltipTimerId) {
+        OnTooltipDue(context, host);
+        return;
+    }
     if (++context.linkTicks >= LinkTicksPerEntry) {
         context.linkTicks = 0;
         if (!context.links.empty())
@@ -35,6 +41,7 @@ void OnClockTick(AppContext& context, Host& host) {
         context.clockMonth = now.month;
         context.clockDay = now.day;
     }
+    SaveChangedSettings(context, host);
     host.RenderNow();
 }
 

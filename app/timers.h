@@ -13,7 +13,11 @@ inline constexpr int RepeatPeriodMs = 100;   // from an arrow press to the relea
 // tick, 500 ms after the press, and with every tick after it. An arrow released
 // before that steps once on the release.
 inline constexpr int RepeatDelayTicks = 5;
+// A one-shot timer: the pointer has rested this long on a day cell, its tooltip shows.
+// Its tick is no timer tick of the link line.
+inline constexpr int TooltipTimerId = 200;
+inline constexpr int TooltipDelayMs = 600;
 
 void OnTimer(AppContext& context, Host& host, int id);  // counts the tick for the link line, then runs the timer's tick
-void OnClockTick(AppContext& context, Host& host);
+void OnClockTick(AppContext& context, Host& host);      // also writes the settings that changed
 void OnRepeatTick(AppContext& context, Host& host);

@@ -16,6 +16,8 @@ public:
     void SetHandCursor() override {}
     void StartRepeatTimer() override {}
     void StopRepeatTimer() override {}
+    void StartTooltipTimer() override {}
+    void StopTooltipTimer() override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void OpenAddress(std::u16string_view) override {}
@@ -23,6 +25,7 @@ public:
     [[noreturn]] void ExitNow(int) override { throw 0; }
     LocalTime Now() override { return LocalTime{2017, 12, 31, 12, 0, 0}; }  // a six-row month
     int32_t ScreenWidth() override { return 1920; }
+    void SaveSettings(std::string_view) override {}
 };
 
 void BuildWholeFrame(benchmark::State& state) {
@@ -35,6 +38,20 @@ void BuildWholeFrame(benchmark::State& state) {
     }
 }
 
+// The same frame with the tooltip of a day of the grid over it: one day's facts and
+// verdict more, and its texts.
+void BuildFrameWithTooltip(benchmark::State& state) {
+    IdleHost host;
+    AppContext context;
+    ConstructAppContext(context, host);
+    context.hoverDay = context.tooltipDay = 31;
+    for (auto _ : state) {
+        DrawList frame = BuildFrame(context);
+        benchmark::DoNotOptimize(frame.ops.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BuildWholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildFrameWithTooltip)->Unit(benchmark::kMicrosecond);

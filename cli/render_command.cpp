@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
     "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
-    "                      [--press ELEMENT] -o FILE.png\n"
+    "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] -o FILE.png\n"
     "One frame of the widget, 330 x 455 pixels with transparency, as its window shows it.\n"
     "\n"
     "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
@@ -35,6 +35,8 @@ constexpr std::string_view RenderHelp =
     "  --hover ELEMENT      the pointer over a skin element (closeButton, todayButton,\n"
     "                       monthNextButton, ...), or over the link caption: link\n"
     "  --press ELEMENT      a skin element held pressed\n"
+    "  --tooltip YYYY-MM-DD the pointer resting on that day of the month grid: its\n"
+    "                       tooltip shows (the displayed month is that day's)\n"
     "  -o FILE.png          where to write the picture\n"
     "  --help               show this help\n";
 
@@ -87,6 +89,7 @@ struct RenderRequest {
     const NamedElement* hover = nullptr;
     bool hoverLink = false;
     const NamedElement* press = nullptr;
+    std::optional<SolarDate> tooltip;
     std::string_view output;
     bool help = false;
 };
@@ -161,6 +164,9 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
     } else if (option == "--press") {
         request.press = FindElement(value);
         if (!request.press) return BadValue("element", value, AcceptedElements);
+    } else if (option == "--tooltip") {
+        request.tooltip = ParseDate(value);
+        if (!request.tooltip) return BadValue("tooltip date", value, AcceptedDates);
     } else {
         request.output = value;
         if (value.empty()) return "render: the output file name is empty";
@@ -169,10 +175,11 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 }
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--date", "--time", "--panels", "--link", "--hover", "--press", "-o"};
+    constexpr std::string_view ValueOptions[] = {"--date", "--time",  "--panels",  "--link",
+                                                 "--hover", "--press", "--tooltip", "-o"};
     std::string error = ParseValueOptions(
         "render", args, ValueOptions,
-        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, -o, --help",
+        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, -o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {
@@ -186,6 +193,13 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
         });
     if (!error.empty()) return error;
     if (!request.help && request.output.empty()) return "render: missing -o FILE.png; see 'veshtar render --help'";
+    if (request.tooltip) {
+        // The tooltip belongs to a cell of the grid of the displayed month.
+        if (!request.mainPanelVisible) return "render: --tooltip needs the main panel (--panels with main)";
+        if (request.date && (request.date->year != request.tooltip->year || request.date->month != request.tooltip->month))
+            return "render: the --tooltip day must lie in the month of --date";
+        if (!request.date) request.date = request.tooltip;
+    }
     return {};
 }
 
@@ -223,6 +237,7 @@ int RunRender(std::span<const std::string_view> args) {
     if (request.hover) (context.*request.hover->element).state = ButtonState::hover;
     if (request.hoverLink) context.linkHover = true;
     if (request.press) (context.*request.press->element).state = ButtonState::pressed;
+    if (request.tooltip) context.hoverDay = context.tooltipDay = request.tooltip->day;
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);

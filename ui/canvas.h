@@ -14,6 +14,8 @@ public:
     virtual void DrawImage(const ImageOp& op) = 0;
     // The text's shadow, then the text (see TextOp).
     virtual void DrawText(const TextOp& op) = 0;
+    // The op's rounded rectangle, anti-aliased, composited over the frame.
+    virtual void Fill(const FillOp& op) = 0;
 
     // The advance of the text on one line in the style, in pixels.
     virtual float TextAdvance(TextStyle style, std::u16string_view text) = 0;

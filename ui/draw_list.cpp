@@ -12,6 +12,7 @@ Rect ImageBounds(const ImageOp& op) {
 void ReplayFrame(const DrawList& frame, Canvas& canvas) {
     for (const DrawOp& op : frame.ops) {
         if (const auto* image = std::get_if<ImageOp>(&op)) canvas.DrawImage(*image);
-        else canvas.DrawText(std::get<TextOp>(op));
+        else if (const auto* text = std::get_if<TextOp>(&op)) canvas.DrawText(*text);
+        else canvas.Fill(std::get<FillOp>(op));
     }
 }

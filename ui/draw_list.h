@@ -1,5 +1,5 @@
-// A frame as a list of draw operations in painting order: skin images and shadowed
-// texts. The widget builds it from its state; each backend replays it onto its
+// A frame as a list of draw operations in painting order: skin images, shadowed
+// texts and filled panels. The widget builds it from its state; each backend replays it onto its
 // surface, and the tests read it.
 #pragma once
 #include <string>
@@ -38,7 +38,16 @@ struct TextOp {
 inline constexpr Argb ShadowColour = 0xFF505050;
 inline constexpr double ShadowOffsets[] = {0.6, 0.8, 1.0, 1.2};
 
-using DrawOp = std::variant<ImageOp, TextOp>;
+// The area filled with the colour (0xAARRGGBB, over what lies under it), its corners
+// rounded with the radius in pixels: the day tooltip's panel.
+struct FillOp {
+    Rect area;
+    int32_t radius;
+    Argb colour;
+    bool operator==(const FillOp&) const = default;
+};
+
+using DrawOp = std::variant<ImageOp, TextOp, FillOp>;
 
 struct DrawList {
     std::vector<DrawOp> ops;

@@ -6,6 +6,7 @@ namespace {
 
 Rect BoundsOf(const DrawOp& op, Canvas& canvas) {
     if (const auto* image = std::get_if<ImageOp>(&op)) return ImageBounds(*image);
+    if (const auto* fill = std::get_if<FillOp>(&op)) return fill->area;
     return canvas.TextBounds(std::get<TextOp>(op));
 }
 

@@ -1,5 +1,5 @@
 // What the portable widget asks of its window: repaints, timers, the cursor, the
-// pointer capture, the browser, the window move, the clock, the screen and the skin.
+// pointer capture, the browser, the window move, the clock, the screen and the settings file.
 // Each platform's window implements it; the tests use a recording fake.
 #pragma once
 #include <cstdint>
@@ -25,6 +25,8 @@ public:
     virtual void SetHandCursor() = 0;            // until the next pointer move
     virtual void StartRepeatTimer() = 0;         // RepeatPeriodMs ticks; restarts a running one
     virtual void StopRepeatTimer() = 0;
+    virtual void StartTooltipTimer() = 0;        // one tick after TooltipDelayMs; restarts a running one
+    virtual void StopTooltipTimer() = 0;
     virtual void CapturePointer() = 0;           // pointer events reach the widget until released
     virtual void ReleasePointer() = 0;
     virtual void OpenAddress(std::u16string_view address) = 0;  // in the user's browser
@@ -32,4 +34,7 @@ public:
     [[noreturn]] virtual void ExitNow(int code) = 0;  // ends the process, no teardown
     virtual LocalTime Now() = 0;                 // the local clock
     virtual int32_t ScreenWidth() = 0;           // of the primary screen, in pixels
+    // Replaces the settings file with the text, whole or not at all (a temporary file in
+    // its folder, renamed over it). A failure never stops the widget.
+    virtual void SaveSettings(std::string_view text) = 0;
 };

@@ -1,6 +1,7 @@
 // The drawing steps of a frame after the skin elements, in the order the frame calls
 // them: the today panel (with the hit list and the link caption), the month caption,
-// the weekday header, the month grid and the legend panel. Each appends its ops.
+// the weekday header, the month grid, the legend panel and the day tooltip. Each
+// appends its ops.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -21,6 +22,7 @@ void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& f
 void DrawHitList(std::span<const RuleHit> hits, DrawList& frame);   // one line per hit
 void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box, colour legend, warning
 void DrawLinkCaption(const AppContext& context, DrawList& frame);   // the caption at linkIndex, centred
+void DrawDayTooltip(const AppContext& context, DrawList& frame);    // over everything, while tooltipDay is shown
 
 // A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left.
 void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);

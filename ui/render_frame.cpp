@@ -35,6 +35,9 @@ DrawList BuildFrame(const AppContext& context) {
         frame.ops.push_back(ImageOp{glass.image, ImageRect{2, 0, glass.width - 11, glass.height},
                                     ImageRect{glass.x, glass.y, 320, glass.height + 5}});
     }
+
+    // The tooltip belongs to a cell of the grid: it shows only with the main panel.
+    if (context.mainPanelVisible && context.tooltipDay != 0) DrawDayTooltip(context, frame);
     return frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -136,6 +137,22 @@ void CairoCanvas::DrawText(const TextOp& op) {
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op);
     DrawTextRun(cr_, *font, op.text, copies);
+}
+
+void CairoCanvas::Fill(const FillOp& op) {
+    assert(cr_);
+    const Rect a = op.area;
+    if (IsEmpty(a) || IsEmpty(Intersection(a, area_))) return;
+    const double r = std::min({static_cast<double>(op.radius), (a.right - a.left) / 2.0, (a.bottom - a.top) / 2.0});
+    cairo_new_path(cr_);
+    cairo_arc(cr_, a.right - r, a.top + r, r, -M_PI / 2, 0);
+    cairo_arc(cr_, a.right - r, a.bottom - r, r, 0, M_PI / 2);
+    cairo_arc(cr_, a.left + r, a.bottom - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr_, a.left + r, a.top + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr_);
+    cairo_set_source_rgba(cr_, ((op.colour >> 16) & 0xFF) / 255.0, ((op.colour >> 8) & 0xFF) / 255.0,
+                          (op.colour & 0xFF) / 255.0, (op.colour >> 24) / 255.0);
+    cairo_fill(cr_);
 }
 
 float CairoCanvas::TextAdvance(TextStyle style, std::u16string_view text) {

@@ -39,6 +39,7 @@ public:
 
     void DrawImage(const ImageOp& op) override;   // a missing image draws nothing
     void DrawText(const TextOp& op) override;
+    void Fill(const FillOp& op) override;
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     Rect TextBounds(const TextOp& op) override;
 

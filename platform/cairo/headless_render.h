@@ -20,6 +20,8 @@ public:
     void SetHandCursor() override {}
     void StartRepeatTimer() override {}
     void StopRepeatTimer() override {}
+    void StartTooltipTimer() override {}
+    void StopTooltipTimer() override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void OpenAddress(std::u16string_view) override {}
@@ -27,6 +29,7 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override { return now; }
     int32_t ScreenWidth() override { return screen; }
+    void SaveSettings(std::string_view) override {}
 
     LocalTime now;
     int32_t screen;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view Expected = "expected --autostart on|off|status, --help or --version";
-
 // arg in single quotes, control characters shown as '?' so that an error line stays
 // one line.
 std::string Quoted(std::string_view arg) {
@@ -16,7 +14,17 @@ std::string Quoted(std::string_view arg) {
     return quoted + "'";
 }
 
-WidgetCommand Bad(std::string line) { return {WidgetAction::BadArguments, std::move(line)}; }
+std::string Expected(bool choosesBackend) {
+    return choosesBackend ? "expected --reset, --backend wayland|x11, --autostart on|off|status, --help or --version"
+                          : "expected --reset, --autostart on|off|status, --help or --version";
+}
+
+WidgetCommand Bad(std::string line) {
+    WidgetCommand command;
+    command.action = WidgetAction::BadArguments;
+    command.error = std::move(line);
+    return command;
+}
 
 void Print(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -32,29 +40,62 @@ int Finish(std::string_view failure) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args) {
-    if (args.empty()) return {};
-    std::string_view first = args[0];
+// The options that end the program at once; their value, if any, is args[1].
+WidgetCommand ParseAction(std::span<const std::string_view> args) {
+    const std::string_view first = args[0];
     WidgetCommand command;
     if (first == "--help" || first == "-h") {
         command.action = WidgetAction::Help;
     } else if (first == "--version") {
         command.action = WidgetAction::Version;
-    } else if (first == "--autostart") {
+    } else {  // --autostart
         if (args.size() < 2) return Bad("--autostart needs on, off or status");
-        std::string_view value = args[1];
+        const std::string_view value = args[1];
         if (value == "on") command.action = WidgetAction::AutostartOn;
         else if (value == "off") command.action = WidgetAction::AutostartOff;
         else if (value == "status") command.action = WidgetAction::AutostartStatus;
         else return Bad("bad --autostart value " + Quoted(value) + "; expected on, off or status");
         args = args.subspan(1);
-    } else {
-        std::string_view kind = first.size() > 1 && first[0] == '-' ? "option" : "argument";
-        return Bad("unknown " + std::string(kind) + " " + Quoted(first) + "; " + std::string(Expected));
     }
     if (args.size() > 1) return Bad("unexpected argument " + Quoted(args[1]) + " after " + Quoted(first));
+    return command;
+}
+
+}  // namespace
+
+WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool choosesBackend) {
+    WidgetCommand command;
+    command.choosesBackend = choosesBackend;
+    if (args.empty()) return command;
+    const std::string_view first = args[0];
+    if (first == "--help" || first == "-h" || first == "--version" || first == "--autostart") {
+        WidgetCommand action = ParseAction(args);
+        action.choosesBackend = choosesBackend;
+        return action;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--reset" && !command.reset) {
+            command.reset = true;
+        } else if (choosesBackend && (arg == "--backend" || arg.starts_with("--backend=")) && command.backend.empty()) {
+            if (arg == "--backend") {
+                if (i + 1 == args.size()) return Bad("--backend needs a window system: wayland or x11");
+                command.backend = args[++i];
+            } else {
+                command.backend = arg.substr(10);
+            }
+            if (command.backend.empty()) return Bad("--backend needs a window system: wayland or x11");
+            if (command.backend != "wayland" && command.backend != "x11")
+                return Bad("unknown window system " + Quoted(command.backend) + "; use --backend wayland or x11");
+        } else if (arg == "--reset" || (choosesBackend && (arg == "--backend" || arg.starts_with("--backend=")))) {
+            return Bad(Quoted(arg.substr(0, arg.find('='))) + " given twice");
+        } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--autostart") {
+            return Bad(Quoted(arg) + " stands alone");
+        } else {
+            const std::string_view kind = arg.size() > 1 && arg[0] == '-' ? "option" : "argument";
+            return Bad("unknown " + std::string(kind) + " " + Quoted(arg) + "; " + Expected(choosesBackend));
+        }
+    }
     return command;
 }
 
@@ -67,8 +108,19 @@ std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
         return 2;
     case WidgetAction::Help:
         Print(stdout,
-              "Usage: veshtar-widget [--autostart on|off|status | --help | --version]\n"
-              "The Veshtar almanac widget. Without options it shows the widget.\n\n"
+              command.choosesBackend
+                  ? "Usage: veshtar-widget [--reset] [--backend wayland|x11]\n"
+                    "       veshtar-widget --autostart on|off|status | --help | --version\n"
+                  : "Usage: veshtar-widget [--reset]\n"
+                    "       veshtar-widget --autostart on|off|status | --help | --version\n");
+        Print(stdout,
+              "The Veshtar almanac widget. Without options it shows the widget. It remembers its\n"
+              "place, its panels and the 十斋日 check box in its settings file.\n\n"
+              "  --reset              start from the defaults and write them over the settings\n");
+        if (command.choosesBackend)
+            Print(stdout, "  --backend wayland    the Wayland layer surface (needs layer-shell)\n"
+                          "  --backend x11        the X11 window (through Xwayland on a Wayland desktop)\n");
+        Print(stdout,
               "  --autostart on       start the widget at login (for this user)\n"
               "  --autostart off      do not start it at login\n"
               "  --autostart status   print on or off\n"

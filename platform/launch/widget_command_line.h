@@ -1,5 +1,7 @@
-// The widget programs' command line. Without arguments they run the widget; each
-// option only reports or changes something and ends the program.
+// The widget programs' command line. Without arguments they run the widget. --reset
+// (and, where the platform has a choice of window system, --backend) change how it
+// starts; --help, --version and --autostart only report or change something and end
+// the program, and stand alone.
 #pragma once
 #include <optional>
 #include <span>
@@ -10,10 +12,15 @@ enum class WidgetAction { RunWidget, Help, Version, AutostartOn, AutostartOff, A
 
 struct WidgetCommand {
     WidgetAction action = WidgetAction::RunWidget;
-    std::string error;  // the error line, for BadArguments
+    std::string error;          // the error line, for BadArguments
+    bool reset = false;         // --reset: start from the defaults and write them over the settings
+    std::string_view backend;   // --backend NAME, as given; empty when not given
+    bool choosesBackend = false;  // the platform takes --backend (the help names it)
 };
 
-WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args);
+// choosesBackend: the platform has a choice of window system and takes --backend NAME
+// (or --backend=NAME); it checks the name itself.
+WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool choosesBackend = false);
 
 // Carries out a parsed command other than RunWidget: prints on stdout (stderr for an
 // error) and returns the exit status: 0, 1 when the switch could not be changed, 2

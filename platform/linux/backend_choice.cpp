@@ -2,35 +2,10 @@
 
 #include <string_view>
 
-namespace {
-
-constexpr char Usage[] = "use --backend wayland or --backend x11";
-
 std::optional<Backend> BackendNamed(std::string_view name) {
     if (name == "wayland") return Backend::Wayland;
     if (name == "x11") return Backend::X11;
     return std::nullopt;
-}
-
-}  // namespace
-
-WidgetArguments ParseWidgetArguments(int argc, const char* const* argv) {
-    WidgetArguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        std::string_view name;
-        if (argument == "--backend") {
-            if (i + 1 == argc) return {std::nullopt, std::string("--backend needs a window system: ") + Usage};
-            name = argv[++i];
-        } else if (argument.starts_with("--backend=")) {
-            name = argument.substr(10);
-        } else {
-            return {std::nullopt, "unknown argument \"" + std::string(argument) + "\": " + Usage};
-        }
-        arguments.forced = BackendNamed(name);
-        if (!arguments.forced) return {std::nullopt, "unknown window system \"" + std::string(name) + "\": " + Usage};
-    }
-    return arguments;
 }
 
 BackendChoice ChooseBackend(std::optional<Backend> forced, WaylandStatus wayland, bool x11DisplaySet) {

@@ -3,17 +3,14 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/wayland/wayland_status.h"
 
 enum class Backend { Wayland, X11 };
 
-struct WidgetArguments {
-    std::optional<Backend> forced;  // --backend wayland|x11
-    std::string error;              // a bad command line, said in one line; exit status 2
-};
-
-WidgetArguments ParseWidgetArguments(int argc, const char* const* argv);
+// The window system of --backend NAME: wayland or x11; none for any other name.
+std::optional<Backend> BackendNamed(std::string_view name);
 
 struct BackendChoice {
     std::optional<Backend> backend;  // none: the error says why, exit status 1

@@ -14,24 +14,18 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const bool choosingBackend = !args.empty() && args[0].starts_with("--backend");
-    if (!choosingBackend) {
-        if (auto status = RunWidgetCommand(ParseWidgetArguments(args))) return *status;
-    }
-    const WidgetArguments arguments = ParseWidgetArguments(argc, argv);
-    if (!arguments.error.empty()) {
-        std::fprintf(stderr, "veshtar-widget: %s\n", arguments.error.c_str());
-        return 2;
-    }
+    const WidgetCommand command = ParseWidgetArguments(args, true);
+    if (auto status = RunWidgetCommand(command)) return *status;
+    const std::optional<Backend> forced = BackendNamed(command.backend);  // the parser took only known names
     WaylandWindow wayland;
-    const WaylandStatus offer = arguments.forced == Backend::X11 ? WaylandStatus::NotSet : ProbeWayland(wayland);
+    const WaylandStatus offer = forced == Backend::X11 ? WaylandStatus::NotSet : ProbeWayland(wayland);
     const char* x11Display = std::getenv("DISPLAY");
-    const BackendChoice choice = ChooseBackend(arguments.forced, offer, x11Display && *x11Display);
+    const BackendChoice choice = ChooseBackend(forced, offer, x11Display && *x11Display);
     if (choice.backend == Backend::Wayland) return RunWaylandWidget(wayland);
     CloseWayland(wayland);
     if (!choice.backend) {
         std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
         return 1;
     }
-    return RunX11Widget();
+    return RunX11Widget(command.reset);
 }

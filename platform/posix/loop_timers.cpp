@@ -16,6 +16,15 @@ void StopRepeat(LoopTimers& timers) {
     timers.repeatRunning = false;
 }
 
+void StartTooltip(LoopTimers& timers) {
+    timers.tooltipRunning = true;
+    timers.tooltipDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), TooltipDelayMs);
+}
+
+void StopTooltip(LoopTimers& timers) {
+    timers.tooltipRunning = false;
+}
+
 void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host) {
     timespec wall = ClockNow(CLOCK_REALTIME);
     // A wall clock set back leaves the deadline far ahead: aim at the next second again.
@@ -24,8 +33,12 @@ void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host) {
         OnTimer(context, host, ClockTimerId);
         ScheduleClock(timers);
     }
-    if (!timers.repeatRunning) return;
     timespec now = ClockNow(CLOCK_MONOTONIC);
+    if (timers.tooltipRunning && NotBefore(now, timers.tooltipDeadline)) {
+        timers.tooltipRunning = false;
+        OnTimer(context, host, TooltipTimerId);
+    }
+    if (!timers.repeatRunning) return;
     if (!NotBefore(now, timers.repeatDeadline)) return;
     timers.repeatDeadline = AddMilliseconds(timers.repeatDeadline, RepeatPeriodMs);
     if (NotBefore(now, timers.repeatDeadline)) timers.repeatDeadline = AddMilliseconds(now, RepeatPeriodMs);
@@ -37,6 +50,10 @@ int NextTimeoutMs(const LoopTimers& timers) {
     if (timers.repeatRunning) {
         int repeat = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), timers.repeatDeadline);
         if (repeat < timeout) timeout = repeat;
+    }
+    if (timers.tooltipRunning) {
+        int tooltip = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), timers.tooltipDeadline);
+        if (tooltip < timeout) timeout = tooltip;
     }
     return timeout;
 }

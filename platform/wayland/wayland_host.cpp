@@ -31,6 +31,14 @@ void WaylandHost::StopRepeatTimer() {
     StopRepeat(wayland.timers);
 }
 
+void WaylandHost::StartTooltipTimer() {
+    StartTooltip(wayland.timers);
+}
+
+void WaylandHost::StopTooltipTimer() {
+    StopTooltip(wayland.timers);
+}
+
 void WaylandHost::OpenAddress(std::u16string_view address) {
     OpenLink(address);
 }

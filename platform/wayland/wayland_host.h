@@ -13,6 +13,8 @@ public:
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
+    void StartTooltipTimer() override;
+    void StopTooltipTimer() override;
     // The compositor keeps the pointer's events on the surface from a press to its
     // release by itself; there is nothing to take or give back.
     void CapturePointer() override {}
@@ -22,6 +24,8 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
+    // The layer surface does not remember its settings yet: nothing is written.
+    void SaveSettings(std::string_view) override {}
 
 private:
     WaylandWindow& wayland;

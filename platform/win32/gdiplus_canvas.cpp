@@ -1,5 +1,7 @@
 #include "platform/win32/gdiplus_canvas.h"
 
+#include <algorithm>
+
 #include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
@@ -69,6 +71,35 @@ void GdiplusCanvas::DrawText(const TextOp& op) {
     if (!painting_ || !font) return;
     const std::array<TextCopy, 5> copies = CopiesOf(op);
     texts_.Draw(*font, op.text, copies, Target(), clip_);
+}
+
+// A fill is drawn straight onto the surface, within the painted area.
+void GdiplusCanvas::Fill(const FillOp& op) {
+    const Rect a = op.area;
+    if (!painting_ || IsEmpty(Intersection(a, clip_)) || !Graphics()) return;
+    const float d = 2.0f * static_cast<float>(std::min({op.radius, (a.right - a.left) / 2, (a.bottom - a.top) / 2}));
+    const float left = static_cast<float>(a.left), top = static_cast<float>(a.top);
+    const float right = static_cast<float>(a.right), bottom = static_cast<float>(a.bottom);
+    Gdiplus::GpPath* path = nullptr;
+    GdipCreatePath(Gdiplus::FillModeAlternate, &path);
+    if (d > 0) {
+        GdipAddPathArc(path, right - d, top, d, d, 270.0f, 90.0f);
+        GdipAddPathArc(path, right - d, bottom - d, d, d, 0.0f, 90.0f);
+        GdipAddPathArc(path, left, bottom - d, d, d, 90.0f, 90.0f);
+        GdipAddPathArc(path, left, top, d, d, 180.0f, 90.0f);
+    } else {
+        GdipAddPathRectangle(path, left, top, right - left, bottom - top);
+    }
+    GdipClosePathFigure(path);
+    Gdiplus::GpSolidFill* brush = nullptr;
+    GdipCreateSolidFill(op.colour, &brush);
+    // Anti-aliased edges, as Cairo draws them; the mode stays for the rest of the paint,
+    // whose later ops are kept pictures or straight images and strings.
+    GdipSetSmoothingMode(graphics_, Gdiplus::SmoothingModeAntiAlias);
+    GdipFillPath(graphics_, brush, path);
+    GdipDeleteBrush(brush);
+    GdipDeletePath(path);
+    Flush();
 }
 
 float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {

@@ -36,6 +36,7 @@ public:
 
     void DrawImage(const ImageOp& op) override;
     void DrawText(const TextOp& op) override;
+    void Fill(const FillOp& op) override;
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     Rect TextBounds(const TextOp& op) override;  // the ink of the text and its shadow, exactly
 

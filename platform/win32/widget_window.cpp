@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "app/app_context.h"
+#include "app/settings.h"
 #include "app/timers.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/win32_host.h"
@@ -37,6 +38,40 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
     SetWindowLongPtrW(window, GWL_STYLE, style);
 }
 
+// Whole notches; a smooth wheel's smaller deltas add up until they make one. Up, away
+// from the user, is a positive delta and steps back.
+void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
+    Win32Host& host = HostOf(window);
+    host.wheelRemainder += GET_WHEEL_DELTA_WPARAM(wParam);
+    const int notches = host.wheelRemainder / WHEEL_DELTA;
+    host.wheelRemainder %= WHEEL_DELTA;
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // screen pixels
+    ScreenToClient(window, &point);
+    OnMouseWheel(*host.context, host, Point{point.x, point.y}, -notches, (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
+}
+
+bool OnKey(HWND window, WPARAM key) {
+    NavigationKey navigation;
+    switch (key) {
+    case VK_LEFT: navigation = NavigationKey::left; break;
+    case VK_RIGHT: navigation = NavigationKey::right; break;
+    case VK_UP: navigation = NavigationKey::up; break;
+    case VK_DOWN: navigation = NavigationKey::down; break;
+    case VK_PRIOR: navigation = NavigationKey::pageUp; break;
+    case VK_NEXT: navigation = NavigationKey::pageDown; break;
+    case VK_HOME: navigation = NavigationKey::home; break;
+    default: return false;
+    }
+    OnKeyDown(*HostOf(window).context, HostOf(window), navigation);
+    return true;
+}
+
+// The window's top left on the screen, after every move: the settings remember it.
+void OnMove(HWND window) {
+    RECT rect;
+    if (GetWindowRect(window, &rect)) OnWindowMoved(*HostOf(window).context, Point{rect.left, rect.top});
+}
+
 void OnPaint(HWND window) {
     // Every paint shows the frame of the state as it is now; the paint context and region
     // are not used, since the frame shown tells what changed.
@@ -60,8 +95,19 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         OnPaint(window);
         return 0;
     case WM_TIMER:
+        if (wParam == TooltipTimerId) KillTimer(window, TooltipTimerId);  // one-shot
         OnTimer(*HostOf(window).context, HostOf(window), static_cast<int>(wParam));
         return 0;
+    case WM_MOVE:
+    case WM_EXITSIZEMOVE:
+        OnMove(window);
+        return 0;
+    case WM_MOUSEWHEEL:
+        OnWheel(window, wParam, lParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (OnKey(window, wParam)) return 0;
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_MOUSEMOVE:
         OnMouseMove(*HostOf(window).context, HostOf(window), PointOf(lParam));
         return 0;

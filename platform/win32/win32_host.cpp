@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/timers.h"
+#include "platform/win32/settings_file.h"
 
 void Win32Host::Invalidate(Rect area) {
     RECT rect{area.left, area.top, area.right, area.bottom};
@@ -24,6 +25,14 @@ void Win32Host::StartRepeatTimer() {
 
 void Win32Host::StopRepeatTimer() {
     KillTimer(window, RepeatTimerId);
+}
+
+void Win32Host::StartTooltipTimer() {
+    SetTimer(window, TooltipTimerId, TooltipDelayMs, nullptr);  // a running one starts again
+}
+
+void Win32Host::StopTooltipTimer() {
+    KillTimer(window, TooltipTimerId);
 }
 
 void Win32Host::CapturePointer() {
@@ -58,4 +67,8 @@ LocalTime Win32Host::Now() {
 
 int32_t Win32Host::ScreenWidth() {
     return GetSystemMetrics(SM_CXSCREEN);
+}
+
+void Win32Host::SaveSettings(std::string_view text) {
+    if (!settingsPath.empty()) WriteSettingsFile(settingsPath, text);
 }

@@ -1,6 +1,7 @@
 // The widget window's services on Windows: each Host call maps to one or two Win32 calls.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_api.h"
@@ -18,6 +19,8 @@ public:
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
+    void StartTooltipTimer() override;
+    void StopTooltipTimer() override;
     void CapturePointer() override;
     void ReleasePointer() override;
     void OpenAddress(std::u16string_view address) override;
@@ -25,10 +28,13 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
+    void SaveSettings(std::string_view text) override;  // a failure leaves the widget without them
 
     HINSTANCE instance;             // the program's module: its resources and its window class
     HWND window = nullptr;          // set when the window is created
     AppContext* context = nullptr;  // the record that every frame is rendered from
     SkinPictures pictures{};        // decoded once at start
     std::unique_ptr<FramePainter> painter;  // made with the window, kept for its life
+    std::wstring settingsPath;      // empty: nowhere to keep them
+    int wheelRemainder = 0;         // of a wheel turned by less than a notch
 };

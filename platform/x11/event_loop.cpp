@@ -1,9 +1,12 @@
 #include "platform/x11/event_loop.h"
 
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <array>
 
+#include "app/settings.h"
+#include "app/timers.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_render.h"
 #include "ui/host.h"
@@ -31,8 +34,20 @@ void OnMotion(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     ResetCursorAfterMove(x11);
 }
 
+// Buttons 4 and 5 are the wheel's notches, up and down.
+constexpr unsigned WheelUp = 4;
+constexpr unsigned WheelDown = 5;
+
 void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
+    const Point point{event.xbutton.x, event.xbutton.y};
+    if (event.xbutton.button == WheelUp || event.xbutton.button == WheelDown) {
+        OnMouseWheel(context, host, point, event.xbutton.button == WheelUp ? -1 : 1,
+                     (event.xbutton.state & ShiftMask) != 0);
+        return;
+    }
     if (event.xbutton.button != Button1) return;
+    // A click gives the widget the keyboard, for the navigation keys.
+    XSetInputFocus(x11.display, x11.window, RevertToParent, event.xbutton.time);
     x11.pressRootX = event.xbutton.x_root;
     x11.pressRootY = event.xbutton.y_root;
     x11.pressTime = event.xbutton.time;
@@ -48,6 +63,36 @@ void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     }
     OnButtonUp(context, host, Point{event.xbutton.x, event.xbutton.y});
     UngrabPointer(x11);  // whatever the handler did, no grab outlives the button
+}
+
+void OnKey(X11Window&, AppContext& context, Host& host, XEvent& event) {
+    struct KeyMap {
+        KeySym symbol;
+        NavigationKey key;
+    };
+    // The keypad's keys with Num Lock off count as well.
+    constexpr KeyMap Keys[] = {
+        {XK_Left, NavigationKey::left},          {XK_KP_Left, NavigationKey::left},
+        {XK_Right, NavigationKey::right},        {XK_KP_Right, NavigationKey::right},
+        {XK_Up, NavigationKey::up},              {XK_KP_Up, NavigationKey::up},
+        {XK_Down, NavigationKey::down},          {XK_KP_Down, NavigationKey::down},
+        {XK_Page_Up, NavigationKey::pageUp},     {XK_KP_Page_Up, NavigationKey::pageUp},
+        {XK_Page_Down, NavigationKey::pageDown}, {XK_KP_Page_Down, NavigationKey::pageDown},
+        {XK_Home, NavigationKey::home},          {XK_KP_Home, NavigationKey::home},
+    };
+    const KeySym symbol = XLookupKeysym(&event.xkey, 0);
+    for (const KeyMap& map : Keys)
+        if (map.symbol == symbol) OnKeyDown(context, host, map.key);
+}
+
+// The window's place on the root, wherever a window manager has put its frame: the
+// settings remember it.
+void OnConfigure(X11Window& x11, AppContext& context, Host&, XEvent& event) {
+    if (event.xconfigure.window != x11.window) return;
+    int x = 0, y = 0;
+    Window child;
+    if (XTranslateCoordinates(x11.display, x11.window, x11.root, 0, 0, &x, &y, &child))
+        OnWindowMoved(context, Point{x, y});
 }
 
 void OnClientMessage(X11Window& x11, AppContext&, Host&, XEvent& event) {
@@ -70,6 +115,8 @@ constexpr std::array<EventHandler, LASTEvent> MakeHandlers() {
     handlers[MotionNotify] = OnMotion;
     handlers[ButtonPress] = OnPress;
     handlers[ButtonRelease] = OnRelease;
+    handlers[KeyPress] = OnKey;
+    handlers[ConfigureNotify] = OnConfigure;
     handlers[ClientMessage] = OnClientMessage;
     handlers[DestroyNotify] = OnDestroy;
     handlers[SelectionRequest] = OnSelectionRequest;

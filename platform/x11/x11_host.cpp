@@ -2,11 +2,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/posix/local_clock.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
+#include "platform/x11/settings_file.h"
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -26,6 +31,14 @@ void X11Host::StartRepeatTimer() {
 
 void X11Host::StopRepeatTimer() {
     StopRepeat(x11.timers);
+}
+
+void X11Host::StartTooltipTimer() {
+    StartTooltip(x11.timers);
+}
+
+void X11Host::StopTooltipTimer() {
+    StopTooltip(x11.timers);
 }
 
 void X11Host::CapturePointer() {
@@ -54,4 +67,12 @@ LocalTime X11Host::Now() {
 
 int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
+}
+
+void X11Host::SaveSettings(std::string_view text) {
+    const int error = settingsPath.empty() ? ENOENT : WriteSettingsFile(settingsPath, text);
+    if (error == 0 || saveFailureTold) return;
+    saveFailureTold = true;
+    std::fprintf(stderr, "veshtar-widget: cannot save the settings to %s: %s; the widget goes on without them\n",
+                 settingsPath.empty() ? "~/.config/veshtar (no HOME)" : settingsPath.c_str(), std::strerror(error));
 }

@@ -1,18 +1,23 @@
 // The widget's services on X11: repaints, timers, cursor, pointer grab, browser,
-// window move, clock and screen, all through the one X11Window record.
+// window move, clock, screen and settings file, all through the one X11Window record.
 #pragma once
+#include <string>
+
 #include "platform/x11/x11_window.h"
 #include "ui/host.h"
 
 class X11Host final : public Host {
 public:
-    X11Host(X11Window& x11, const AppContext& context) : x11(x11), context(context) {}
+    X11Host(X11Window& x11, const AppContext& context, std::string settingsPath)
+        : x11(x11), context(context), settingsPath(std::move(settingsPath)) {}
 
     void Invalidate(Rect area) override;
     void RenderNow() override;
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
+    void StartTooltipTimer() override;
+    void StopTooltipTimer() override;
     void CapturePointer() override;
     void ReleasePointer() override;
     void OpenAddress(std::u16string_view address) override;
@@ -20,8 +25,11 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
+    void SaveSettings(std::string_view text) override;  // a failure is told on stderr once
 
 private:
     X11Window& x11;
     const AppContext& context;
+    const std::string settingsPath;  // empty: nowhere to keep them
+    bool saveFailureTold = false;
 };

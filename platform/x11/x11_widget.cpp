@@ -1,15 +1,20 @@
 // The almanac widget on an X11 desktop. Builds the context, makes sure one copy runs
-// per user and display, prepares the skin and fonts, makes the window and runs the
-// loop until the window is closed.
+// per user and display, restores the remembered settings, prepares the skin and fonts,
+// makes the window and runs the loop until the window is closed.
 #include "platform/x11/x11_widget.h"
 
 #include <signal.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "app/app_context.h"
+#include "app/settings.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
+#include "platform/x11/monitors.h"
+#include "platform/x11/settings_file.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
@@ -22,9 +27,33 @@ int Fail(const char* what) {
     return 1;
 }
 
+// Starts the context from the settings file (or, with --reset, from the defaults,
+// written over the file at once). A file with bad lines is used as far as it is good
+// and named in one warning; a file that cannot be read is left alone.
+void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, const std::string& path,
+                               bool reset) {
+    const std::vector<Rect> monitors = MonitorRects(x11.display, x11.screen);
+    if (reset) {
+        RestoreSettings(context, WidgetSettings{}, monitors);
+        host.SaveSettings(SettingsText(context.savedSettings));
+        return;
+    }
+    if (path.empty()) return;
+    const SettingsFileRead file = ReadSettingsFile(path);
+    if (file.error != 0)
+        std::fprintf(stderr, "veshtar-widget: cannot read %s: %s; the defaults are used\n", path.c_str(),
+                     std::strerror(file.error));
+    if (!file.found) return;
+    const SettingsRead read = ParseSettings(file.text);
+    if (const std::string warning = SettingsWarning(path, read); !warning.empty())
+        std::fprintf(stderr, "veshtar-widget: %s\n", warning.c_str());
+    RestoreSettings(context, read.settings, monitors);
+}
+
+
 }  // namespace
 
-int RunX11Widget() {
+int RunX11Widget(bool reset) {
     signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
@@ -34,7 +63,8 @@ int RunX11Widget() {
     InstallXErrorHandler();
 
     AppContext context;
-    X11Host host(x11, context);
+    const std::string settingsPath = SettingsPath();
+    X11Host host(x11, context, settingsPath);
     ConstructAppContext(context, host);
 
     if (Window other = RunningCopyWindow(x11)) {
@@ -43,6 +73,8 @@ int RunX11Widget() {
         XCloseDisplay(x11.display);
         return 0;
     }
+
+    RestoreRememberedSettings(context, host, x11, settingsPath, reset);
 
     FrameRenderer frames;
     if (!frames.canvas.Complete()) return Fail("cannot decode the skin's images or make its fonts");
@@ -58,6 +90,7 @@ int RunX11Widget() {
     RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
     XMapWindow(x11.display, x11.window);
     RunEventLoop(x11, context, host);
+    SaveChangedSettings(context, host);  // the changes of the last second
 
     FreeAppContextLists(context);
     CloseX11Window(x11);

@@ -3,4 +3,4 @@
 
 // Runs the widget until its window is closed; the process's exit status: 0, or 1
 // when the display cannot be opened or the window not made (said in one line on stderr).
-int RunX11Widget();
+int RunX11Widget(bool reset);  // reset: start from the defaults and write them over the settings

@@ -119,7 +119,7 @@ bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     attributes.colormap = x11.colormap;
     attributes.border_pixel = 0;
     attributes.background_pixel = 0;
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                             StructureNotifyMask;
     x11.window = XCreateWindow(x11.display, x11.root, x, y, FrameWidth, FrameHeight, 0, x11.depth, InputOutput,
                                x11.visual, CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &attributes);

@@ -245,3 +245,31 @@ TEST(SkinPng, DecodesEveryEmbeddedImageAtItsManifestSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rounded fill: opaque inside, nothing outside its rectangle, the corners cut round,
+// a translucent colour premultiplied onto the transparent frame.
+TEST(CanvasFill, FillsTheRoundedRectangleOnly) {
+    CairoCanvas canvas = CanvasWith(CoordinateImage(1, 1));
+    FramePixels frame = DrawOnFrame(canvas, [&](Canvas& c) {
+        c.Fill(FillOp{Rect{10, 20, 60, 50}, 6, 0xFF2040C0});
+        c.Fill(FillOp{Rect{100, 20, 120, 40}, 0, 0x80FF0000});
+    });
+    const Pixel inside = frame.At(35, 35);
+    EXPECT_EQ(inside.a, 255);
+    EXPECT_EQ(inside.r, 0x20);
+    EXPECT_EQ(inside.b, 0xC0);
+    EXPECT_EQ(frame.At(10, 35).a, 255);  // the straight edges are whole pixels
+    EXPECT_EQ(frame.At(59, 49 - 6).a, 255);
+    EXPECT_EQ(frame.At(10, 20).a, 0);    // a corner is round
+    EXPECT_EQ(frame.At(59, 49).a, 0);
+    EXPECT_EQ(frame.At(9, 35).a, 0);
+    EXPECT_EQ(frame.At(60, 35).a, 0);
+    const Pixel half = frame.At(110, 30);
+    EXPECT_NEAR(half.a, 0x80, 1);
+    EXPECT_NEAR(half.r, 0x80, 1);  // premultiplied
+    EXPECT_EQ(frame.At(100, 20).a, half.a);  // radius 0: square corners
+}
+
+}  // namespace

@@ -58,6 +58,9 @@ TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
         {"--link", "-1"},
         {"--hover", "closebutton"},
         {"--press", "link"},
+        {"--tooltip", "2026-13-01"},
+        {"--tooltip", "2026-12-05", "--panels", "legend"},
+        {"--tooltip", "2026-11-05", "--date", "2026-12-18"},
         {"--date", "2026-12-18", "--date", "2026-12-19"},
         {"--bogus"},
         {"extra"},
@@ -138,6 +141,13 @@ TEST_F(RenderCommand, RendersTheStateAsked) {
     }
     EXPECT_GT(red, 10);
     EXPECT_NE(renderTo({"--hover", "link"}), plain);
+    // Saturday 5 December 2026 ends the grid's first row (y 170 to 200); its tooltip's
+    // dark panel lies below it.
+    const Pixel panel = renderTo({"--tooltip", "2026-12-05"}).At(192, 205);
+    EXPECT_EQ(panel.a, 255);
+    EXPECT_LT(panel.r, 0x50);
+    EXPECT_LT(panel.b, 0x70);
+    EXPECT_LT(plain.At(192, 205).a, 255);  // the grid's glass there lets the desktop through
     EXPECT_NE(renderTo({"--no-ten-fast-days"}), plain);
     EXPECT_NE(renderTo({"--link", "3"}), plain);
 }

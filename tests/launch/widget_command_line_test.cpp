@@ -26,13 +26,13 @@ TEST(WidgetCommandLine, ParsesEachFormAndNamesTheFaultOfBadOnes) {
          "bad --autostart value 'ON'; expected on, off or status"},
         {{"--autostart", ""}, WidgetAction::BadArguments, "bad --autostart value ''; expected on, off or status"},
         {{"--autostart=on"}, WidgetAction::BadArguments,
-         "unknown option '--autostart=on'; expected --autostart on|off|status, --help or --version"},
+         "unknown option '--autostart=on'; expected --reset, --autostart on|off|status, --help or --version"},
         {{"today"}, WidgetAction::BadArguments,
-         "unknown argument 'today'; expected --autostart on|off|status, --help or --version"},
+         "unknown argument 'today'; expected --reset, --autostart on|off|status, --help or --version"},
         {{"-"}, WidgetAction::BadArguments,
-         "unknown argument '-'; expected --autostart on|off|status, --help or --version"},
+         "unknown argument '-'; expected --reset, --autostart on|off|status, --help or --version"},
         {{"--bad\nline"}, WidgetAction::BadArguments,
-         "unknown option '--bad?line'; expected --autostart on|off|status, --help or --version"},
+         "unknown option '--bad?line'; expected --reset, --autostart on|off|status, --help or --version"},
         {{"--autostart", "on", "off"}, WidgetAction::BadArguments, "unexpected argument 'off' after '--autostart'"},
         {{"--version", "--help"}, WidgetAction::BadArguments, "unexpected argument '--help' after '--version'"},
     };
@@ -41,6 +41,42 @@ TEST(WidgetCommandLine, ParsesEachFormAndNamesTheFaultOfBadOnes) {
         std::string shown = c.args.empty() ? "(none)" : std::string(c.args[0]);
         EXPECT_EQ(command.action, c.action) << shown;
         EXPECT_EQ(command.error, c.error) << shown;
+    }
+}
+
+TEST(WidgetCommandLine, TakesTheStartOptionsTogetherAndTheBackendOnlyWhereThereIsAChoice) {
+    struct StartCase {
+        std::vector<std::string_view> args;
+        bool choosesBackend;
+        bool reset;
+        std::string_view backend;
+        std::string_view error;
+    };
+    const StartCase cases[] = {
+        {{"--reset"}, false, true, "", ""},
+        {{"--reset", "--reset"}, false, false, "", "'--reset' given twice"},
+        {{"--backend", "x11"}, false, false, "",
+         "unknown option '--backend'; expected --reset, --autostart on|off|status, --help or --version"},
+        {{"--backend", "wayland"}, true, false, "wayland", ""},
+        {{"--backend=x11", "--reset"}, true, true, "x11", ""},
+        {{"--reset", "--backend", "x11"}, true, true, "x11", ""},
+        {{"--backend"}, true, false, "", "--backend needs a window system: wayland or x11"},
+        {{"--backend="}, true, false, "", "--backend needs a window system: wayland or x11"},
+        {{"--backend", "mir"}, true, false, "", "unknown window system 'mir'; use --backend wayland or x11"},
+        {{"--backend", "x11", "--backend=wayland"}, true, false, "", "'--backend' given twice"},
+        {{"--reset", "--version"}, true, false, "", "'--version' stands alone"},
+        {{"x11"}, true, false, "",
+         "unknown argument 'x11'; expected --reset, --backend wayland|x11, --autostart on|off|status, --help or "
+         "--version"},
+    };
+    for (const StartCase& c : cases) {
+        const WidgetCommand command = ParseWidgetArguments(c.args, c.choosesBackend);
+        SCOPED_TRACE(std::string(c.args[0]));
+        EXPECT_EQ(command.error, c.error);
+        EXPECT_EQ(command.action, c.error.empty() ? WidgetAction::RunWidget : WidgetAction::BadArguments);
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(command.reset, c.reset);
+        EXPECT_EQ(command.backend, c.backend);
     }
 }
 

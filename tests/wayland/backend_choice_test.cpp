@@ -53,27 +53,9 @@ TEST(ChooseBackend, SaysWhyAForcedWaylandCannotRun) {
     EXPECT_NE(ChooseBackend(X11, WaylandStatus::NotSet, false).error.find("DISPLAY"), std::string::npos);
 }
 
-TEST(ParseWidgetArguments, TakesOneBackendInEitherSpelling) {
-    struct Case {
-        std::vector<const char*> argv;
-        std::optional<Backend> forced;
-        bool error;
-    };
-    const std::vector<Case> cases = {
-        {{"veshtar-widget"}, Auto, false},
-        {{"veshtar-widget", "--backend", "wayland"}, Wayland, false},
-        {{"veshtar-widget", "--backend=x11"}, X11, false},
-        {{"veshtar-widget", "--backend"}, Auto, true},
-        {{"veshtar-widget", "--backend", "mir"}, Auto, true},
-        {{"veshtar-widget", "--backend="}, Auto, true},
-        {{"veshtar-widget", "--wayland"}, Auto, true},
-        {{"veshtar-widget", "x11"}, Auto, true},
-    };
-    for (const Case& c : cases) {
-        const WidgetArguments arguments = ParseWidgetArguments(static_cast<int>(c.argv.size()), c.argv.data());
-        SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");
-        EXPECT_EQ(arguments.forced, c.forced);
-        EXPECT_EQ(!arguments.error.empty(), c.error) << arguments.error;
-        EXPECT_EQ(arguments.error.find('\n'), std::string::npos);
-    }
+TEST(BackendNamed, KnowsTheTwoWindowSystemsOnly) {
+    EXPECT_EQ(BackendNamed("wayland"), Wayland);
+    EXPECT_EQ(BackendNamed("x11"), X11);
+    EXPECT_EQ(BackendNamed("mir"), Auto);
+    EXPECT_EQ(BackendNamed("X11"), Auto);
 }

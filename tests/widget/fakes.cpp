@@ -29,6 +29,13 @@ std::vector<DrawnText> RecordingCanvas::Texts() const {
     return texts;
 }
 
+std::vector<FillOp> RecordingCanvas::Fills() const {
+    std::vector<FillOp> fills;
+    for (const DrawOp& op : ops)
+        if (const auto* fill = std::get_if<FillOp>(&op)) fills.push_back(*fill);
+    return fills;
+}
+
 std::optional<DrawnText> RecordingCanvas::FindText(std::u16string_view text) const {
     for (const DrawnText& drawn : Texts())
         if (drawn.text == text) return drawn;
@@ -44,6 +51,7 @@ void FakeHost::ClearRecords() {
     releases = 0;
     opened.clear();
     windowMoves = 0;
+    savedSettings.clear();
 }
 
 std::string Utf8(std::u16string_view text) {

@@ -28,6 +28,7 @@ public:
 
     void DrawImage(const ImageOp& op) override { ops.emplace_back(op); }
     void DrawText(const TextOp& op) override { ops.emplace_back(op); }
+    void Fill(const FillOp& op) override { ops.emplace_back(op); }
     // A cell-height-wide character, as 黑体 draws a Chinese one.
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     // The advance by the cell height, a pixel of room each side and the shadow's 2 pixels.
@@ -35,6 +36,7 @@ public:
 
     std::vector<ImageOp> Images() const;   // the image ops, in order
     std::vector<DrawnText> Texts() const;  // the text ops, in order
+    std::vector<FillOp> Fills() const;     // the fill ops, in order
     std::optional<DrawnText> FindText(std::u16string_view text) const;  // the first with this text
 };
 
@@ -52,6 +54,8 @@ public:
     int handCursors = 0;
     bool repeatTimerRunning = false;
     int repeatTimerStarts = 0;
+    bool tooltipTimerRunning = false;
+    std::vector<std::string> savedSettings;  // every text written, in order
     bool captured = false;
     int captures = 0;
     int releases = 0;
@@ -66,6 +70,9 @@ public:
         ++repeatTimerStarts;
     }
     void StopRepeatTimer() override { repeatTimerRunning = false; }
+    void StartTooltipTimer() override { tooltipTimerRunning = true; }
+    void StopTooltipTimer() override { tooltipTimerRunning = false; }
+    void SaveSettings(std::string_view text) override { savedSettings.emplace_back(text); }
     void CapturePointer() override {
         captured = true;
         ++captures;

@@ -41,6 +41,7 @@ public:
     explicit StraightCanvas(GdiplusCanvas& canvas) : canvas_(canvas) {}
     void DrawImage(const ImageOp& op) override { canvas_.DrawImageDirect(op); }
     void DrawText(const TextOp& op) override { canvas_.DrawTextDirect(op); }
+    void Fill(const FillOp& op) override { canvas_.Fill(op); }  // drawn straight already
     float TextAdvance(TextStyle style, std::u16string_view text) override { return canvas_.TextAdvance(style, text); }
     Rect TextBounds(const TextOp& op) override { return canvas_.TextBounds(op); }
 

@@ -182,3 +182,20 @@ TEST_F(GdiplusCanvasTest, ChineseTextGetsItsOwnGlyphsNotTheMissingGlyphBox) {
     EXPECT_NE(cell(1), cell(2));
     EXPECT_NE(cell(0), cell(1));
 }
+
+TEST_F(GdiplusCanvasTest, FillsTheRoundedRectangleOnly) {
+    canvas.Fill(FillOp{Rect{10, 20, 60, 50}, 6, Blue});
+    canvas.Fill(FillOp{Rect{100, 20, 120, 40}, 0, 0x80FF0000});
+    EXPECT_EQ(Pixel(35, 35), Blue);
+    EXPECT_EQ(Alpha(Pixel(10, 35)), 255u);  // the straight edges reach their pixels
+    EXPECT_EQ(Alpha(Pixel(10, 20)), 0u);    // a corner is round
+    EXPECT_EQ(Alpha(Pixel(59, 49)), 0u);
+    EXPECT_EQ(Alpha(Pixel(9, 35)), 0u);
+    EXPECT_EQ(Alpha(Pixel(61, 35)), 0u);
+    const uint32_t half = Pixel(110, 30);
+    EXPECT_NEAR(double(Alpha(half)), 128.0, 1.0);
+    EXPECT_NEAR(double((half >> 16) & 0xFF), 128.0, 1.0);  // premultiplied
+    Rect box = Touched();
+    EXPECT_GE(box.left, 9);
+    EXPECT_LE(box.right, 121);
+}

@@ -9,6 +9,11 @@
 #   second-copy   a second copy ends at once and brings back the first one's hidden window
 #   capture       an arrow held and released outside the window stops stepping
 #   drag          a drag on the top glass away from the buttons moves the window
+#   settings      moved, a panel hidden and the check box unticked, closed: the next start
+#                 comes back so from %APPDATA%\Veshtar\settings.ini of the prefix
+#   offscreen     a saved place beyond the screen comes back whole onto it (a file edited
+#                 with Windows line ends)
+#   wheel         the wheel over the grid steps the month, and back; after a click, Page Down
 set -euo pipefail
 case=$1
 session=$2
@@ -62,6 +67,12 @@ wait_for_exit() {
     status=0
     wait "$pid" || status=$?
 }
+
+# Every case starts without settings; the prefix is shared by the run's tests.
+roaming=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/AppData/Roaming' | head -n1)
+[[ -n $roaming ]] || fail "no AppData/Roaming in the prefix"
+settings_file=$roaming/Veshtar/settings.ini
+rm -rf "$roaming/Veshtar"
 
 read -r screen_width _ <<<"$(probe screen)"
 [[ $screen_width =~ ^[0-9]+$ ]] || fail "no screen width from the probe"
@@ -186,6 +197,67 @@ drag)
     report=$(probe find)
     grep -qx "rect=$((window_x - 50)),$((window_y + 40)),330,455" <<<"$report" ||
         fail "window not moved by (-50, 40): $(grep rect <<<"$report")"
+    ;;
+settings)
+    start_first_copy
+    xdotool mousemove $((window_x + 100)) $((window_y + 60)) mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((window_x + 100 - 10 * step)) $((window_y + 60 + 8 * step))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    window_x=$((window_x - 50)) window_y=$((window_y + 40))
+    xdotool mousemove $((window_x + 201)) $((window_y + 70)) click 1   # hitPanelToggle
+    sleep 0.3
+    xdotool mousemove $((window_x + 219)) $((window_y + 62)) click 1   # tenFastDaysCheck
+    sleep 1.5   # a clock tick writes the changes
+    [[ -f $settings_file ]] || fail "no settings file in $roaming"
+    for line in "x = $window_x" "y = $window_y" "hit_panel = false" "ten_fast_days = false" "main_panel = true"; do
+        grep -qx "$line" "$settings_file" || fail "no \"$line\" in: $(cat "$settings_file")"
+    done
+    xdotool mousemove $((window_x + 198)) $((window_y + 18)) click 1
+    wait_for_exit "$widget_pid" 10
+    [[ $status == 0 ]] || fail "close button ended the program with status $status"
+    start_first_copy
+    report=$(probe find)
+    grep -qx "rect=$window_x,$window_y,330,455" <<<"$report" || fail "not back in place: $(grep rect <<<"$report")"
+    [[ $(screen_pixel 100 440) == "#000000" ]] || fail "the hit list panel came back"
+    [[ $(screen_pixel 100 300) != "#000000" ]] || fail "the main panel went"
+    ;;
+offscreen)
+    mkdir -p "$(dirname "$settings_file")"
+    printf '[widget]\r\nx = 5000\r\ny = 40\r\nlegend_panel = false\r\n' >"$settings_file"
+    start_first_copy
+    report=$(probe find)
+    window_x=$((screen_width - 330)) window_y=40
+    grep -qx "rect=$window_x,$window_y,330,455" <<<"$report" ||
+        fail "not pulled back onto the screen: $(grep rect <<<"$report")"
+    [[ $(screen_pixel 270 200) == "#000000" ]] || fail "the legend panel is shown"
+    ;;
+wheel)
+    start_first_copy
+    caption() { import -window root -crop "34x16+$((window_x + 116))+$((window_y + 114))" "$work/$1.png"; }
+    caption before
+    xdotool mousemove $((window_x + 100)) $((window_y + 250)) click 5
+    sleep 0.5
+    caption down
+    xdotool click 4
+    sleep 0.5
+    caption up
+    [[ $(compare -metric AE "$work/before.png" "$work/down.png" null: 2>&1 || true) != 0 ]] ||
+        fail "the wheel did not step the month"
+    [[ $(compare -metric AE "$work/before.png" "$work/up.png" null: 2>&1 || true) == 0 ]] ||
+        fail "the wheel up did not step back"
+    # A click on the main glass away from the arrows gives the widget the keys.
+    xdotool mousemove $((window_x + 60)) $((window_y + 105)) click 1
+    sleep 0.3
+    xdotool key Next
+    sleep 0.5
+    caption key
+    [[ $(compare -metric AE "$work/before.png" "$work/key.png" null: 2>&1 || true) != 0 ]] ||
+        fail "Page Down did not step the month"
     ;;
 *)
     fail "unknown case $case"

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     AppContext context;
-    X11Host host(x11, context);
+    X11Host host(x11, context, "");
     ConstructAppContext(context, host);
     FrameRenderer renderer;
     x11.frames = &renderer;

@@ -8,9 +8,11 @@ set -euo pipefail
 case_name=$1 mode=$2 widget=$3 cursor_probe=$4
 
 readonly ScreenWidth=1280 ScreenHeight=800
-readonly WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself
+WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself without settings
 
 work=$(mktemp -d)
+# The widget keeps its settings here, never in the home of whoever runs the tests.
+export XDG_CONFIG_HOME=$work/widget-config
 pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
@@ -21,6 +23,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL ($case_name, $mode): $*" >&2
+  [[ -s $work/widget.err ]] && sed 's/^/  widget: /' "$work/widget.err" >&2
   if [[ -n ${xvfb_pid:-} ]]; then
     echo "  Xvfb on ${DISPLAY:-}: $(kill -0 "$xvfb_pid" 2>/dev/null && echo running || echo ended);" \
       "socket $(ls /tmp/.X11-unix/X"${DISPLAY#:}" 2>&1); now $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent)" >&2
@@ -69,7 +72,7 @@ is_viewable() { [[ $(map_state) == IsViewable ]]; }
 # Starts the widget in the work folder (its icon file is read from there), with the
 # environment settings given.
 start_widget() {
-  (cd "$work" && exec env "$@" "$widget") &
+  (cd "$work" && exec env "$@" "$widget" 2>>"$work/widget.err") &
   widget_pid=$!
   pids+=("$widget_pid")
   wait_for_start is_viewable || fail "no widget window"
@@ -367,6 +370,111 @@ case_links_without_xdg_open() {
   local normal; normal=$(region 188 10 20 17)
   move_to $CloseX $CloseY
   region_changes "$normal" 188 10 20 17 || fail "the widget stopped answering"
+}
+
+# Settings: $XDG_CONFIG_HOME/veshtar/settings.ini of the test's own folder.
+settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
+readonly HitToggleX=201 HitToggleY=70 CheckX=219 CheckY=62
+readonly CheckBox="212 55 14 14"
+window_at() { window_info_has "Absolute upper-left X:  $1$" && window_info_has "Absolute upper-left Y:  $2$"; }
+settings_has() { grep -qx "$1" "$settings_file"; }
+
+# Moved, a panel hidden, the check box unticked, closed: the next start looks the same.
+case_remembers() {
+  start_widget
+  local ticked; ticked=$(region $CheckBox)
+  move_to $DragX $DragY
+  xdotool mousedown 1
+  for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
+  xdotool mouseup 1
+  WinX=$((WinX - 200)) WinY=$((WinY + 100))
+  wait_for window_at $WinX $WinY || fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  click_at $HitToggleX $HitToggleY
+  wait_for pixel_is 100 440 '#FFFFFF' || fail "the hit list panel did not go"
+  click_at $CheckX $CheckY
+  region_changes "$ticked" $CheckBox || fail "the check box did not change"
+  local unticked; unticked=$(region $CheckBox)
+  # Written within a second of the changes, before any exit.
+  wait_for_start settings_has "ten_fast_days = false" || fail "nothing saved: $(cat "$settings_file" 2>&1)"
+  settings_has "x = $WinX" && settings_has "y = $WinY" || fail "place not saved: $(cat "$settings_file")"
+  settings_has "hit_panel = false" || fail "panel not saved: $(cat "$settings_file")"
+  click_at $CloseX $CloseY
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "the close button ended the widget with status $widget_status"
+
+  start_widget
+  window_at $WinX $WinY || fail "not back in place: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  [[ $(pixel 100 440) == '#FFFFFF' ]] || fail "the hit list panel came back"
+  [[ $(pixel 100 300) != '#FFFFFF' ]] || fail "the main panel went"
+  [[ $(region $CheckBox) == "$unticked" ]] || fail "the check box is ticked again"
+  [[ ! -s $work/widget.err ]] || fail "warnings: $(cat "$work/widget.err")"
+}
+
+# A place on no monitor comes back whole on the screen; a bad file is used as far as
+# it is good, with one warning naming its first bad line.
+case_bad_settings() {
+  mkdir -p "$(dirname "$settings_file")"
+  printf '[widget]\nx = 5000\ny = 40\nlegend_panel = perhaps\n\x01\x02junk\nhit_panel = false\n' >"$settings_file"
+  WinX=$((ScreenWidth - 330)) WinY=40
+  start_widget
+  window_at $WinX $WinY || fail "not pulled onto the screen: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  wait_for pixel_is 100 440 '#FFFFFF' || fail "the good hit_panel line was not used"
+  [[ $(pixel 270 200) != '#FFFFFF' ]] || fail "the bad legend_panel value did not fall back to shown"
+  [[ $(wc -l <"$work/widget.err") == 1 ]] || fail "not one warning: $(cat "$work/widget.err")"
+  grep -qF "$settings_file:4: bad value \"perhaps\" for legend_panel" "$work/widget.err" ||
+    fail "the warning: $(cat "$work/widget.err")"
+}
+
+# RandR's monitors, not the screen, decide: two of them, the right one 400 pixels high.
+# A place whose lower part hangs below that one comes back onto it, as high as it goes.
+case_monitors() {
+  xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null
+  xrandr --setmonitor right 640/169x400/106+640+0 none >/dev/null
+  mkdir -p "$(dirname "$settings_file")"
+  printf '[widget]\nx = 700\ny = 300\n' >"$settings_file"
+  WinX=700 WinY=0
+  start_widget
+  window_at $WinX $WinY || fail "not pulled onto the right monitor: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+}
+
+# A folder that takes no file is told once, and the widget goes on.
+case_settings_unwritable() {
+  start_widget XDG_CONFIG_HOME=/proc/self/veshtar-test
+  click_at $CheckX $CheckY
+  sleep 1.3
+  click_at $CheckX $CheckY
+  sleep 1.3
+  kill -0 "$widget_pid" || fail "the widget ended"
+  [[ $(grep -c 'cannot save the settings' "$work/widget.err") == 1 ]] ||
+    fail "not told once: $(cat "$work/widget.err")"
+}
+
+# The wheel over the grid steps the month; a click gives the keys, which step it too.
+case_wheel_and_keys() {
+  start_widget
+  local shown; shown=$(region $MonthCaption)
+  move_to 100 250
+  xdotool click 5
+  region_changes "$shown" $MonthCaption || fail "the wheel did not change the month caption"
+  xdotool click 4
+  wait_for region_is "$shown" $MonthCaption || fail "wheel up did not step back"
+  click_at 60 105   # the main glass away from the arrows: the focus, and nothing else
+  xdotool key Next
+  region_changes "$shown" $MonthCaption || fail "Page Down did not change the month caption"
+  xdotool key Prior
+  wait_for region_is "$shown" $MonthCaption || fail "Page Up did not step back"
+}
+
+# Resting on a day shows its tooltip below the cell; moving off puts it away.
+case_tooltip() {
+  start_widget
+  move_to 24 205
+  sleep 0.2
+  local bare; bare=$(region 20 240 180 40)
+  sleep 0.8
+  region_changes "$bare" 20 240 180 40 || fail "no tooltip after resting on a day"
+  move_to 60 40
+  wait_for region_is "$bare" 20 240 180 40 || fail "the tooltip stayed"
 }
 
 start_x

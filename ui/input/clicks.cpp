@@ -5,7 +5,9 @@
 
 #include "app/app_context.h"
 #include "app/navigation.h"
+#include "app/settings.h"
 #include "app/timers.h"
+#include "ui/frame_damage.h"
 #include "ui/host.h"
 #include "ui/input/input.h"
 
@@ -115,6 +117,12 @@ void ReleaseMainButtons(AppContext& context, Host& host, Point point) {
 }  // namespace
 
 void OnButtonDown(AppContext& context, Host& host, Point point) {
+    // A press puts the tooltip away; it comes back only after the pointer has left the cell.
+    if (context.tooltipDay != 0) {
+        context.tooltipDay = 0;
+        host.Invalidate(WholeFrame);
+    }
+    host.StopTooltipTimer();
     // Held from the press to the release, so that a release outside the window still
     // ends the auto-repeat and the pressed button; a window move holds the pointer itself.
     if (!Press(context, host, point)) host.CapturePointer();
@@ -123,7 +131,10 @@ void OnButtonDown(AppContext& context, Host& host, Point point) {
 void OnButtonUp(AppContext& context, Host& host, Point point) {
     host.StopRepeatTimer();
     host.ReleasePointer();
-    if (IsReleasedOn(context.closeButton, point)) host.ExitNow(0);
+    if (IsReleasedOn(context.closeButton, point)) {
+        SaveChangedSettings(context, host);  // the close button's way out skips every teardown
+        host.ExitNow(0);
+    }
     ReleaseTopButtons(context, host, point);
     if (context.mainPanelVisible) ReleaseMainButtons(context, host, point);
     if (context.legendPanelVisible && IsReleasedOn(context.tenFastDaysCheck, point)) {

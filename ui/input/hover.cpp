@@ -1,6 +1,9 @@
 // What lies under the pointer: hover frames of the buttons, the hand over the link
-// line, the press test of one button and the day test of the month grid.
+// line, the day cell that waits for its tooltip, the press test of one button and the
+// day test of the month grid.
 #include "app/app_context.h"
+#include "app/timers.h"
+#include "ui/frame_damage.h"
 #include "ui/host.h"
 #include "ui/input/input.h"
 #include "ui/month_layout.h"
@@ -21,7 +24,38 @@ void HoverElement(SkinElement& element, Host& host, Point point) {
     }
 }
 
+void HideTooltip(AppContext& context, Host& host) {
+    if (context.tooltipDay == 0) return;
+    context.tooltipDay = 0;
+    host.Invalidate(WholeFrame);
+}
+
+// A new cell under the pointer hides the tooltip of the old one and waits anew.
+void FollowDayHover(AppContext& context, Host& host, Point point) {
+    uint16_t day = 0;
+    if (context.mainPanelVisible)
+        day = DayAt(MonthGridOf(context.displayYear, context.displayMonth), point).value_or(0);
+    if (day == context.hoverDay) return;
+    context.hoverDay = day;
+    HideTooltip(context, host);
+    if (day != 0) host.StartTooltipTimer();
+    else host.StopTooltipTimer();
+}
+
 }  // namespace
+
+void OnTooltipDue(AppContext& context, Host& host) {
+    host.StopTooltipTimer();  // one-shot
+    if (context.hoverDay == 0 || context.hoverDay == context.tooltipDay) return;
+    context.tooltipDay = context.hoverDay;
+    host.Invalidate(WholeFrame);
+}
+
+void EndDayHover(AppContext& context, Host& host) {
+    context.hoverDay = 0;
+    host.StopTooltipTimer();
+    HideTooltip(context, host);
+}
 
 void OnMouseMove(AppContext& context, Host& host, Point point) {
     // Buttons of hidden panels follow the pointer too; they are simply not drawn.
@@ -45,6 +79,7 @@ void OnMouseMove(AppContext& context, Host& host, Point point) {
         context.linkHover = false;
         host.Invalidate(context.linkRect);
     }
+    FollowDayHover(context, host, point);
 }
 
 bool PressElement(SkinElement& element, Host& host, Point point) {

@@ -1,6 +1,8 @@
-// Pointer handling: hover feedback, presses and the commands behind every click.
-// Points are window pixels, signed.
+// Pointer and keyboard handling: hover feedback with the day tooltip, presses and the
+// commands behind every click, the wheel and the navigation keys. Points are window
+// pixels, signed.
 #pragma once
+#include <cstdint>
 
 #include "ui/geometry.h"
 
@@ -11,6 +13,20 @@ class Host;
 void OnMouseMove(AppContext& context, Host& host, Point point);
 void OnButtonDown(AppContext& context, Host& host, Point point);
 void OnButtonUp(AppContext& context, Host& host, Point point);
+
+// Wheel notches over the point: negative turned up (away from the user), positive down.
+// Over the main glass they step the month, up back and down forward; with Shift the year.
+void OnMouseWheel(AppContext& context, Host& host, Point point, int32_t notches, bool shift);
+
+enum class NavigationKey : uint8_t { left, right, up, down, pageUp, pageDown, home };
+// A key pressed while the widget has the keyboard focus: Left and Right step a day, Up
+// and Down a week, Page Up and Page Down a month, Home shows today.
+void OnKeyDown(AppContext& context, Host& host, NavigationKey key);
+
+// The tooltip timer has run out: the day under the pointer shows its tooltip.
+void OnTooltipDue(AppContext& context, Host& host);
+// The pointer has left the window: no day is under it any more.
+void EndDayHover(AppContext& context, Host& host);
 
 // The press test of a skin element: a press on it marks it pressed, a press elsewhere
 // clears its hover or press; each change asks for a repaint of it. True when a press

@@ -1,0 +1,205 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+
+#include "app/app_context.h"
+#include "ui/host.h"
+
+namespace {
+
+// A saved coordinate beyond this lies on no monitor of any size; it is a bad value.
+constexpr int32_t MaxCoordinate = 1'000'000;
+constexpr std::string_view Section = "widget";
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// A piece of the file as it can be shown in one terminal line: at most 32 bytes, and
+// every byte outside printable ASCII as '?', so junk and broken UTF-8 print harmlessly.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (char c : text.substr(0, 32)) shown += c >= 0x20 && c < 0x7F ? c : '?';
+    if (text.size() > 32) shown += "...";
+    return shown;
+}
+
+// The pieces one after the other (GCC 12 sees a false overlap in chains of operator+).
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text += piece;
+    return text;
+}
+
+std::optional<bool> ParseFlag(std::string_view value) {
+    if (value == "true" || value == "1") return true;
+    if (value == "false" || value == "0") return false;
+    return std::nullopt;
+}
+
+std::optional<int32_t> ParseCoordinate(std::string_view value) {
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+    if (number < -MaxCoordinate || number > MaxCoordinate) return std::nullopt;
+    return number;
+}
+
+struct FlagKey {
+    std::string_view name;
+    bool WidgetSettings::*flag;
+};
+
+constexpr FlagKey FlagKeys[] = {
+    {"main_panel", &WidgetSettings::mainPanelVisible},
+    {"legend_panel", &WidgetSettings::legendPanelVisible},
+    {"hit_panel", &WidgetSettings::hitPanelVisible},
+    {"ten_fast_days", &WidgetSettings::tenFastDaysOn},
+};
+
+// Takes one "key = value" of the [widget] section; the problem, or empty when it is good.
+std::string ApplyKey(std::string_view key, std::string_view value, WidgetSettings& settings) {
+    if (key == "x" || key == "y") {
+        const std::optional<int32_t> number = ParseCoordinate(value);
+        if (!number) return Joined({"bad value \"", Shown(value), "\" for ", key, " (a whole number of pixels)"});
+        (key == "x" ? settings.windowX : settings.windowY) = number;
+        return {};
+    }
+    for (const FlagKey& flagKey : FlagKeys) {
+        if (key != flagKey.name) continue;
+        const std::optional<bool> flag = ParseFlag(value);
+        if (!flag) return Joined({"bad value \"", Shown(value), "\" for ", key, " (true or false)"});
+        settings.*flagKey.flag = *flag;
+        return {};
+    }
+    return Joined({"unknown key \"", Shown(key), "\""});
+}
+
+// The problem of one line, or empty; `inSection` follows the section headers.
+std::string ReadLine(std::string_view line, bool& inSection, WidgetSettings& settings) {
+    line = Trimmed(line);
+    if (line.empty() || line[0] == '#' || line[0] == ';') return {};
+    if (line[0] == '[') {
+        inSection = line.size() >= 2 && line.back() == ']' && Trimmed(line.substr(1, line.size() - 2)) == Section;
+        if (inSection) return {};
+        return Joined({"unknown section ", Shown(line)});
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return "not a \"key = value\" line";
+    // Keys of another section, or before any, belong to no setting of the widget.
+    if (!inSection) return Joined({"\"", Shown(Trimmed(line.substr(0, equals))), "\" outside the [widget] section"});
+    return ApplyKey(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)), settings);
+}
+
+}  // namespace
+
+SettingsRead ParseSettings(std::string_view text) {
+    SettingsRead read;
+    if (text.size() > MaxSettingsBytes) {
+        read.problem = Joined({"larger than ", std::to_string(MaxSettingsBytes / 1024), " KiB, not read"});
+        return read;
+    }
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark from an editor
+    bool inSection = false;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::string problem = ReadLine(line, inSection, read.settings);
+        if (!problem.empty() && read.firstBadLine == 0) {
+            read.firstBadLine = lineNumber;
+            read.problem = std::move(problem);
+        }
+    }
+    return read;
+}
+
+std::string SettingsText(const WidgetSettings& settings) {
+    auto flag = [](bool on) { return on ? "true" : "false"; };
+    std::string text =
+        "# Veshtar: the widget's place and panels, written when they change.\n"
+        "# Edit it while the widget is closed; a bad value falls back to its default.\n"
+        "[widget]\n";
+    if (settings.windowX) text += Joined({"x = ", std::to_string(*settings.windowX), "\n"});
+    if (settings.windowY) text += Joined({"y = ", std::to_string(*settings.windowY), "\n"});
+    for (const FlagKey& key : FlagKeys) text += Joined({key.name, " = ", flag(settings.*key.flag), "\n"});
+    return text;
+}
+
+std::string SettingsWarning(std::string_view path, const SettingsRead& read) {
+    if (read.problem.empty()) return {};
+    const std::string number = std::to_string(read.firstBadLine);
+    return Joined({path, read.firstBadLine > 0 ? ":" : "", read.firstBadLine > 0 ? number : "", ": ", read.problem,
+                   "; bad values are left at their defaults"});
+}
+
+WidgetSettings SettingsOf(const AppContext& context) {
+    return WidgetSettings{context.windowX,           context.windowY,         context.mainPanelVisible,
+                          context.legendPanelVisible, context.hitPanelVisible, context.tenFastDaysOn};
+}
+
+void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::span<const Rect> monitors) {
+    if (settings.windowX || settings.windowY) {
+        const Point wanted{settings.windowX.value_or(context.windowX), settings.windowY.value_or(context.windowY)};
+        const Point placed = PlaceOnMonitors(wanted, monitors);
+        context.windowX = placed.x;
+        context.windowY = placed.y;
+    }
+    context.mainPanelVisible = settings.mainPanelVisible;
+    // As the toggles keep it: the legend and the hit list show only with the main panel.
+    context.legendPanelVisible = settings.mainPanelVisible && settings.legendPanelVisible;
+    context.hitPanelVisible = settings.mainPanelVisible && settings.hitPanelVisible;
+    context.tenFastDaysOn = settings.tenFastDaysOn;
+    context.savedSettings = SettingsOf(context);
+}
+
+void SaveChangedSettings(AppContext& context, Host& host) {
+    const WidgetSettings now = SettingsOf(context);
+    if (now == context.savedSettings) return;
+    // A write that fails is not tried again until the next change: the platform says
+    // why once, and the widget goes on without remembering.
+    host.SaveSettings(SettingsText(now));
+    context.savedSettings = now;
+}
+
+void OnWindowMoved(AppContext& context, Point position) {
+    context.windowX = position.x;
+    context.windowY = position.y;
+}
+
+Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors) {
+    if (monitors.empty()) return wanted;
+    const Rect window{wanted.x, wanted.y, wanted.x + FrameWidth, wanted.y + FrameHeight};
+    auto onSomeMonitor = [&](Point corner) {
+        return std::any_of(monitors.begin(), monitors.end(), [&](const Rect& m) { return PointInRect(m, corner); });
+    };
+    if (onSomeMonitor({window.left, window.top}) && onSomeMonitor({window.right - 1, window.top}) &&
+        onSomeMonitor({window.left, window.bottom - 1}) && onSomeMonitor({window.right - 1, window.bottom - 1}))
+        return wanted;
+
+    // The monitor it overlaps most; overlapping none, the one nearest to it.
+    auto overlap = [&](const Rect& m) {
+        const Rect common = Intersection(window, m);
+        return int64_t{common.right - common.left} * (common.bottom - common.top);
+    };
+    auto distance = [&](const Rect& m) {
+        const int64_t dx = std::max({int64_t{m.left} - window.right, int64_t{window.left} - m.right, int64_t{0}});
+        const int64_t dy = std::max({int64_t{m.top} - window.bottom, int64_t{window.top} - m.bottom, int64_t{0}});
+        return dx * dx + dy * dy;
+    };
+    const Rect* best = &monitors.front();
+    for (const Rect& m : monitors) {
+        const int64_t a = overlap(m), b = overlap(*best);
+        if (a > b || (a == b && a == 0 && distance(m) < distance(*best))) best = &m;
+    }
+    // A monitor smaller than the window shows its top left part.
+    const int32_t x = std::max(best->left, std::min(wanted.x, best->right - FrameWidth));
+    const int32_t y = std::max(best->top, std::min(wanted.y, best->bottom - FrameHeight));
+    return Point{x, y};
+}

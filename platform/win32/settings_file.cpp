@@ -1,0 +1,82 @@
+#include "platform/win32/settings_file.h"
+
+#include "platform/win32/gdiplus_api.h"  // windows.h, before the shell's header
+
+#include <shlobj.h>
+
+#include "app/settings.h"
+
+namespace {
+
+// Closes the handle at the end of the scope.
+struct FileHandle {
+    HANDLE handle;
+    ~FileHandle() {
+        if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    }
+};
+
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& r = info.rcMonitor;
+        reinterpret_cast<std::vector<Rect>*>(found)->push_back(Rect{r.left, r.top, r.right, r.bottom});
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::wstring SettingsPath() {
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        if (SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return {};
+    }
+    return std::wstring(folder) + L"\\Veshtar\\settings.ini";
+}
+
+std::optional<std::string> ReadSettingsFile(const std::wstring& path) {
+    FileHandle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (file.handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string text(MaxSettingsBytes + 1, '\0');
+    size_t filled = 0;
+    DWORD got = 0;
+    while (filled < text.size() &&
+           ReadFile(file.handle, text.data() + filled, static_cast<DWORD>(text.size() - filled), &got, nullptr) &&
+           got > 0)
+        filled += got;
+    text.resize(filled);
+    return text;
+}
+
+bool WriteSettingsFile(const std::wstring& path, std::string_view text) {
+    const size_t slash = path.rfind(L'\\');
+    if (path.empty() || slash == std::wstring::npos) return false;
+    const std::wstring folder = path.substr(0, slash);
+    if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
+
+    const std::wstring temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    bool written = false;
+    {
+        FileHandle file{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (file.handle == INVALID_HANDLE_VALUE) return false;
+        DWORD done = 0;
+        written = WriteFile(file.handle, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
+                  done == text.size() && FlushFileBuffers(file.handle);
+    }
+    if (written &&
+        MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(temporary.c_str());
+    return false;
+}
+
+std::vector<Rect> MonitorRects() {
+    std::vector<Rect> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}

@@ -1,0 +1,22 @@
+// The settings file on Windows: where it lives, reading it, and replacing it whole. The
+// widget model decides what goes into it and when.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/geometry.h"
+
+// %APPDATA%\Veshtar\settings.ini; empty when the system names no such folder.
+std::wstring SettingsPath();
+// The file's bytes, at most MaxSettingsBytes + 1 so that a larger file shows as one;
+// none when there is no file or it cannot be read.
+std::optional<std::string> ReadSettingsFile(const std::wstring& path);
+// Writes the text to a temporary file in the file's folder (made if missing), flushes
+// it and moves it over the file, so that a crash leaves the old file or the new one,
+// never a part. False when any step failed; the old file is then untouched.
+bool WriteSettingsFile(const std::wstring& path, std::string_view text);
+
+// Each monitor's rectangle on the virtual screen.
+std::vector<Rect> MonitorRects();
