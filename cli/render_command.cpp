@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
     "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
-    "                      [--press ELEMENT] -o FILE.png\n"
+    "                      [--press ELEMENT] [--background COLOUR] -o FILE.png\n"
     "One frame of the widget, 330 x 455 pixels with transparency, as its window shows it.\n"
     "\n"
     "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
@@ -35,6 +35,8 @@ constexpr std::string_view RenderHelp =
     "  --hover ELEMENT      the pointer over a skin element (closeButton, todayButton,\n"
     "                       monthNextButton, ...), or over the link caption: link\n"
     "  --press ELEMENT      a skin element held pressed\n"
+    "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
+    "                       left corner lies under the frame's\n"
     "  -o FILE.png          where to write the picture\n"
     "  --help               show this help\n";
 
@@ -67,6 +69,7 @@ constexpr std::string_view LinkName = "link";  // the link caption, for --hover 
 constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
+constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
 
@@ -87,6 +90,8 @@ struct RenderRequest {
     const NamedElement* hover = nullptr;
     bool hoverLink = false;
     const NamedElement* press = nullptr;
+    std::optional<uint32_t> backgroundColour;  // 0xRRGGBB
+    std::string_view backgroundFile;
     std::string_view output;
     bool help = false;
 };
@@ -126,6 +131,21 @@ bool ParsePanels(std::string_view list, RenderRequest& request) {
     }
 }
 
+// "#RRGGBB" as 0xRRGGBB.
+std::optional<uint32_t> ParseColour(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    uint32_t rgb = 0;
+    for (char c : text.substr(1)) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return std::nullopt;
+        rgb = rgb << 4 | static_cast<uint32_t>(digit);
+    }
+    return rgb;
+}
+
 const NamedElement* FindElement(std::string_view name) {
     for (const NamedElement& element : Elements) {
         if (element.name == name) return &element;
@@ -161,6 +181,14 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
     } else if (option == "--press") {
         request.press = FindElement(value);
         if (!request.press) return BadValue("element", value, AcceptedElements);
+    } else if (option == "--background") {
+        if (value.starts_with("#")) {
+            request.backgroundColour = ParseColour(value);
+            if (!request.backgroundColour) return BadValue("background", value, AcceptedBackgrounds);
+        } else {
+            if (value.empty()) return BadValue("background", value, AcceptedBackgrounds);
+            request.backgroundFile = value;
+        }
     } else {
         request.output = value;
         if (value.empty()) return "render: the output file name is empty";
@@ -169,7 +197,8 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 }
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--date", "--time", "--panels", "--link", "--hover", "--press", "-o"};
+    constexpr std::string_view ValueOptions[] = {"--date",  "--time",       "--panels", "--link",
+                                                 "--hover", "--press",      "--background", "-o"};
     std::vector<std::string_view> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -191,7 +220,7 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
             if (arg.size() > 1 && arg[0] == '-') {
                 return "render: unknown option " + Quoted(arg) +
                        "; options are --date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, "
-                       "-o, --help";
+                       "--background, -o, --help";
             }
             return "render: unexpected argument " + Quoted(arg) + "; see 'veshtar render --help'";
         }
@@ -230,6 +259,14 @@ int RunRender(std::span<const std::string_view> args) {
         output.buffer = RenderHelp;
         return FinishOutput(output);
     }
+    cairo_surface_t* picture = nullptr;  // the background file, read before anything is drawn
+    if (!request.backgroundFile.empty()) {
+        picture = cairo_image_surface_create_from_png(std::string(request.backgroundFile).c_str());
+        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(picture);
+            return ReportUsageError(BadValue("background", request.backgroundFile, AcceptedBackgrounds));
+        }
+    }
 
     LocalTime clock = LocalNow();
     if (request.date) {
@@ -256,6 +293,11 @@ int RunRender(std::span<const std::string_view> args) {
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);
+    if (request.backgroundColour) LayOverColour(frame, *request.backgroundColour);
+    if (picture) {
+        LayOverPicture(frame, picture);
+        cairo_surface_destroy(picture);
+    }
     int writeError = WriteFramePng(frame, std::string(request.output));
     cairo_surface_destroy(frame);
     if (writeError == 0) return 0;

@@ -36,6 +36,22 @@ void RenderContextFrame(AppContext& context, cairo_surface_t* target) {
     RenderFrame(context, canvas);
 }
 
+void LayOverColour(cairo_surface_t* frame, uint32_t rgb) {
+    cairo_t* cr = cairo_create(frame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+void LayOverPicture(cairo_surface_t* frame, cairo_surface_t* picture) {
+    cairo_t* cr = cairo_create(frame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
 // Cairo's PNG writer turns premultiplied pixels back into straight alpha.
 int WriteFramePng(cairo_surface_t* frame, const std::string& path) {
     std::string temporary = path + ".XXXXXX";
