@@ -59,8 +59,15 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_TIMER:
         OnTimer(ContextOf(window), static_cast<int>(wParam));
         return 0;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+        // Asks for WM_MOUSELEAVE; it comes once per request, so every move asks again.
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        TrackMouseEvent(&track);
         OnMouseMove(ContextOf(window), PointOf(lParam));
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        OnPointerLeave(ContextOf(window));
         return 0;
     case WM_LBUTTONDOWN:
         OnButtonDown(ContextOf(window), PointOf(lParam));

@@ -31,6 +31,14 @@ void OnMotion(X11Window& x11, AppContext& context, XEvent& event) {
     ResetCursorAfterMove(x11);
 }
 
+// The pointer went to another window, or the window manager took it for a move. The
+// hand, if shown, goes too, so that coming back elsewhere shows the arrow.
+void OnLeave(X11Window& x11, AppContext& context, XEvent&) {
+    OnPointerLeave(context);
+    x11.handAsked = false;
+    ResetCursorAfterMove(x11);
+}
+
 void OnPress(X11Window& x11, AppContext& context, XEvent& event) {
     if (event.xbutton.button != Button1) return;
     x11.pressRootX = event.xbutton.x_root;
@@ -68,6 +76,7 @@ constexpr std::array<EventHandler, LASTEvent> MakeHandlers() {
     std::array<EventHandler, LASTEvent> handlers{};
     handlers[Expose] = OnExpose;
     handlers[MotionNotify] = OnMotion;
+    handlers[LeaveNotify] = OnLeave;
     handlers[ButtonPress] = OnPress;
     handlers[ButtonRelease] = OnRelease;
     handlers[ClientMessage] = OnClientMessage;

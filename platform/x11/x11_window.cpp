@@ -102,7 +102,7 @@ void CreateWidgetWindow(X11Window& x11, int x, int y) {
     attributes.border_pixel = 0;
     attributes.background_pixel = 0;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                            StructureNotifyMask;
+                            LeaveWindowMask | StructureNotifyMask;
     x11.window = XCreateWindow(x11.display, x11.root, x, y, FrameWidth, FrameHeight, 0, x11.depth, InputOutput,
                                x11.visual, CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &attributes);
     x11.gc = XCreateGC(x11.display, x11.window, 0, nullptr);

@@ -227,6 +227,18 @@ case_close_hover() {
     fail "the normal frame did not come back"
 }
 
+case_leave_hover() {
+  start_widget
+  move_to 60 40
+  local normal; normal=$(region 188 10 20 17)
+  move_to $CloseX $CloseY
+  region_changes "$normal" 188 10 20 17 || fail "no hover frame on the close button"
+  # Straight out of the window: no move inside it clears the hover, only the leave.
+  move_to -60 40
+  wait_for region_is "$normal" 188 10 20 17 ||
+    fail "the close button stayed lit after the pointer left the window"
+}
+
 case_month_arrow() {
   start_widget
   local shown; shown=$(region $MonthCaption)

@@ -1,5 +1,7 @@
 // What lies under the pointer: hover frames of the buttons, the hand over the link
 // line, the press test of one button and the day test of the month grid.
+#include <array>
+
 #include "app/app_context.h"
 #include "ui/host.h"
 #include "ui/input/input.h"
@@ -21,17 +23,27 @@ void HoverElement(AppContext& context, SkinElement& element, Point point) {
     }
 }
 
-}  // namespace
-
-void OnMouseMove(AppContext& context, Point point) {
-    // Buttons of hidden panels follow the pointer too; they are simply not drawn.
-    SkinElement* const buttons[] = {
+// The twelve buttons with hover frames, in the order they follow the pointer.
+// Buttons of hidden panels follow it too; they are simply not drawn.
+auto HoverButtons(AppContext& context) {
+    return std::array<SkinElement*, 12>{
         &context.closeButton,     &context.mainPanelToggle, &context.legendPanelToggle,
         &context.todayButton,     &context.yearPrevButton,  &context.yearNextButton,
         &context.monthPrevButton, &context.monthNextButton, &context.hitPanelToggle,
         &context.tenFastDaysCheck, &context.linkPrevButton, &context.linkNextButton,
     };
-    for (SkinElement* button : buttons) HoverElement(context, *button, point);
+}
+
+void ClearLinkHover(AppContext& context) {
+    if (context.linkHover == 0) return;
+    context.linkHover = 0;
+    context.host->Invalidate(context.linkRect);
+}
+
+}  // namespace
+
+void OnMouseMove(AppContext& context, Point point) {
+    for (SkinElement* button : HoverButtons(context)) HoverElement(context, *button, point);
 
     if (PointInRect(context.linkRect, point)) {
         // The window's own cursor is the arrow and comes back before every move, so the
@@ -41,10 +53,20 @@ void OnMouseMove(AppContext& context, Point point) {
             context.linkHover = 1;
             context.host->Invalidate(context.linkRect);
         }
-    } else if (context.linkHover != 0) {
-        context.linkHover = 0;
-        context.host->Invalidate(context.linkRect);
+    } else {
+        ClearLinkHover(context);
     }
+}
+
+// As a move to a point outside every button: a pressed button loses its press too,
+// so a release back on it is no click.
+void OnPointerLeave(AppContext& context) {
+    for (SkinElement* button : HoverButtons(context)) {
+        if (button->state == 0) continue;
+        button->state = 0;
+        context.host->Invalidate(button->hit);
+    }
+    ClearLinkHover(context);
 }
 
 int PressElement(AppContext& context, SkinElement& element, Point point) {

@@ -8,6 +8,9 @@ struct AppContext;
 struct SkinElement;
 
 void OnMouseMove(AppContext& context, Point point);
+// The pointer has left the window: no move will clear what it lit, so every button
+// and the link caption go back to normal now.
+void OnPointerLeave(AppContext& context);
 void OnButtonDown(AppContext& context, Point point);
 void OnButtonUp(AppContext& context, Point point);
 
