@@ -68,6 +68,25 @@ void OnDestroy(X11Window& x11, AppContext&, XEvent& event) {
     if (event.xdestroywindow.window == x11.window) x11.quit = true;
 }
 
+// The window moved: without a compositing manager, the desktop under it is another.
+void OnConfigure(X11Window& x11, AppContext&, XEvent& event) {
+    if (event.xconfigure.window != x11.window) return;
+    int x, y;
+    Window child;
+    XTranslateCoordinates(x11.display, x11.window, x11.root, 0, 0, &x, &y, &child);
+    if (x == x11.rootX && y == x11.rootY) return;
+    x11.rootX = x;
+    x11.rootY = y;
+    x11.repaintPending = true;
+}
+
+// A wallpaper tool set another picture, or drew the same one anew.
+void OnProperty(X11Window& x11, AppContext&, XEvent& event) {
+    if (event.xproperty.window != x11.root || event.xproperty.atom != x11.atoms.rootPixmap) return;
+    ForgetDesktopUnder(x11.desktop);
+    x11.repaintPending = true;
+}
+
 void OnSelectionRequest(X11Window& x11, AppContext&, XEvent& event) {
     RefuseSelectionRequest(x11, event.xselectionrequest);
 }
@@ -81,6 +100,8 @@ constexpr std::array<EventHandler, LASTEvent> MakeHandlers() {
     handlers[ButtonRelease] = OnRelease;
     handlers[ClientMessage] = OnClientMessage;
     handlers[DestroyNotify] = OnDestroy;
+    handlers[ConfigureNotify] = OnConfigure;
+    handlers[PropertyNotify] = OnProperty;
     handlers[SelectionRequest] = OnSelectionRequest;
     return handlers;
 }

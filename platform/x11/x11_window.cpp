@@ -21,6 +21,7 @@ void InternAtoms(X11Window& x11) {
         "_NET_WM_WINDOW_TYPE",   "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_ICON",
         "_NET_WM_PID",           "_NET_SUPPORTED",             "_NET_WM_MOVERESIZE",
         "_NET_ACTIVE_WINDOW",    cm.c_str(),                   instance.c_str(),
+        "_XROOTPMAP_ID",
     };
     constexpr int count = sizeof(names) / sizeof(names[0]);
     static_assert(count * sizeof(Atom) == sizeof(X11Atoms));
@@ -111,6 +112,10 @@ void CreateWidgetWindow(X11Window& x11, int x, int y) {
     x11.arrowCursor = XCreateFontCursor(x11.display, XC_left_ptr);
     x11.handCursor = XCreateFontCursor(x11.display, XC_hand2);
     XDefineCursor(x11.display, x11.window, x11.arrowCursor);
+    x11.rootX = x;
+    x11.rootY = y;
+    // The root's background picture changes with the wallpaper (see desktop_under.h).
+    XSelectInput(x11.display, x11.root, PropertyChangeMask);
 }
 
 void CloseX11Window(X11Window& x11) {

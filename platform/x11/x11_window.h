@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/x11/desktop_under.h"
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
@@ -28,6 +29,7 @@ struct X11Atoms {
     Atom netActiveWindow;
     Atom netWmCm;           // _NET_WM_CM_S<screen>: owned while a compositing manager runs
     Atom instance;          // _VESHTAR_WIDGET_<uid>: owned by the running copy's window
+    Atom rootPixmap;        // _XROOTPMAP_ID: the root's background picture, set by wallpaper tools
 };
 
 struct X11Window {
@@ -64,7 +66,13 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
+    int rootX = 0;                  // the window's place on the screen, from its last ConfigureNotify
+    int rootY = 0;
+    DesktopUnder desktop;           // what a frame is laid over without a compositing manager
+    std::vector<uint32_t> blended;  // that frame, opaque
+
     std::vector<ShapeRect> shapeRects;  // the opaque area of the last frame shown
+    std::vector<ShapeRect> boundingRects;  // its visible area, where the window was cut to it
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 };

@@ -54,3 +54,19 @@ TEST(OpaqueAreaRects, FollowsTheStrideNotTheWidth) {
     std::vector<uint32_t> pixels = {0xFF000000u, 0, 0xFF000000u, 0, 0, 0xFF000000u};
     EXPECT_EQ(Describe(OpaqueAreaRects(pixels.data(), 2, 2, 12)), "0,0 1x1;");
 }
+
+TEST(OpaqueAreaRects, LeavesOutWhatIsFainterThanTheCut) {
+    std::vector<uint32_t> pixels = {0x17000000u, 0x18000000u, 0xFF000000u, 0x01000000u};
+    EXPECT_EQ(Describe(OpaqueAreaRects(pixels.data(), 4, 1, 16, 24)), "1,0 2x1;");
+}
+
+TEST(BlendOverDesktop, LaysThePremultipliedFrameOverTheDesktopOpaque) {
+    // Clear, opaque and half-covered pixels, over a desktop of two colours; the
+    // frame's rows are three pixels apart, of which two are the picture.
+    const std::vector<uint32_t> frame = {0x00000000u, 0xFF102030u, 0xDEADBEEFu,
+                                         0x80400000u, 0x80808080u, 0xDEADBEEFu};
+    const std::vector<uint32_t> desktop = {0x3A6EA5u, 0x3A6EA5u, 0xFFFFFFu, 0x000000u};
+    std::vector<uint32_t> out;
+    BlendOverDesktop(frame.data(), 2, 2, 12, desktop, out);
+    EXPECT_EQ(out, (std::vector<uint32_t>{0xFF3A6EA5u, 0xFF102030u, 0xFFBF7F7Fu, 0xFF808080u}));
+}
