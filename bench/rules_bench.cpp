@@ -5,7 +5,7 @@
 #include "app/app_context.h"
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 
 namespace {
 

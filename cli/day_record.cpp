@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "calendar/names.h"
 #include "calendar/solar_terms.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 
 void ComputeDayRecord(AppContext& context, SolarDate date, DayRecord& record) {
     record.date = date;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "cli/output.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
+#include "platform/posix/local_clock.h"
 
 namespace {
 
@@ -82,10 +82,10 @@ struct ClockTime {
 struct RenderRequest {
     std::optional<SolarDate> date;
     std::optional<ClockTime> time;
-    int32_t mainPanelVisible = 1;
-    int32_t legendPanelVisible = 1;
-    int32_t hitPanelVisible = 1;
-    int32_t tenFastDaysOn = 1;
+    bool mainPanelVisible = true;
+    bool legendPanelVisible = true;
+    bool hitPanelVisible = true;
+    bool tenFastDaysOn = true;
     int32_t linkIndex = 0;
     const NamedElement* hover = nullptr;
     bool hoverLink = false;
@@ -112,17 +112,17 @@ std::optional<ClockTime> ParseTime(std::string_view text) {
 
 // Sets the three panel flags from the list; false for a bad list.
 bool ParsePanels(std::string_view list, RenderRequest& request) {
-    request.mainPanelVisible = request.legendPanelVisible = request.hitPanelVisible = 0;
+    request.mainPanelVisible = request.legendPanelVisible = request.hitPanelVisible = false;
     if (list == "none") return true;
     while (true) {
         size_t comma = list.find(',');
         std::string_view name = list.substr(0, comma);
         if (name == "main") {
-            request.mainPanelVisible = 1;
+            request.mainPanelVisible = true;
         } else if (name == "legend") {
-            request.legendPanelVisible = 1;
+            request.legendPanelVisible = true;
         } else if (name == "hits") {
-            request.hitPanelVisible = 1;
+            request.hitPanelVisible = true;
         } else {
             return false;
         }
@@ -207,7 +207,7 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
             continue;
         }
         if (arg == "--no-ten-fast-days") {
-            request.tenFastDaysOn = 0;
+            request.tenFastDaysOn = false;
             continue;
         }
         std::string_view option = arg;
@@ -239,15 +239,6 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
     return {};
 }
 
-LocalTime LocalNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
-                     static_cast<uint16_t>(local.tm_mday),        static_cast<uint16_t>(local.tm_hour),
-                     static_cast<uint16_t>(local.tm_min),         static_cast<uint16_t>(local.tm_sec)};
-}
-
 }  // namespace
 
 int RunRender(std::span<const std::string_view> args) {
@@ -268,7 +259,7 @@ int RunRender(std::span<const std::string_view> args) {
         }
     }
 
-    LocalTime clock = LocalNow();
+    LocalTime clock = ReadLocalClock();
     if (request.date) {
         clock.year = request.date->year;
         clock.month = request.date->month;
@@ -281,15 +272,15 @@ int RunRender(std::span<const std::string_view> args) {
     }
     HeadlessHost host(clock);
     AppContext context;
-    ConstructHeadlessContext(context, host);
+    ConstructAppContext(context, host);
     context.mainPanelVisible = request.mainPanelVisible;
     context.legendPanelVisible = request.legendPanelVisible;
     context.hitPanelVisible = request.hitPanelVisible;
     context.tenFastDaysOn = request.tenFastDaysOn;
     context.linkIndex = request.linkIndex;
-    if (request.hover) (context.*request.hover->element).state = 1;
-    if (request.hoverLink) context.linkHover = 1;
-    if (request.press) (context.*request.press->element).state = 2;
+    if (request.hover) (context.*request.hover->element).state = ButtonState::hover;
+    if (request.hoverLink) context.linkHover = true;
+    if (request.press) (context.*request.press->element).state = ButtonState::pressed;
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);

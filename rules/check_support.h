@@ -7,10 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_context.h"
 #include "calendar/gregorian.h"
 #include "calendar/names.h"
 #include "rules/rule_hit.h"
+
+// The Gregorian year and month of the evaluated date.
+struct EvaluatedMonth {
+    uint16_t displayYear;
+    uint16_t displayMonth;
+};
 
 // Every check starts by emptying the scratch hit, so no text of an earlier rule survives.
 inline void ClearHit(RuleHit& hit) {
@@ -44,17 +49,17 @@ inline void AssignLunarDateName(std::u16string& name, std::u16string_view prefix
 }
 
 // The evaluated Gregorian date lies where the per-year tables hold rows.
-inline bool InTableRange(const AppContext& context) {
+inline bool InTableRange(const EvaluatedMonth& context) {
     return context.displayYear >= FirstYear && context.displayYear <= LastYear &&
            context.displayMonth >= 1 && context.displayMonth <= 12;
 }
 
-inline int32_t DayNumberOf(const AppContext& context, uint16_t gregorianDay) {
+inline int32_t DayNumberOf(const EvaluatedMonth& context, uint16_t gregorianDay) {
     return DayNumber(context.displayYear, context.displayMonth, gregorianDay);
 }
 
 // 0 甲子 .. 59 癸亥; its stem is the index mod 10, its branch the index mod 12.
-inline int DayIndexOf(const AppContext& context, uint16_t gregorianDay) {
+inline int DayIndexOf(const EvaluatedMonth& context, uint16_t gregorianDay) {
     return SexagenaryDayIndex(DayNumberOf(context, gregorianDay));
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/app_context.h"
 #include "calendar/lunar.h"
 #include "rules/check_support.h"
 #include "rules/lunar_rules.h"
@@ -25,7 +24,7 @@ uint16_t CheckMonthlyDayTable(uint16_t lunarMonth, uint16_t lunarDay, RuleHit& h
 }
 
 // Step 12, 三辛日: every 辛 day.
-uint16_t CheckXinDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckXinDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (DayIndexOf(context, gregorianDay) % 10 != 7) return 0;
     return ReportHit(hit, u"三辛日"sv, u"减寿一年"sv, 2);
@@ -35,7 +34,7 @@ uint16_t CheckXinDays(const AppContext& context, uint16_t gregorianDay, RuleHit&
 // whose following day is the first of a month. Every lunar month has 29 or 30 days, so
 // only the lunar days 29 and 30 of the date (which the caller converted) need the
 // conversion of the next day.
-uint16_t CheckMonthEndDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarDay,
+uint16_t CheckMonthEndDays(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarDay,
                            RuleHit& hit) {
     ClearHit(hit);
     if (lunarDay < 29) return 0;
@@ -44,7 +43,7 @@ uint16_t CheckMonthEndDays(const AppContext& context, uint16_t gregorianDay, uin
 }
 
 // Step 17: 十大恶败日 carries no consequence.
-uint16_t CheckTenGreatEvilDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
+uint16_t CheckTenGreatEvilDays(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarMonth,
                                uint16_t lunarYear, RuleHit& hit) {
     ClearHit(hit);
     if (!IsTenGreatEvilDay(context, gregorianDay, lunarMonth, lunarYear)) return 0;
@@ -52,9 +51,9 @@ uint16_t CheckTenGreatEvilDays(const AppContext& context, uint16_t gregorianDay,
 }
 
 // Step 20, 十斋日: the ten monthly fast days, only while the check box is ticked.
-uint16_t CheckTenFastDays(const AppContext& context, uint16_t lunarDay, RuleHit& hit) {
+uint16_t CheckTenFastDays(bool tenFastDaysOn, uint16_t lunarDay, RuleHit& hit) {
     ClearHit(hit);
-    if (context.tenFastDaysOn != 1) return 0;
+    if (!tenFastDaysOn) return 0;
     switch (lunarDay) {
         case 1: case 8: case 14: case 15: case 18: case 23: case 24: case 28: case 29: case 30:
             return ReportHit(hit, u"十斋日"sv, u"诸罪结集定其轻重"sv, 1);
@@ -87,11 +86,11 @@ struct Verdict {
 
 // The rules hold for 1901-2050 only: a date outside that range, or a day outside 1 to 31,
 // gets no hit.
-uint16_t EvaluateDay(AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
-                     uint16_t lunarDay, uint16_t lunarYear) {
-    Verdict verdict{context.dayHits};
+uint16_t EvaluateDay(const EvaluatedMonth& context, bool tenFastDaysOn, std::vector<RuleHit>& hits,
+                     uint16_t gregorianDay, uint16_t lunarMonth, uint16_t lunarDay, uint16_t lunarYear) {
+    Verdict verdict{hits};
     if (InTableRange(context) && gregorianDay >= 1 && gregorianDay <= 31) {
-        const AppContext& c = context;
+        const EvaluatedMonth& c = context;
         const uint16_t d = gregorianDay;
         verdict.Add(CheckMonthlyDayTable(lunarMonth, lunarDay, verdict.Scratch()));
         verdict.Add(CheckEquinoxMonths(c, d, verdict.Scratch()));
@@ -112,8 +111,8 @@ uint16_t EvaluateDay(AppContext& context, uint16_t gregorianDay, uint16_t lunarM
         verdict.Add(CheckTenGreatEvilDays(c, d, lunarMonth, lunarYear, verdict.Scratch()));
         verdict.Add(CheckYinErrorDays(c, d, lunarMonth, verdict.Scratch()));
         verdict.Add(CheckYangErrorDays(c, d, lunarMonth, verdict.Scratch()));
-        verdict.Add(CheckTenFastDays(c, lunarDay, verdict.Scratch()));
+        verdict.Add(CheckTenFastDays(tenFastDaysOn, lunarDay, verdict.Scratch()));
     }
-    context.dayHits.resize(verdict.count);
+    hits.resize(verdict.count);
     return verdict.total;
 }

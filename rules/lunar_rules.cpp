@@ -66,7 +66,7 @@ constexpr std::array<std::array<EvilDay, 4>, 5> TenGreatEvilDays{{
 
 bool IsLunarMonth(uint16_t lunarMonth) { return lunarMonth >= 1 && lunarMonth <= 12; }
 
-uint16_t CheckErrorDay(const std::array<MonthDay, 12>& table, const AppContext& context,
+uint16_t CheckErrorDay(const std::array<MonthDay, 12>& table, const EvaluatedMonth& context,
                        uint16_t gregorianDay, uint16_t lunarMonth, RuleHit& hit) {
     ClearHit(hit);
     if (!IsLunarMonth(lunarMonth)) return 0;
@@ -96,7 +96,7 @@ uint16_t CheckQuarterMoonDays(uint16_t lunarDay, RuleHit& hit) {
     }
 }
 
-uint16_t CheckCycleMarkerDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarYear,
+uint16_t CheckCycleMarkerDays(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarYear,
                               RuleHit& hit) {
     ClearHit(hit);
     const int index = DayIndexOf(context, gregorianDay);
@@ -106,7 +106,7 @@ uint16_t CheckCycleMarkerDays(const AppContext& context, uint16_t gregorianDay, 
     return 0;
 }
 
-uint16_t CheckBingDingDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckBingDingDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     const int stem = DayIndexOf(context, gregorianDay) % 10;
     if (stem == 2) return ReportHit(hit, u"丙丁日之丙日"sv, FallsIll, 2);
@@ -116,7 +116,7 @@ uint16_t CheckBingDingDays(const AppContext& context, uint16_t gregorianDay, Rul
 
 // Only days 17 and 18 can match, so only they pay for the conversion that finds the
 // length of the month.
-uint16_t CheckRuinDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarDay, RuleHit& hit) {
+uint16_t CheckRuinDays(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarDay, RuleHit& hit) {
     ClearHit(hit);
     if (lunarDay != 17 && lunarDay != 18) return 0;
     const uint16_t monthLength = LunarMonthLength(LunarFromDayNumber(DayNumberOf(context, gregorianDay)));
@@ -125,7 +125,7 @@ uint16_t CheckRuinDays(const AppContext& context, uint16_t gregorianDay, uint16_
     return 0;
 }
 
-bool IsTenGreatEvilDay(const AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
+bool IsTenGreatEvilDay(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarMonth,
                        uint16_t lunarYear) {
     if (!IsLunarMonth(lunarMonth)) return false;
     for (const EvilDay& day : TenGreatEvilDays[size_t(YearIndexOf(lunarYear) % 10 % 5)])
@@ -133,12 +133,12 @@ bool IsTenGreatEvilDay(const AppContext& context, uint16_t gregorianDay, uint16_
     return false;
 }
 
-uint16_t CheckYinErrorDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
+uint16_t CheckYinErrorDays(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarMonth,
                            RuleHit& hit) {
     return CheckErrorDay(YinErrorDays, context, gregorianDay, lunarMonth, hit);
 }
 
-uint16_t CheckYangErrorDays(const AppContext& context, uint16_t gregorianDay, uint16_t lunarMonth,
+uint16_t CheckYangErrorDays(const EvaluatedMonth& context, uint16_t gregorianDay, uint16_t lunarMonth,
                             RuleHit& hit) {
     return CheckErrorDay(YangErrorDays, context, gregorianDay, lunarMonth, hit);
 }

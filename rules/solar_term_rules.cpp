@@ -30,7 +30,7 @@ constexpr std::array<std::u16string_view, 4> PartingNames{
 bool WithinThreeDays(int day, int termDay) { return termDay - 3 <= day && day <= termDay + 3; }
 
 // Term number of day x of the evaluated month, with no carry into the next month.
-int TermOn(const AppContext& context, int x) {
+int TermOn(const EvaluatedMonth& context, int x) {
     return SolarTermNumber(context.displayYear, context.displayMonth, uint16_t(x));
 }
 
@@ -42,7 +42,7 @@ bool MayTurnSeason(uint16_t month) { return month % 3 == 0; }
 
 }  // namespace
 
-uint16_t CheckEquinoxMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckEquinoxMonths(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!InTableRange(context)) return 0;
     const uint16_t year = context.displayYear;
@@ -66,7 +66,7 @@ uint16_t CheckEquinoxMonths(const AppContext& context, uint16_t gregorianDay, Ru
 }
 
 // December's terms are those of the evaluated year, also for a January date.
-uint16_t CheckSolsticeMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckSolsticeMonths(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!InTableRange(context)) return 0;
     const uint16_t year = context.displayYear;
@@ -92,7 +92,7 @@ uint16_t CheckSolsticeMonths(const AppContext& context, uint16_t gregorianDay, R
 // The ten days after 冬至 (December counted with 31 days, running into January) take
 // their 庚 and 辛 days; the January days 25 to 36 after it take their one 戌 day. A
 // January date measures against 冬至 of its own year.
-uint16_t CheckAfterWinterSolstice(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckAfterWinterSolstice(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!InTableRange(context)) return 0;
     const uint16_t month = context.displayMonth;
@@ -110,7 +110,7 @@ uint16_t CheckAfterWinterSolstice(const AppContext& context, uint16_t gregorianD
     return 0;
 }
 
-uint16_t CheckFourBeginnings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckFourBeginnings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!MayBeginSeason(context.displayMonth) || !InTableRange(context)) return 0;
     const int term = TermOn(context, gregorianDay);
@@ -118,7 +118,7 @@ uint16_t CheckFourBeginnings(const AppContext& context, uint16_t gregorianDay, R
     return ReportHit(hit, BeginningNames[size_t(term / 6)], FiveYearsOff, 3);
 }
 
-uint16_t CheckFourPartings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckFourPartings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!MayTurnSeason(context.displayMonth) || !InTableRange(context)) return 0;
     const int term = TermOn(context, gregorianDay + 1);
@@ -126,7 +126,7 @@ uint16_t CheckFourPartings(const AppContext& context, uint16_t gregorianDay, Rul
     return ReportHit(hit, PartingNames[size_t(term / 6 - 1)], FiveYearsOff, 3);
 }
 
-uint16_t CheckFourEndings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckFourEndings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!MayBeginSeason(context.displayMonth) || !InTableRange(context)) return 0;
     const int term = TermOn(context, gregorianDay + 1);
@@ -136,7 +136,7 @@ uint16_t CheckFourEndings(const AppContext& context, uint16_t gregorianDay, Rule
 
 // The fifth 戊 day after 立春 (days 41 to 50 after it) in March, and the 戊 day of the
 // September window counted from the same February 立春 day.
-uint16_t CheckEarthGodDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckEarthGodDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!InTableRange(context)) return 0;
     const uint16_t month = context.displayMonth;
@@ -153,7 +153,7 @@ uint16_t CheckEarthGodDays(const AppContext& context, uint16_t gregorianDay, Rul
     return 0;
 }
 
-uint16_t CheckDogDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit) {
+uint16_t CheckDogDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit) {
     ClearHit(hit);
     if (!InTableRange(context)) return 0;
     const uint16_t period = DogDaysTable[size_t(context.displayYear - FirstYear)];

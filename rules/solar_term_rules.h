@@ -4,14 +4,14 @@
 #pragma once
 #include <cstdint>
 
-#include "app/app_context.h"
+#include "rules/check_support.h"
 #include "rules/rule_hit.h"
 
-uint16_t CheckEquinoxMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);        // 二分之月: 4 or 3
-uint16_t CheckSolsticeMonths(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);       // 二至之月: 3 or 1
-uint16_t CheckAfterWinterSolstice(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);  // 冬至后: 6
-uint16_t CheckFourBeginnings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);       // 四立日: 3
-uint16_t CheckFourPartings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);         // 四离日: 3
-uint16_t CheckFourEndings(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);          // 四绝日: 3
-uint16_t CheckEarthGodDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);         // 二社日: 3
-uint16_t CheckDogDays(const AppContext& context, uint16_t gregorianDay, RuleHit& hit);              // 三伏日: 2
+uint16_t CheckEquinoxMonths(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);        // 二分之月: 4 or 3
+uint16_t CheckSolsticeMonths(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);       // 二至之月: 3 or 1
+uint16_t CheckAfterWinterSolstice(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);  // 冬至后: 6
+uint16_t CheckFourBeginnings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);       // 四立日: 3
+uint16_t CheckFourPartings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);         // 四离日: 3
+uint16_t CheckFourEndings(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);          // 四绝日: 3
+uint16_t CheckEarthGodDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);         // 二社日: 3
+uint16_t CheckDogDays(const EvaluatedMonth& context, uint16_t gregorianDay, RuleHit& hit);              // 三伏日: 2

@@ -9,9 +9,7 @@
 
 #include "app/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/skin_image.h"
 #include "ui/frame.h"
-#include "ui/skin.h"
 
 namespace {
 
@@ -24,16 +22,9 @@ cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned in
 
 void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
-SkinImage* HeadlessHost::LoadPngResource(int id) { return LoadSkinPng(id); }
-
-void ConstructHeadlessContext(AppContext& context, HeadlessHost& host) {
-    ConstructAppContext(context, host);
-    LoadSkinElements(context);
-}
-
-void RenderContextFrame(AppContext& context, cairo_surface_t* target) {
-    CairoCanvas canvas(target);
-    RenderFrame(context, canvas);
+void RenderContextFrame(const AppContext& context, cairo_surface_t* target) {
+    static CairoCanvas canvas;
+    PaintFrame(canvas, BuildFrame(context), target);
 }
 
 void LayOverColour(cairo_surface_t* frame, uint32_t rgb) {

@@ -76,18 +76,19 @@ uint32_t RootColourAtWindow(X11Window& x11) {
 
 }  // namespace
 
-void RefreshDesktopUnder(X11Window& x11) {
+bool RefreshDesktopUnder(X11Window& x11) {
     DesktopUnder& desktop = x11.desktop;
     if (!desktop.colourRead) {
         desktop.colour = RootColourAtWindow(x11);
         desktop.colourRead = true;
     }
     const Pixmap picture = RootPicture(x11);
-    if (desktop.read && desktop.source == picture && desktop.x == x11.rootX && desktop.y == x11.rootY) return;
+    if (desktop.read && desktop.source == picture && desktop.x == x11.rootX && desktop.y == x11.rootY) return false;
     desktop.pixels.assign(static_cast<size_t>(FrameWidth) * FrameHeight, picture != None ? 0 : desktop.colour);
     if (picture != None) ReadPicture(x11, picture, desktop.pixels);
     desktop.source = picture;
     desktop.x = x11.rootX;
     desktop.y = x11.rootY;
     desktop.read = true;
+    return true;
 }

@@ -23,9 +23,9 @@ struct DesktopUnder {
 };
 
 // Reads the desktop under the window again if the window has moved or the root's
-// picture is another one since the last read. The first call must come before the
-// window is mapped, while the root still shows at its place.
-void RefreshDesktopUnder(X11Window& x11);
+// picture is another one since the last read; true when it did. The first call must
+// come before the window is mapped, while the root still shows at its place.
+bool RefreshDesktopUnder(X11Window& x11);
 
 // Forgets the last read: the root's picture may have been drawn anew.
 inline void ForgetDesktopUnder(DesktopUnder& desktop) { desktop.read = false; }

@@ -7,21 +7,16 @@
 
 #include "platform/x11/desktop_under.h"
 #include "platform/x11/x11_window.h"
-#include "ui/geometry.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
-struct Run {
-    int left;
-    int right;
-    bool operator==(const Run&) const = default;
-};
+using Run = OpaqueArea::Run;
 
-// Without a compositing manager the frame is laid over the desktop under it and the
-// window cut to its visible pixels. The faintest edge pixels of the glass are left
-// out, so that its edge stays clean; the clear glass itself (about an eighth opaque)
-// stays in, since the pointer must reach it to move the widget.
-constexpr uint32_t CutAlpha = 24;
+const uint32_t* Row(const uint32_t* pixels, int strideBytes, int y) {
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                             static_cast<size_t>(y) * strideBytes);
+}
 
 void RowRuns(const uint32_t* row, int width, uint32_t minAlpha, std::vector<Run>& runs) {
     runs.clear();
@@ -34,10 +29,25 @@ void RowRuns(const uint32_t* row, int width, uint32_t minAlpha, std::vector<Run>
     }
 }
 
-void CombineRects(X11Window& x11, int kind, const std::vector<ShapeRect>& rects) {
+std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
+    std::vector<ShapeRect> rects;
+    size_t bandStart = 0;  // first rectangle of the band that the previous row belongs to
+    for (size_t y = 0; y < rows.size(); ++y) {
+        if (y > 0 && rows[y] == rows[y - 1]) {
+            for (size_t i = bandStart; i < rects.size(); ++i) ++rects[i].height;
+            continue;
+        }
+        bandStart = rects.size();
+        for (const Run& run : rows[y])
+            rects.push_back({static_cast<int16_t>(run.left), static_cast<int16_t>(y),
+                             static_cast<uint16_t>(run.right - run.left), 1});
+    }
+    return rects;
+}
+
+void CombineRects(X11Window& x11, int kind, const OpaqueArea& area) {
     std::vector<XRectangle> xRects;
-    xRects.reserve(rects.size());
-    for (const ShapeRect& r : rects) xRects.push_back({r.x, r.y, r.width, r.height});
+    for (const ShapeRect& r : area.Rects()) xRects.push_back({r.x, r.y, r.width, r.height});
     XShapeCombineRectangles(x11.display, x11.window, kind, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
                             ShapeSet, YXBanded);
 }
@@ -45,19 +55,13 @@ void CombineRects(X11Window& x11, int kind, const std::vector<ShapeRect>& rects)
 // The input shape always follows the area of any alpha. The bounding shape cuts the
 // window to its visible pixels only while no compositing manager blends the alpha; a
 // manager that starts or ends is noticed with the next frame.
-void UpdateShape(X11Window& x11, const uint32_t* pixels, int strideBytes, bool composited) {
-    std::vector<ShapeRect> rects = OpaqueAreaRects(pixels, FrameWidth, FrameHeight, strideBytes);
-    std::vector<ShapeRect> cut;
-    if (!composited) cut = OpaqueAreaRects(pixels, FrameWidth, FrameHeight, strideBytes, CutAlpha);
-    if (x11.shapeSet && rects == x11.shapeRects && cut == x11.boundingRects && composited == x11.shapeComposited)
-        return;
-    CombineRects(x11, ShapeInput, rects);
-    if (composited)
+void UpdateShape(X11Window& x11, bool opaqueChanged, bool visibleChanged, bool composited) {
+    const bool compositorChanged = !x11.shapeSet || composited != x11.shapeComposited;
+    if (opaqueChanged || compositorChanged) CombineRects(x11, ShapeInput, x11.opaqueArea);
+    if (composited && compositorChanged)
         XShapeCombineMask(x11.display, x11.window, ShapeBounding, 0, 0, None, ShapeSet);
-    else
-        CombineRects(x11, ShapeBounding, cut);
-    x11.shapeRects = std::move(rects);
-    x11.boundingRects = std::move(cut);
+    else if (!composited && (visibleChanged || compositorChanged))
+        CombineRects(x11, ShapeBounding, x11.visibleArea);
     x11.shapeComposited = composited;
     x11.shapeSet = true;
 }
@@ -66,39 +70,39 @@ void UpdateShape(X11Window& x11, const uint32_t* pixels, int strideBytes, bool c
 
 std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes,
                                        uint32_t minAlpha) {
-    std::vector<ShapeRect> rects;
-    std::vector<Run> previous, current;
-    size_t bandStart = 0;  // first rectangle of the band that the previous row belongs to
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
-                                                            static_cast<size_t>(y) * strideBytes);
-        RowRuns(row, width, minAlpha, current);
-        if (y > 0 && current == previous) {
-            for (size_t i = bandStart; i < rects.size(); ++i) ++rects[i].height;
-        } else {
-            bandStart = rects.size();
-            for (const Run& run : current)
-                rects.push_back({static_cast<int16_t>(run.left), static_cast<int16_t>(y),
-                                 static_cast<uint16_t>(run.right - run.left), 1});
-        }
-        std::swap(previous, current);
-    }
-    return rects;
+    OpaqueArea area(minAlpha);
+    area.Rescan(pixels, width, strideBytes, 0, height);
+    return area.Rects();
 }
 
-void BlendOverDesktop(const uint32_t* frame, int width, int height, int strideBytes,
-                      const std::vector<uint32_t>& desktop, std::vector<uint32_t>& out) {
-    out.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(frame) +
-                                                            static_cast<size_t>(y) * strideBytes);
-        for (int x = 0; x < width; ++x) {
+bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, int top, int bottom) {
+    if (rows_.size() < static_cast<size_t>(bottom)) rows_.resize(bottom);
+    bool changed = false;
+    std::vector<Run> runs;
+    for (int y = top; y < bottom; ++y) {
+        RowRuns(Row(pixels, strideBytes, y), width, minAlpha_, runs);
+        if (runs == rows_[y]) continue;
+        std::swap(rows_[y], runs);
+        changed = true;
+    }
+    return changed;
+}
+
+std::vector<ShapeRect> OpaqueArea::Rects() const { return BandedRects(rows_); }
+
+void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const std::vector<uint32_t>& desktop,
+                      Rect area, std::vector<uint32_t>& out) {
+    out.resize(desktop.size());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint32_t* row = Row(frame, strideBytes, y);
+        for (int x = area.left; x < area.right; ++x) {
             const size_t i = static_cast<size_t>(y) * width + x;
             const uint32_t pixel = row[x];
             const uint32_t under = 255 - (pixel >> 24);
             uint32_t blended = 0xFF000000u;
             for (int shift : {16, 8, 0}) {
-                const uint32_t channel = ((pixel >> shift) & 0xFF) + (((desktop[i] >> shift) & 0xFF) * under + 127) / 255;
+                const uint32_t channel =
+                    ((pixel >> shift) & 0xFF) + (((desktop[i] >> shift) & 0xFF) * under + 127) / 255;
                 blended |= std::min<uint32_t>(channel, 255) << shift;
             }
             out[i] = blended;
@@ -106,24 +110,31 @@ void BlendOverDesktop(const uint32_t* frame, int width, int height, int strideBy
     }
 }
 
-void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes) {
+void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
     const bool composited = CompositingManagerRuns(x11);
-    UpdateShape(x11, pixels, strideBytes, composited);
+    // A compositing manager that came or went, or another desktop under the window,
+    // changes every pixel shown.
+    if (!x11.shapeSet || composited != x11.shapeComposited) area = WholeFrame;
+    if (!composited && RefreshDesktopUnder(x11)) area = WholeFrame;
+
+    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
+    const bool visibleChanged = x11.visibleArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
+    UpdateShape(x11, opaqueChanged, visibleChanged, composited);
     if (!composited) {
         // The server shows the pixels as they are: lay them over the desktop first.
-        RefreshDesktopUnder(x11);
-        BlendOverDesktop(pixels, FrameWidth, FrameHeight, strideBytes, x11.desktop.pixels, x11.blended);
+        BlendOverDesktop(pixels, FrameWidth, strideBytes, x11.desktop.pixels, area, x11.blended);
         pixels = x11.blended.data();
         strideBytes = FrameWidth * 4;
     }
-    // The picture is the frame surface's memory as it is: 32-bit pixels in this
-    // machine's byte order; Xlib swaps them if the server's order differs.
+    // The picture is 32-bit pixels in this machine's byte order; Xlib swaps them if the
+    // server's order differs.
     XImage* image = XCreateImage(x11.display, x11.visual, x11.depth, ZPixmap, 0,
                                  const_cast<char*>(reinterpret_cast<const char*>(pixels)), FrameWidth, FrameHeight,
                                  32, strideBytes);
     if (!image) return;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    XPutImage(x11.display, x11.window, x11.gc, image, 0, 0, 0, 0, FrameWidth, FrameHeight);
-    image->data = nullptr;  // the surface owns the pixels
+    XPutImage(x11.display, x11.window, x11.gc, image, area.left, area.top, area.left, area.top,
+              static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top));
+    image->data = nullptr;  // the pixels belong to the frame surface or to x11.blended
     XDestroyImage(image);
 }

@@ -2,15 +2,12 @@
 
 #include <unistd.h>
 
-#include "platform/cairo/skin_image.h"
+#include "app/timers.h"
+#include "platform/posix/local_clock.h"
 #include "platform/x11/deadlines.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
-
-namespace {
-constexpr long RepeatPeriodMs = 100;
-}
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -54,18 +51,9 @@ void X11Host::ExitNow(int code) {
 }
 
 LocalTime X11Host::Now() {
-    time_t now = time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
-                     static_cast<uint16_t>(local.tm_mday),         static_cast<uint16_t>(local.tm_hour),
-                     static_cast<uint16_t>(local.tm_min),          static_cast<uint16_t>(local.tm_sec)};
+    return ReadLocalClock();
 }
 
 int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
-}
-
-SkinImage* X11Host::LoadPngResource(int id) {
-    return LoadSkinPng(id);
 }

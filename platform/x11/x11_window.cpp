@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/x11/window_icon.h"
+#include "platform/x11/x_errors.h"
 #include "ui/geometry.h"
 
 namespace {
@@ -96,7 +97,8 @@ bool OpenX11Display(X11Window& x11) {
     return true;
 }
 
-void CreateWidgetWindow(X11Window& x11, int x, int y) {
+bool CreateWidgetWindow(X11Window& x11, int x, int y) {
+    const unsigned long errorsBefore = XErrorCount();
     ChooseVisual(x11);
     XSetWindowAttributes attributes{};
     attributes.colormap = x11.colormap;
@@ -116,6 +118,9 @@ void CreateWidgetWindow(X11Window& x11, int x, int y) {
     x11.rootY = y;
     // The root's background picture changes with the wallpaper (see desktop_under.h).
     XSelectInput(x11.display, x11.root, PropertyChangeMask);
+    // The requests fail only through the error handler: wait for their answers.
+    XSync(x11.display, False);
+    return x11.gc && XErrorCount() == errorsBefore;
 }
 
 void CloseX11Window(X11Window& x11) {

@@ -12,6 +12,7 @@
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
+struct FrameRenderer;
 
 struct X11Atoms {
     Atom wmProtocols;
@@ -66,21 +67,23 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
+    FrameRenderer* frames = nullptr;    // the frames shown, kept by main for the window's life
+    OpaqueArea opaqueArea;              // of the frame shown
+    OpaqueArea visibleArea{CutAlpha};   // its pixels visible enough to keep where the window is cut
+
     int rootX = 0;                  // the window's place on the screen, from its last ConfigureNotify
     int rootY = 0;
     DesktopUnder desktop;           // what a frame is laid over without a compositing manager
-    std::vector<uint32_t> blended;  // that frame, opaque
-
-    std::vector<ShapeRect> shapeRects;  // the opaque area of the last frame shown
-    std::vector<ShapeRect> boundingRects;  // its visible area, where the window was cut to it
+    std::vector<uint32_t> blended;  // the frame shown, laid over it
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 };
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
 bool OpenX11Display(X11Window& x11);
-// Makes the unmapped 330 x 455 ARGB window at (x, y) with its hints, class and icon.
-void CreateWidgetWindow(X11Window& x11, int x, int y);
+// Makes the unmapped 330 x 455 ARGB window at (x, y) with its hints, class and icon;
+// false when the server refused any of it.
+bool CreateWidgetWindow(X11Window& x11, int x, int y);
 // Frees the cursors and the graphics context, destroys the window, closes the display.
 void CloseX11Window(X11Window& x11);
 

@@ -35,17 +35,19 @@ uint32_t Over(uint32_t pixel, uint32_t desktop) {
     return rgb;
 }
 
-FramePixels Draw(AppContext& context, TextFilter::Pass pass, size_t chosen, std::vector<FrameText>* texts = nullptr) {
+FramePixels Draw(const DrawList& list) {
+    static CairoCanvas canvas;
     cairo_surface_t* surface = CreateFrameSurface();
-    {
-        CairoCanvas canvas(surface);
-        TextFilter filter(canvas, pass, chosen);
-        RenderFrame(context, filter);
-        if (texts) *texts = filter.Texts();
-    }
+    PaintFrame(canvas, list, surface);
     FramePixels pixels = ReadPixels(surface);
     cairo_surface_destroy(surface);
     return pixels;
+}
+
+// The text alone, with its shadow, in another colour.
+FramePixels DrawAlone(TextOp text, Argb colour) {
+    text.colour = colour;
+    return Draw(DrawList{{text}});
 }
 
 // Mean luminance of the frame over the desktop at the pixels.
@@ -64,28 +66,38 @@ double RelativeLuminance(uint32_t rgb) {
 
 double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-std::vector<TextContrast> MeasureTexts(AppContext& context, const std::vector<Desktop>& desktops,
-                                       const std::function<bool(const FrameText&)>& wanted) {
-    std::vector<FrameText> texts;
-    const FramePixels whole = Draw(context, TextFilter::Pass::everything, 0, &texts);
+int SizeOf(const TextOp& text) { return SpecOf(text.style).cellHeight; }
+
+std::vector<TextContrast> MeasureTexts(const AppContext& context, const std::vector<Desktop>& desktops,
+                                       const std::function<bool(const TextOp&)>& wanted) {
+    const DrawList list = BuildFrame(context);
+    const FramePixels whole = Draw(list);
     std::vector<TextContrast> results;
-    for (size_t k = 0; k < texts.size(); ++k) {
-        if (!wanted(texts[k])) continue;
-        const FramePixels alone = Draw(context, TextFilter::Pass::textAlone, k);
-        const FramePixels shadow = Draw(context, TextFilter::Pass::shadowAlone, k);
+    for (size_t k = 0; k < list.ops.size(); ++k) {
+        const auto* text = std::get_if<TextOp>(&list.ops[k]);
+        if (!text || !wanted(*text)) continue;
+        // Drawn alone in white and in black, the text differs only where its top copy
+        // covers, by that coverage: its shadow is the same in both.
+        const FramePixels white = DrawAlone(*text, 0xFFFFFFFF);
+        const FramePixels black = DrawAlone(*text, 0xFF000000);
+        std::vector<uint32_t> cover(white.argb.size());
         uint32_t peak = 0;
-        for (uint32_t pixel : alone.argb) peak = std::max(peak, pixel >> 24);
+        for (size_t i = 0; i < cover.size(); ++i) {
+            cover[i] = ((white.argb[i] >> 16) & 0xFF) - ((black.argb[i] >> 16) & 0xFF);
+            peak = std::max(peak, cover[i]);
+        }
         if (peak < 128) continue;  // outside the frame
         std::vector<size_t> glyphs, fringe;
-        for (size_t i = 0; i < alone.argb.size(); ++i) {
-            const uint32_t textAlpha = alone.argb[i] >> 24;
-            if (textAlpha + CoreSpread >= peak) glyphs.push_back(i);
-            else if (textAlpha < BareAlpha && (shadow.argb[i] >> 24) >= ShadowAlpha) fringe.push_back(i);
+        for (size_t i = 0; i < cover.size(); ++i) {
+            if (cover[i] + CoreSpread >= peak) glyphs.push_back(i);
+            else if (cover[i] < BareAlpha && (black.argb[i] >> 24) >= ShadowAlpha) fringe.push_back(i);
         }
-        const FramePixels without = Draw(context, TextFilter::Pass::allButText, k);
+        DrawList without = list;
+        without.ops.erase(without.ops.begin() + static_cast<std::ptrdiff_t>(k));
+        const FramePixels behind = Draw(without);
         for (const Desktop& desktop : desktops) {
             const double seen = MeanLuminance(whole, glyphs, desktop.rgb);
-            TextContrast result{texts[k], desktop.name, ContrastRatio(seen, MeanLuminance(without, glyphs, desktop.rgb)),
+            TextContrast result{*text, desktop.name, ContrastRatio(seen, MeanLuminance(behind, glyphs, desktop.rgb)),
                                 1.0};
             if (!fringe.empty()) result.shadow = ContrastRatio(seen, MeanLuminance(whole, fringe, desktop.rgb));
             results.push_back(result);

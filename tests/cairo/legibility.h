@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "tests/cairo/text_filter.h"
+#include "ui/draw_list.h"
 
 struct Desktop {
     const char* name;
@@ -16,7 +16,7 @@ struct Desktop {
 };
 
 struct TextContrast {
-    FrameText text;
+    TextOp text;
     const char* desktop;
     double behind;  // against what lies behind the glyphs
     double shadow;  // against the text's own shadow, 1 where none shows
@@ -29,7 +29,10 @@ double ContrastRatio(double luminanceA, double luminanceB);
 // Relative luminance of an 8-bit sRGB colour, 0xRRGGBB.
 double RelativeLuminance(uint32_t rgb);
 
+// The cell height of the text's style, in pixels.
+int SizeOf(const TextOp& text);
+
 // Draws the context's frame and measures every text that `wanted` picks and that
 // has pixels in the frame, over each desktop. Texts follow the frame's drawing order.
-std::vector<TextContrast> MeasureTexts(AppContext& context, const std::vector<Desktop>& desktops,
-                                       const std::function<bool(const FrameText&)>& wanted);
+std::vector<TextContrast> MeasureTexts(const AppContext& context, const std::vector<Desktop>& desktops,
+                                       const std::function<bool(const TextOp&)>& wanted);

@@ -33,20 +33,20 @@ constexpr Argb HitListColour = 0xFF6432FF;
 //   is the bottom glass's image;
 // - the red legend line: 13-pixel anti-aliased strokes never reach full red, so it
 //   stays below 4.5:1 even on black.
-double Floor(const FrameText& t, const char* desktop) {
+double Floor(const TextOp& t, const char* desktop) {
     const std::string_view over = desktop;
     if ((t.colour & 0xFFFFFF) == 0) return 1.9;
     if (t.colour == HitListColour) return over == "white" ? 4.5 : over == "black" ? 3.0 : 1.15;
     if (t.y == 84 && t.colour == 0xFFFF0000) return over == "white" ? 4.2 : over == "black" ? 3.4 : 1.05;
     if (t.x >= 210 && t.colour == 0xFFFF0000) return 4.2;
-    return t.size < 14 ? 4.5 : 3.0;
+    return SizeOf(t) < 14 ? 4.5 : 3.0;
 }
 
 // The part of the frame a text belongs to, for the summary.
-std::string Group(const FrameText& t) {
+std::string Group(const TextOp& t) {
     if (t.x >= 210) return "legend";
-    if (t.y >= 348 && t.size == 12) return "hit list";
-    if (t.size == 9) return "day labels";
+    if (t.style == TextStyle::plain12) return "hit list";
+    if (t.style == TextStyle::plain9) return "day labels";
     if (t.y >= 160) return "day numbers";
     if (t.y >= 110) return "month caption, weekdays";
     return "top area";
@@ -65,7 +65,7 @@ void ExpectLegible(const char* frame, const std::vector<TextContrast>& results) 
         const std::string key = Group(r.text) + " over " + r.desktop;
         worst[key] = worst.contains(key) ? std::min(worst[key], r.Best()) : r.Best();
         EXPECT_GE(r.Best(), Floor(r.text, r.desktop))
-            << frame << ": \"" << Utf8(r.text.text) << "\" (" << r.text.size << " px, #" << std::hex
+            << frame << ": \"" << Utf8(r.text.text) << "\" (" << SizeOf(r.text) << " px, #" << std::hex
             << (r.text.colour & 0xFFFFFF) << std::dec << ") at " << r.text.x << "," << r.text.y << " over "
             << r.desktop << ": " << r.behind << " against the glass, " << r.shadow << " against its shadow";
     }
@@ -74,7 +74,7 @@ void ExpectLegible(const char* frame, const std::vector<TextContrast>& results) 
 
 AppContext FrameOn(uint16_t year, uint16_t month, uint16_t day, HeadlessHost& host) {
     AppContext context;
-    ConstructHeadlessContext(context, host);
+    ConstructAppContext(context, host);
     context.displayYear = year;
     context.displayMonth = month;
     context.displayDay = day;
@@ -91,7 +91,7 @@ TEST(Legibility, EveryTextOfTheGridLegendAndHitList) {
     };
     for (Case c : {Case{"1901-08-07", 1901, 8, 7}, Case{"1902-08-20", 1902, 8, 20}}) {
         AppContext context = FrameOn(c.year, c.month, c.day, host);
-        ExpectLegible(c.name, MeasureTexts(context, Desktops, [](const FrameText&) { return true; }));
+        ExpectLegible(c.name, MeasureTexts(context, Desktops, [](const TextOp&) { return true; }));
     }
 }
 
@@ -103,8 +103,8 @@ TEST(Legibility, TheSelectedDayInEachColourThroughTheHighlight) {
         AppContext context = FrameOn(1901, 8, day, host);
         const std::u16string number = ZeroPadded(day, 2);
         const std::string name = "selected 1901-08-" + Utf8(number);
-        ExpectLegible(name.c_str(), MeasureTexts(context, Desktops, [&](const FrameText& t) {
-                          return t.text == number && t.size == 14 && t.y >= 160;
+        ExpectLegible(name.c_str(), MeasureTexts(context, Desktops, [&](const TextOp& t) {
+                          return t.text == number && t.style == TextStyle::plain14 && t.y >= 160;
                       }));
     }
 }
@@ -112,8 +112,8 @@ TEST(Legibility, TheSelectedDayInEachColourThroughTheHighlight) {
 TEST(Legibility, TheLinkCaptionInItsHoverColour) {
     HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context = FrameOn(2026, 12, 18, host);
-    context.linkHover = 1;
-    ExpectLegible("link hover", MeasureTexts(context, Desktops, [](const FrameText& t) { return t.y == 84; }));
+    context.linkHover = true;
+    ExpectLegible("link hover", MeasureTexts(context, Desktops, [](const TextOp& t) { return t.y == 84; }));
 }
 
 }  // namespace

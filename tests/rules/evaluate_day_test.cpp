@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/app_context.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 #include "tests/rules/rules_test_support.h"
 
 TEST(EvaluateDay, VerdictsOfTheMonthlyTableAndTheDriversOwnRules) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "rules/check_support.h"
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
 #include "rules/lunar_rules.h"
@@ -31,7 +31,7 @@ TEST(LunarRules, VerdictsOfLunarAndSexagenaryDays) {
 // Only the year's stem decides: the 丁 year 2017 has no 十大恶败日 at all, while the 己
 // year 2019 has one day in each of its months 3, 7, 10 and 11 that hold its day.
 TEST(IsTenGreatEvilDay, FollowsTheStemOfTheLunarYear) {
-    AppContext context;
+    EvaluatedMonth context{};
     int matches2017 = 0;
     for (int32_t n = DayNumber(2017, 1, 1); n <= DayNumber(2018, 2, 28); ++n) {
         const SolarDate date = SolarFromDayNumber(n);
@@ -55,7 +55,7 @@ TEST(IsTenGreatEvilDay, FollowsTheStemOfTheLunarYear) {
 // 31 March 1984 is a 甲子 day in a 甲子 year, 1 August 2017 a 庚申 day: the first member
 // that matches is the only one reported.
 TEST(CheckCycleMarkerDays, ReportsTheFirstMemberOnly) {
-    AppContext context;
+    EvaluatedMonth context{};
     context.displayYear = 1984;
     context.displayMonth = 3;
     RuleHit hit;
@@ -72,7 +72,7 @@ TEST(CheckCycleMarkerDays, ReportsTheFirstMemberOnly) {
 // 7 January 2017 (lunar 2016-12-10, 甲午) matches no rule: every check must leave the
 // scratch hit empty, whatever an earlier rule wrote into it.
 TEST(LunarRules, ChecksEmptyTheScratchHitWhenNothingMatches) {
-    AppContext context;
+    EvaluatedMonth context{};
     context.displayYear = 2017;
     context.displayMonth = 1;
     const auto expectEmptied = [](auto check) {

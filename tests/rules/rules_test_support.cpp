@@ -4,7 +4,7 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 
 uint16_t EvaluateDate(AppContext& context, uint16_t year, uint16_t month, uint16_t day) {
     context.displayYear = year;

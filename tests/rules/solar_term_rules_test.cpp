@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 
-#include "app/app_context.h"
+#include "rules/check_support.h"
 #include "rules/solar_term_rules.h"
 #include "tests/rules/rules_test_support.h"
 
 namespace {
 
-using SolarCheck = uint16_t (*)(const AppContext&, uint16_t, RuleHit&);
+using SolarCheck = uint16_t (*)(const EvaluatedMonth&, uint16_t, RuleHit&);
 
 // Every day from firstDay to lastDay of one month gets the same answer from the check.
 struct Window {
@@ -19,7 +19,7 @@ struct Window {
 
 void ExpectWindows(std::initializer_list<Window> windows) {
     for (const Window& w : windows) {
-        AppContext context;
+        EvaluatedMonth context{};
         context.displayYear = w.year;
         context.displayMonth = w.month;
         for (uint16_t day = w.firstDay; day <= w.lastDay; ++day) {
@@ -153,7 +153,7 @@ TEST(SolarTermRules, VerdictsOfTermDays) {
 
 TEST(SolarTermRules, YearsOutsideTheTablesMatchNothing) {
     for (uint16_t year : {1900, 2051}) {
-        AppContext context;
+        EvaluatedMonth context{};
         context.displayYear = year;
         context.displayMonth = 7;
         RuleHit hit;

@@ -4,7 +4,7 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "app/evaluate_day.h"
 #include "tests/widget/widget_fixture.h"
 #include "ui/panels.h"
 
@@ -22,8 +22,7 @@ protected:
     // Draws the grid of the month and reads back each day's number and label.
     std::map<int, GridCell> DrawGrid(uint16_t year, uint16_t month, uint16_t day = 1) {
         ShowDate(year, month, day);
-        frame = RecordingCanvas{};
-        DrawMonthGrid(context, frame);
+        frame = Draw([&](const MonthView& view, DrawList& list) { DrawMonthGrid(context, view, list); });
         std::map<int, GridCell> cells;
         const auto texts = frame.Texts();
         for (size_t i = 0; i + 1 < texts.size(); i += 2) {
@@ -49,9 +48,7 @@ TEST_F(MonthGridTest, RowsAndAnchors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
-        context.gridTop = 0;
         const auto cells = DrawGrid(c.year, c.month);
-        EXPECT_EQ(context.gridTop, c.gridTop);
         ASSERT_EQ(cells.size(), static_cast<size_t>(c.lastDay));
         EXPECT_EQ(cells.at(1).number.x, c.firstX);
         EXPECT_EQ(cells.at(1).number.y, static_cast<float>(c.gridTop));
@@ -100,9 +97,9 @@ TEST_F(MonthGridTest, HighlightOverTheDisplayedDayOnly) {
     EXPECT_EQ(images[0].dst, (ImageRect{10, 308, 48, 48}));
     // Over the day's number, under its label.
     size_t highlight = 0;
-    while (frame.ops[highlight].kind != CanvasOp::Image) ++highlight;
-    EXPECT_EQ(frame.ops[highlight - 2].text, u"31");
-    EXPECT_EQ(frame.ops[highlight + 1].kind, CanvasOp::MakeFont);
+    while (!std::holds_alternative<ImageOp>(frame.ops[highlight])) ++highlight;
+    EXPECT_EQ(std::get<TextOp>(frame.ops[highlight - 1]).text, u"31");
+    EXPECT_EQ(std::get<TextOp>(frame.ops[highlight + 1]).style, TextStyle::plain9);
 }
 
 TEST_F(MonthGridTest, NoHighlightWhenTheMonthLacksTheDisplayedDay) {
