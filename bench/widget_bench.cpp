@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "ui/frame.h"
 #include "ui/host.h"
+#include "ui/text_measure.h"
 
 namespace {
 
@@ -25,12 +26,21 @@ public:
     int32_t ScreenWidth() override { return 1920; }
 };
 
+// Every character a cell wide: the widget's share without a font's.
+class CellMeasure : public TextMeasure {
+public:
+    float TextAdvance(TextStyle style, std::u16string_view text) override {
+        return static_cast<float>(SpecOf(style).cellHeight * text.size());
+    }
+};
+
 void BuildWholeFrame(benchmark::State& state) {
     IdleHost host;
+    CellMeasure measure;
     AppContext context;
     ConstructAppContext(context, host);
     for (auto _ : state) {
-        DrawList frame = BuildFrame(context);
+        DrawList frame = BuildFrame(context, measure);
         benchmark::DoNotOptimize(frame.ops.data());
     }
 }

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "ui/draw_list.h"
+#include "ui/text_measure.h"
 
-class Canvas {
+class Canvas : public TextMeasure {
 public:
     virtual ~Canvas() = default;
 
@@ -15,8 +16,6 @@ public:
     // The text's shadow, then the text (see TextOp).
     virtual void DrawText(const TextOp& op) = 0;
 
-    // The advance of the text on one line in the style, in pixels.
-    virtual float TextAdvance(TextStyle style, std::u16string_view text) = 0;
     // Every frame pixel that drawing the op may touch, its shadow included.
     virtual Rect TextBounds(const TextOp& op) = 0;
 };

@@ -1,5 +1,6 @@
 // The hit list of the displayed day, the legend panel with the 十斋日 check box, and
 // the link caption.
+#include <cmath>
 #include <string>
 
 #include "app/app_context.h"
@@ -7,6 +8,7 @@
 #include "ui/draw_list.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
+#include "ui/text_measure.h"
 
 namespace {
 
@@ -68,12 +70,13 @@ void DrawLegendPanel(const AppContext& context, DrawList& frame) {
     }
 }
 
-void DrawLinkCaption(const AppContext& context, DrawList& frame) {
+void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& frame) {
     if (context.linkIndex < 0 || context.linkIndex >= static_cast<int32_t>(context.links.size())) return;
     const std::u16string& caption = context.links[context.linkIndex].caption;
     const uint32_t colour = context.linkHover ? 0xFF0000 : 0xFFFFFF;
-    // At 13 pixels a character the caption is centred between the link arrows, x 24 to 190.
-    const int n = static_cast<int>(caption.size());
-    const int x = 24 + (166 - 13 * n) / 2;
-    DrawShadowedText(frame, TextStyle::plain13, caption, colour, static_cast<float>(x), 84);
+    // Centred between the link arrows, x 24 to 190, on a whole pixel; a caption of n
+    // Chinese characters, 13 pixels each, lands where counting them puts it.
+    const float width = measure.TextAdvance(TextStyle::plain13, caption);
+    const float x = 24 + std::floor((166 - width) / 2);
+    DrawShadowedText(frame, TextStyle::plain13, caption, colour, x, 84);
 }

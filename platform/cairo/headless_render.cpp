@@ -24,7 +24,7 @@ void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
 void RenderContextFrame(const AppContext& context, cairo_surface_t* target) {
     static CairoCanvas canvas;
-    PaintFrame(canvas, BuildFrame(context), target);
+    PaintFrame(canvas, BuildFrame(context, canvas), target);
 }
 
 void LayOverColour(cairo_surface_t* frame, uint32_t rgb) {

@@ -12,7 +12,7 @@ FrameRenderer::~FrameRenderer() { cairo_surface_destroy(surface); }
 void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
     FrameRenderer& frames = *x11.frames;
-    DrawList next = BuildFrame(context);
+    DrawList next = BuildFrame(context, frames.canvas);
     const Rect damage = frames.hasShown ? FrameDamage(frames.shown, next, frames.canvas) : WholeFrame;
     if (IsEmpty(damage)) return;
     PaintFrame(frames.canvas, next, frames.surface, damage);

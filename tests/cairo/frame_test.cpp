@@ -164,12 +164,12 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
     static CairoCanvas canvas;
     cairo_surface_t* shownSurface = CreateFrameSurface();
     cairo_surface_t* wholeSurface = CreateFrameSurface();
-    DrawList shown = BuildFrame(context);
+    DrawList shown = BuildFrame(context, canvas);
     PaintFrame(canvas, shown, shownSurface);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(context);
-        DrawList next = BuildFrame(context);
+        DrawList next = BuildFrame(context, canvas);
         const Rect damage = FrameDamage(shown, next, canvas);
         EXPECT_FALSE(IsEmpty(damage));
         PaintFrame(canvas, next, shownSurface, damage);

@@ -35,8 +35,13 @@ uint32_t Over(uint32_t pixel, uint32_t desktop) {
     return rgb;
 }
 
-FramePixels Draw(const DrawList& list) {
+CairoCanvas& SharedCanvas() {
     static CairoCanvas canvas;
+    return canvas;
+}
+
+FramePixels Draw(const DrawList& list) {
+    CairoCanvas& canvas = SharedCanvas();
     cairo_surface_t* surface = CreateFrameSurface();
     PaintFrame(canvas, list, surface);
     FramePixels pixels = ReadPixels(surface);
@@ -70,7 +75,7 @@ int SizeOf(const TextOp& text) { return SpecOf(text.style).cellHeight; }
 
 std::vector<TextContrast> MeasureTexts(const AppContext& context, const std::vector<Desktop>& desktops,
                                        const std::function<bool(const TextOp&)>& wanted) {
-    const DrawList list = BuildFrame(context);
+    const DrawList list = BuildFrame(context, SharedCanvas());
     const FramePixels whole = Draw(list);
     std::vector<TextContrast> results;
     for (size_t k = 0; k < list.ops.size(); ++k) {
