@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/link_entry.h"
-#include "rules/rule_hit.h"
 #include "ui/geometry.h"
 #include "ui/skin_element.h"
 
@@ -38,7 +37,6 @@ struct AppContext {
 
     // Rule evaluation
     bool tenFastDaysOn = true;
-    std::vector<RuleHit> dayHits;  // filled by app/evaluate_day.h for the printing commands; the widget never reads it
 
     // Skin elements
     SkinElement closeButton;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/app_context.h"
-#include "rules/rule_hit.h"
+#include "rules/verdict.h"
 #include "ui/draw_list.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
@@ -42,13 +42,14 @@ constexpr LegendText LegendTexts[] = {
 // Counting a Chinese character as two columns and a blank or hyphen as one, the blanks
 // bring every line with a consequence to 46 columns, so the consequences end together.
 std::u16string HitLine(const RuleHit& hit) {
-    std::u16string line = u"●" + hit.name;
+    std::u16string line = u"●";
+    line += hit.name.utf16();
     if (hit.consequence.empty()) return line;
     const int blanks =
-        2 * (22 - static_cast<int>(hit.consequence.size()) - static_cast<int>(line.size()));
+        2 * (22 - static_cast<int>(hit.consequence.utf16().size()) - static_cast<int>(line.size()));
     if (blanks > 0) line.append(blanks, u' ');
     line += u"--";
-    line += hit.consequence;
+    line += hit.consequence.utf16();
     return line;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/rule_hit.h"
+#include "rules/verdict.h"
 #include "ui/geometry.h"
 #include "ui/month_layout.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "ui/text_style.h"
 
@@ -25,4 +25,4 @@ void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box
 void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& frame);  // the caption at linkIndex, centred
 
 // A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left.
-void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string text, uint32_t colour, float x, float y);
+void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);

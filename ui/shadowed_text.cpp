@@ -1,6 +1,6 @@
 #include "ui/draw_list.h"
 #include "ui/panels.h"
 
-void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string text, uint32_t colour, float x, float y) {
-    frame.ops.push_back(TextOp{style, std::move(text), 0xFF000000u | (colour & 0x00FFFFFFu), x, y});
+void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y) {
+    frame.ops.push_back(TextOp{style, std::u16string(text), 0xFF000000u | (colour & 0x00FFFFFFu), x, y});
 }

@@ -21,16 +21,6 @@ constexpr uint32_t ClockColour = 0xA8E8F8;
 
 constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
 
-// 闰 for a leap month, the month's name, and 大 for 30 days or 小 for 29.
-std::u16string LunarMonthText(const LunarDate& lunar) {
-    const LunarMonthLengths lengths = LunarMonthDays(lunar.year, lunar.month);
-    const uint16_t length = lunar.isLeapMonth ? lengths.leapDays : lengths.regularDays;
-    std::u16string text = lunar.isLeapMonth ? u"闰" : u"";
-    text += LunarMonthName(lunar.month);
-    text += length == 30 ? u"大" : u"小";
-    return text;
-}
-
 }  // namespace
 
 void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
@@ -51,12 +41,12 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
 
     const int32_t dayNumber = DayNumber(year, month, day);
     const LunarDate lunar = LunarFromDayNumber(dayNumber);
-    const std::u16string monthText = LunarMonthText(lunar);
+    const std::u16string_view monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
     const int n = static_cast<int>(monthText.size());
     if (n < 3 || n > 5) return;
     // The month text is centred on x 105, and the year and day texts keep a gap of
     // about a character (14 and 15 pixels) on either side of it, all on whole pixels.
-    const std::u16string yearText = LunarYearName(lunar.year);
+    const std::u16string_view yearText = LunarYearName(lunar.year);
     const float monthWidth = measure.TextAdvance(TextStyle::plain14, monthText);
     const float monthX = std::floor(105 - monthWidth / 2);
     const float yearX = std::floor(monthX - 14 - measure.TextAdvance(TextStyle::plain14, yearText));

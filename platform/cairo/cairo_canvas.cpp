@@ -7,6 +7,7 @@
 
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/text_runs.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
@@ -81,12 +82,13 @@ bool CairoCanvas::Complete() const {
 void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
     assert(!cr_);
     cr_ = cairo_create(target);
+    area_ = area;
     cairo_rectangle(cr_, area.left, area.top, area.right - area.left, area.bottom - area.top);
     cairo_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    BeginTextFrame();
+    if (area == Rect{0, 0, FrameWidth, FrameHeight}) BeginTextFrame();
 }
 
 void CairoCanvas::EndFrame() {
@@ -102,6 +104,7 @@ void CairoCanvas::DrawImage(const ImageOp& op) {
     const ImageRect src = op.src;
     const ImageRect dst = op.dst;
     if (!image || src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
+    if (IsEmpty(Intersection(ImageBounds(op), area_))) return;
     if (op.turned) {
         // A quarter turn clockwise about the pivot keeps whole pixels whole: a plain copy.
         cairo_save(cr_);
@@ -128,6 +131,9 @@ void CairoCanvas::DrawText(const TextOp& op) {
     assert(cr_);
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
+    // A line's ink and shadow lie well within a cell above and two below its anchor.
+    const int cell = SpecOf(op.style).cellHeight;
+    if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op);
     DrawTextRun(cr_, *font, op.text, copies);
 }
@@ -149,8 +155,29 @@ Rect CairoCanvas::TextBounds(const TextOp& op) {
     return TextRunBounds(*font, op.text, copies);
 }
 
+void CairoCanvas::Forget(const TextOp& op) {
+    const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
+    if (!font) return;
+    const auto copies = CopiesOf(op);
+    ForgetTextRun(*font, op.text, copies);
+}
+
 void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target, Rect area) {
     canvas.BeginFrame(target, area);
     ReplayFrame(frame, canvas);
     canvas.EndFrame();
+}
+
+Rect RepaintFrame(CairoCanvas& canvas, cairo_surface_t* target, const DrawList* shown, const DrawList& next) {
+    const Rect damage = shown ? FrameDamage(*shown, next, canvas) : WholeFrame;
+    if (IsEmpty(damage)) return damage;
+    PaintFrame(canvas, next, target, damage);
+    if (!shown || shown->ops.size() != next.ops.size()) return damage;
+    // A text replaced in place, as the clock's is every second, does not come back soon.
+    for (size_t i = 0; i < next.ops.size(); ++i) {
+        const auto* before = std::get_if<TextOp>(&shown->ops[i]);
+        const auto* after = std::get_if<TextOp>(&next.ops[i]);
+        if (before && after && *before != *after) canvas.Forget(*before);
+    }
+    return damage;
 }

@@ -115,6 +115,16 @@ public:
         cairo_restore(cr);
     }
 
+    // Drops the run's picture, if it is kept.
+    void Forget(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return;
+        auto found = sprites_.find(KeyOf(font, text, run));
+        if (found == sprites_.end()) return;
+        spriteBytes_ -= Bytes(found->second.surface);
+        cairo_surface_destroy(found->second.surface);
+        sprites_.erase(found);
+    }
+
     Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         const Located located = Locate(font, text, run);
         if (!located.sprite || !located.sprite->surface) return Rect{0, 0, 0, 0};
@@ -132,16 +142,29 @@ private:
         int y = 0;
     };
 
-    Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-        if (text.empty() || run.empty()) return {};
-        RunKey key{&font, std::u16string(text), {}};
+    static std::vector<Placed> PlaceAll(const CanvasFont& font, std::span<const TextDraw> run) {
         std::vector<Placed> placed;
         for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
+        return placed;
+    }
+
+    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
+        RunKey key{&font, std::u16string(text), {}};
         for (const Placed& p : placed) {
             key.steps.insert(key.steps.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed[0].pixelX,
                                                p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
         }
-        const TextSprite& sprite = Sprite(std::move(key), font, text, placed);
+        return key;
+    }
+
+    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        return KeyOf(font, text, PlaceAll(font, run));
+    }
+
+    Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return {};
+        const std::vector<Placed> placed = PlaceAll(font, run);
+        const TextSprite& sprite = Sprite(KeyOf(font, text, placed), font, text, placed);
         return Located{&sprite, placed[0].pixelX, placed[0].pixelY};
     }
 
@@ -364,6 +387,10 @@ void BeginTextFrame() { Runs().BeginFrame(); }
 
 void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
     Runs().DrawRun(cr, font, text, run);
+}
+
+void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    Runs().Forget(font, text, run);
 }
 
 Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {

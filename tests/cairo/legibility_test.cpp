@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "cli/utf8.h"
+#include "calendar/utf8.h"
 #include "platform/cairo/headless_render.h"
 #include "tests/cairo/legibility.h"
 #include "ui/text_format.h"
@@ -52,12 +52,6 @@ std::string Group(const TextOp& t) {
     return "top area";
 }
 
-std::string Utf8(std::u16string_view text) {
-    std::string out;
-    AppendUtf8(out, text);
-    return out;
-}
-
 // Checks every measured text and prints the worst ratio of each group and desktop.
 void ExpectLegible(const char* frame, const std::vector<TextContrast>& results) {
     std::map<std::string, double> worst;
@@ -65,7 +59,7 @@ void ExpectLegible(const char* frame, const std::vector<TextContrast>& results) 
         const std::string key = Group(r.text) + " over " + r.desktop;
         worst[key] = worst.contains(key) ? std::min(worst[key], r.Best()) : r.Best();
         EXPECT_GE(r.Best(), Floor(r.text, r.desktop))
-            << frame << ": \"" << Utf8(r.text.text) << "\" (" << SizeOf(r.text) << " px, #" << std::hex
+            << frame << ": \"" << ToUtf8(r.text.text) << "\" (" << SizeOf(r.text) << " px, #" << std::hex
             << (r.text.colour & 0xFFFFFF) << std::dec << ") at " << r.text.x << "," << r.text.y << " over "
             << r.desktop << ": " << r.behind << " against the glass, " << r.shadow << " against its shadow";
     }
@@ -102,7 +96,7 @@ TEST(Legibility, TheSelectedDayInEachColourThroughTheHighlight) {
     for (uint16_t day : DayOfClass) {
         AppContext context = FrameOn(1901, 8, day, host);
         const std::u16string number = ZeroPadded(day, 2);
-        const std::string name = "selected 1901-08-" + Utf8(number);
+        const std::string name = "selected 1901-08-" + ToUtf8(number);
         ExpectLegible(name.c_str(), MeasureTexts(context, Desktops, [&](const TextOp& t) {
                           return t.text == number && t.style == TextStyle::plain14 && t.y >= 160;
                       }));

@@ -85,11 +85,10 @@ TEST(ConstructAppContext, ClampsTheClockDateIntoTheRange) {
     }
 }
 
-TEST(FreeAppContextLists, EmptiesBothLists) {
+TEST(FreeAppContextLists, EmptiesTheLinkList) {
     FakeHost host;
     AppContext context;
     ConstructAppContext(context, host);
-    context.dayHits.push_back(RuleHit{u"十斋日", u""});
     FreeAppContextLists(context);
     EXPECT_TRUE(context.links.empty());
 }

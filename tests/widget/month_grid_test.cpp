@@ -4,7 +4,8 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "app/evaluate_day.h"
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
 #include "tests/widget/widget_fixture.h"
 #include "ui/panels.h"
 
@@ -113,13 +114,9 @@ TEST_F(MonthGridTest, NumbersTakeTheColourOfTheirDaysTotal) {
                              0xFFFF80C0, 0xFFFF8040, 0xFFFF0000, 0xFF000000};
     for (uint16_t month : {2, 3, 6, 11}) {
         const auto cells = DrawGrid(2018, month);
-        AppContext judge;
-        judge.displayYear = 2018;
-        judge.displayMonth = month;
         for (const auto& [day, cell] : cells) {
-            const LunarDate lunar = LunarFromDayNumber(DayNumber(2018, month, day));
-            const uint16_t total = EvaluateDay(judge, day, lunar.month, lunar.day, lunar.year);
-            EXPECT_EQ(cell.number.colour, colours[SeverityClass(total)]) << month << "-" << day;
+            const Verdict verdict = Evaluate(FactsOf({2018, month, uint16_t(day)}));
+            EXPECT_EQ(cell.number.colour, colours[verdict.severityClass]) << month << "-" << day;
         }
     }
 }

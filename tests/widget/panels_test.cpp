@@ -82,7 +82,9 @@ TEST_F(PanelsTest, HitListOnlyWhileItsPanelIsShown) {
     ASSERT_FALSE(hits.empty());  // lunar 2/15 is a fast day
     const RecordingCanvas shown = TodayPanel();
     // The date line, the weekday and the clock, then the hit list at once.
-    EXPECT_EQ(shown.Texts()[3].text.rfind(u"●" + hits[0].name, 0), 0u);
+    std::u16string firstLine = u"●";
+    firstLine += hits[0].name.utf16();
+    EXPECT_EQ(shown.Texts()[3].text.rfind(firstLine, 0), 0u);
 }
 
 TEST_F(PanelsTest, LinkCaptionIsDrawnLastAndCentredBetweenTheArrows) {
@@ -145,10 +147,10 @@ TEST_F(PanelsTest, MonthCaptionAndWeekdayHeader) {
 
 TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
     const std::vector<RuleHit> hits = {
-        RuleHit{u"十斋日", u""},                                   // no separator
-        RuleHit{u"晦日", u"减寿"},                                  // 2 * (22 - 2 - 3) = 34 blanks
-        RuleHit{u"二分之月之惊蛰", u"生子五官四肢不全"},             // 2 * (22 - 8 - 8) = 12 blanks
-        RuleHit{u"一二三四五六七八九十", u"一二三四五六七八九十一"},  // 22 units: no blanks
+        RuleHit{Text<u"十斋日">, {}, 1, {}},                                          // no separator
+        RuleHit{Text<u"晦日">, Text<u"减寿">, 1, {}},                                 // 2 * (22 - 2 - 3) = 34 blanks
+        RuleHit{Text<u"二分之月之惊蛰">, Text<u"生子五官四肢不全">, 1, {}},           // 2 * (22 - 8 - 8) = 12 blanks
+        RuleHit{Text<u"一二三四五六七八九十">, Text<u"一二三四五六七八九十一">, 1, {}},  // 22 units: no blanks
     };
     const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, list); });
     const auto texts = frame.Texts();
@@ -167,7 +169,7 @@ TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
 }
 
 TEST_F(PanelsTest, TenHitsAreAllDrawnTheFrameCutsThem) {
-    const std::vector<RuleHit> hits(10, RuleHit{u"十斋日", u""});
+    const std::vector<RuleHit> hits(10, RuleHit{Text<u"十斋日">, {}, 1, {}});
     const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, list); });
     ASSERT_EQ(frame.Texts().size(), 10u);
     EXPECT_EQ(frame.Texts()[7].y, 448.0f);
