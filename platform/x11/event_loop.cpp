@@ -79,6 +79,7 @@ void OnConfigure(X11Window& x11, AppContext&, Host&, XEvent& event) {
     if (x == x11.rootX && y == x11.rootY) return;
     x11.rootX = x;
     x11.rootY = y;
+    if (x11.shapeComposited) return;  // the compositing manager blends the frame where it is
     x11.frames->hasShown = false;
     x11.repaintPending = true;
 }
