@@ -49,12 +49,12 @@ void RenderDamageClockTicking(benchmark::State& state) {
     ConstructAppContext(context, host);
     CairoCanvas canvas;
     cairo_surface_t* surface = CreateFrameSurface();
-    DrawList shown = BuildFrame(context);
+    DrawList shown = BuildFrame(context, canvas);
     PaintFrame(canvas, shown, surface);
     int seconds = 0;
     for (auto _ : state) {
         TickClock(context, ++seconds);
-        DrawList next = BuildFrame(context);
+        DrawList next = BuildFrame(context, canvas);
         RepaintFrame(canvas, surface, &shown, next);
         shown = std::move(next);
     }

@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "ui/frame.h"
 #include "ui/host.h"
+#include "ui/text_measure.h"
 
 namespace {
 
@@ -28,12 +29,21 @@ public:
     void SaveSettings(std::string_view) override {}
 };
 
+// Every character a cell wide: the widget's share without a font's.
+class CellMeasure : public TextMeasure {
+public:
+    float TextAdvance(TextStyle style, std::u16string_view text) override {
+        return static_cast<float>(StyleOf(style).cellHeight * text.size());
+    }
+};
+
 void BuildWholeFrame(benchmark::State& state) {
     IdleHost host;
+    CellMeasure measure;
     AppContext context;
     ConstructAppContext(context, host);
     for (auto _ : state) {
-        DrawList frame = BuildFrame(context);
+        DrawList frame = BuildFrame(context, measure);
         benchmark::DoNotOptimize(frame.ops.data());
     }
 }
@@ -42,11 +52,12 @@ void BuildWholeFrame(benchmark::State& state) {
 // verdict more, and its texts.
 void BuildFrameWithTooltip(benchmark::State& state) {
     IdleHost host;
+    CellMeasure measure;
     AppContext context;
     ConstructAppContext(context, host);
     context.hoverDay = context.tooltipDay = 31;
     for (auto _ : state) {
-        DrawList frame = BuildFrame(context);
+        DrawList frame = BuildFrame(context, measure);
         benchmark::DoNotOptimize(frame.ops.data());
     }
 }

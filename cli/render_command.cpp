@@ -23,7 +23,8 @@ namespace {
 constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
     "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
-    "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] -o FILE.png\n"
+    "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] [--background COLOUR]\n"
+    "                      -o FILE.png\n"
     "One frame of the widget, 330 x 455 pixels with transparency, as its window shows it.\n"
     "\n"
     "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
@@ -37,6 +38,8 @@ constexpr std::string_view RenderHelp =
     "  --press ELEMENT      a skin element held pressed\n"
     "  --tooltip YYYY-MM-DD the pointer resting on that day of the month grid: its\n"
     "                       tooltip shows (the displayed month is that day's)\n"
+    "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
+    "                       left corner lies under the frame's\n"
     "  -o FILE.png          where to write the picture\n"
     "  --help               show this help\n";
 
@@ -69,6 +72,7 @@ constexpr std::string_view LinkName = "link";  // the link caption, for --hover 
 constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
+constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
 
@@ -90,6 +94,8 @@ struct RenderRequest {
     bool hoverLink = false;
     const NamedElement* press = nullptr;
     std::optional<SolarDate> tooltip;
+    std::optional<uint32_t> backgroundColour;  // 0xRRGGBB
+    std::string_view backgroundFile;
     std::string_view output;
     bool help = false;
 };
@@ -127,6 +133,21 @@ bool ParsePanels(std::string_view list, RenderRequest& request) {
         if (comma == std::string_view::npos) return true;
         list.remove_prefix(comma + 1);
     }
+}
+
+// "#RRGGBB" as 0xRRGGBB.
+std::optional<uint32_t> ParseColour(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    uint32_t rgb = 0;
+    for (char c : text.substr(1)) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return std::nullopt;
+        rgb = rgb << 4 | static_cast<uint32_t>(digit);
+    }
+    return rgb;
 }
 
 const NamedElement* FindElement(std::string_view name) {
@@ -167,6 +188,14 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
     } else if (option == "--tooltip") {
         request.tooltip = ParseDate(value);
         if (!request.tooltip) return BadValue("tooltip date", value, AcceptedDates);
+    } else if (option == "--background") {
+        if (value.starts_with("#")) {
+            request.backgroundColour = ParseColour(value);
+            if (!request.backgroundColour) return BadValue("background", value, AcceptedBackgrounds);
+        } else {
+            if (value.empty()) return BadValue("background", value, AcceptedBackgrounds);
+            request.backgroundFile = value;
+        }
     } else {
         request.output = value;
         if (value.empty()) return "render: the output file name is empty";
@@ -175,11 +204,11 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 }
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--date", "--time",  "--panels",  "--link",
-                                                 "--hover", "--press", "--tooltip", "-o"};
+    constexpr std::string_view ValueOptions[] = {"--date",  "--time",    "--panels",     "--link", "--hover",
+                                                 "--press", "--tooltip", "--background", "-o"};
     std::string error = ParseValueOptions(
         "render", args, ValueOptions,
-        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, -o, --help",
+        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, --background, -o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {
@@ -214,6 +243,14 @@ int RunRender(std::span<const std::string_view> args) {
         output.buffer = RenderHelp;
         return FinishOutput(output);
     }
+    cairo_surface_t* picture = nullptr;  // the background file, read before anything is drawn
+    if (!request.backgroundFile.empty()) {
+        picture = cairo_image_surface_create_from_png(std::string(request.backgroundFile).c_str());
+        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(picture);
+            return ReportUsageError(BadValue("background", request.backgroundFile, AcceptedBackgrounds));
+        }
+    }
 
     LocalTime clock = ReadLocalClock();
     if (request.date) {
@@ -241,6 +278,11 @@ int RunRender(std::span<const std::string_view> args) {
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);
+    if (request.backgroundColour) LayOverColour(frame, *request.backgroundColour);
+    if (picture) {
+        LayOverPicture(frame, picture);
+        cairo_surface_destroy(picture);
+    }
     int writeError = WriteFramePng(frame, std::string(request.output));
     cairo_surface_destroy(frame);
     if (writeError == 0) return 0;

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "ui/draw_list.h"
+#include "ui/text_measure.h"
 
-class Canvas {
+class Canvas : public TextMeasure {
 public:
     virtual ~Canvas() = default;
 
@@ -17,8 +18,6 @@ public:
     // The op's rounded rectangle, anti-aliased, composited over the frame.
     virtual void Fill(const FillOp& op) = 0;
 
-    // The advance of the text on one line in the style, in pixels.
-    virtual float TextAdvance(TextStyle style, std::u16string_view text) = 0;
     // Every frame pixel that drawing the op may touch, its shadow included.
     virtual Rect TextBounds(const TextOp& op) = 0;
 };

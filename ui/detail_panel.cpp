@@ -1,6 +1,7 @@
 // The hit list of the displayed day, the legend panel with the 十斋日 check box, and
 // the link caption.
 #include <cassert>
+#include <cmath>
 #include <string>
 
 #include "app/app_context.h"
@@ -8,6 +9,7 @@
 #include "ui/draw_list.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
+#include "ui/text_measure.h"
 
 namespace {
 
@@ -70,14 +72,15 @@ void DrawLegendPanel(const AppContext& context, DrawList& frame) {
     }
 }
 
-void DrawLinkCaption(const AppContext& context, DrawList& frame) {
+void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& frame) {
     // The link steps keep the index within the list, which is never empty.
     assert(context.linkIndex >= 0 && context.linkIndex < static_cast<int32_t>(context.links.size()));
     if (context.links.empty()) return;
     const std::u16string& caption = context.links[context.linkIndex].caption;
     const uint32_t colour = context.linkHover ? 0xFF0000 : 0xFFFFFF;
-    // At 13 pixels a character the caption is centred between the link arrows, x 24 to 190.
-    const int n = static_cast<int>(caption.size());
-    const int x = 24 + (166 - 13 * n) / 2;
-    DrawShadowedText(frame, TextStyle::plain13, caption, colour, static_cast<float>(x), 84);
+    // Centred between the link arrows, x 24 to 190, on a whole pixel; a caption of n
+    // Chinese characters, 13 pixels each, lands where counting them puts it.
+    const float width = measure.TextAdvance(TextStyle::plain13, caption);
+    const float x = 24 + std::floor((166 - width) / 2);
+    DrawShadowedText(frame, TextStyle::plain13, caption, colour, x, 84);
 }

@@ -14,14 +14,16 @@ struct DayCell;
 struct DrawList;
 struct MonthView;
 struct RuleHit;
+class TextMeasure;
 
-void DrawTodayPanel(const AppContext& context, const MonthView& view, DrawList& frame);  // date, weekday, clock, lunar line
+void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure,
+                    DrawList& frame);  // date, weekday, clock, lunar line
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows
 void DrawWeekdayHeader(DrawList& frame);                            // 日 一 二 三 四 五 六
 void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame);  // one cell per day
 void DrawHitList(std::span<const RuleHit> hits, DrawList& frame);   // one line per hit
 void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box, colour legend, warning
-void DrawLinkCaption(const AppContext& context, DrawList& frame);   // the caption at linkIndex, centred
+void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& frame);  // the caption at linkIndex, centred
 void DrawDayTooltip(const AppContext& context, DrawList& frame);    // over everything, while tooltipDay is shown
 
 // A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left.

@@ -5,13 +5,13 @@
 #include "ui/panels.h"
 #include "ui/skin.h"
 
-DrawList BuildFrame(const AppContext& context) {
+DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
     DrawList frame;
     frame.ops.reserve(160);
     const MonthView view = MonthViewOf(context);
 
     DrawTopElements(context, frame);
-    DrawTodayPanel(context, view, frame);  // draws the hit list too, under every later layer
+    DrawTodayPanel(context, view, measure, frame);  // draws the hit list too, under every later layer
 
     if (context.mainPanelVisible) {
         DrawMainElements(context, frame);
@@ -42,5 +42,5 @@ DrawList BuildFrame(const AppContext& context) {
 }
 
 void RenderFrame(const AppContext& context, Canvas& canvas) {
-    ReplayFrame(BuildFrame(context), canvas);
+    ReplayFrame(BuildFrame(context, canvas), canvas);
 }

@@ -1,5 +1,6 @@
 // The texts of the top area (the displayed date, its weekday, the clock and the lunar
 // line) and the header of the main panel.
+#include <cmath>
 #include <string>
 
 #include "app/app_context.h"
@@ -10,6 +11,7 @@
 #include "ui/month_view.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
+#include "ui/text_measure.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -21,7 +23,7 @@ constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"
 
 }  // namespace
 
-void DrawTodayPanel(const AppContext& context, const MonthView& view, DrawList& frame) {
+void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
     const uint16_t year = context.displayYear;
     const uint16_t month = context.displayMonth;
     const uint16_t day = context.displayDay;
@@ -42,14 +44,18 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, DrawList& 
     const std::u16string_view monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
     const int n = static_cast<int>(monthText.size());
     if (n < 3 || n > 5) return;
-    // About 14 pixels a character: the month text is centred on x 105 and the year and
-    // day texts keep a character's gap on either side of it.
-    DrawShadowedText(frame, TextStyle::plain14, monthText, White, static_cast<float>(105 - 7 * n), 65);
-    DrawShadowedText(frame, TextStyle::plain14, LunarYearName(lunar.year), White, static_cast<float>(35 - 7 * n), 65);
-    DrawShadowedText(frame, TextStyle::plain14, SexagenaryDayName(SexagenaryDayIndex(dayNumber)), White,
-                     static_cast<float>(120 + 7 * n), 65);
+    // The month text is centred on x 105, and the year and day texts keep a gap of
+    // about a character (14 and 15 pixels) on either side of it, all on whole pixels.
+    const std::u16string_view yearText = LunarYearName(lunar.year);
+    const float monthWidth = measure.TextAdvance(TextStyle::plain14, monthText);
+    const float monthX = std::floor(105 - monthWidth / 2);
+    const float yearX = std::floor(monthX - 14 - measure.TextAdvance(TextStyle::plain14, yearText));
+    const float dayX = std::floor(monthX + monthWidth + 15);
+    DrawShadowedText(frame, TextStyle::plain14, monthText, White, monthX, 65);
+    DrawShadowedText(frame, TextStyle::plain14, yearText, White, yearX, 65);
+    DrawShadowedText(frame, TextStyle::plain14, SexagenaryDayName(SexagenaryDayIndex(dayNumber)), White, dayX, 65);
 
-    DrawLinkCaption(context, frame);
+    DrawLinkCaption(context, measure, frame);
 }
 
 void DrawMonthCaption(const AppContext& context, DrawList& frame) {

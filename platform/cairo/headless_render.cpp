@@ -24,7 +24,23 @@ void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
 void RenderContextFrame(const AppContext& context, cairo_surface_t* target) {
     static CairoCanvas canvas;
-    PaintFrame(canvas, BuildFrame(context), target);
+    PaintFrame(canvas, BuildFrame(context, canvas), target);
+}
+
+void LayOverColour(cairo_surface_t* frame, uint32_t rgb) {
+    cairo_t* cr = cairo_create(frame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+void LayOverPicture(cairo_surface_t* frame, cairo_surface_t* picture) {
+    cairo_t* cr = cairo_create(frame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
 }
 
 // Cairo's PNG writer turns premultiplied pixels back into straight alpha.

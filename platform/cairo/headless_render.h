@@ -40,6 +40,12 @@ public:
 // process.
 void RenderContextFrame(const AppContext& context, cairo_surface_t* target);
 
+// Lays the frame over a desktop: an opaque colour (0xRRGGBB), or a picture whose top
+// left corner lies under the frame's. Where the picture does not reach, the frame
+// stays as it is.
+void LayOverColour(cairo_surface_t* frame, uint32_t rgb);
+void LayOverPicture(cairo_surface_t* frame, cairo_surface_t* picture);
+
 // Writes the frame as a PNG with straight (not premultiplied) alpha. The file is
 // written beside the target and renamed into place, so that a failure leaves no
 // partial file. Returns 0, or the errno of the failure.

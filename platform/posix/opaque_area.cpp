@@ -13,13 +13,13 @@ const uint32_t* Row(const uint32_t* pixels, int strideBytes, int y) {
                                              static_cast<size_t>(y) * strideBytes);
 }
 
-void RowRuns(const uint32_t* row, int width, std::vector<Run>& runs) {
+void RowRuns(const uint32_t* row, int width, uint32_t minAlpha, std::vector<Run>& runs) {
     runs.clear();
     for (int x = 0; x < width;) {
-        while (x < width && (row[x] >> 24) == 0) ++x;
+        while (x < width && (row[x] >> 24) < minAlpha) ++x;
         if (x == width) break;
         int left = x;
-        while (x < width && (row[x] >> 24) != 0) ++x;
+        while (x < width && (row[x] >> 24) >= minAlpha) ++x;
         runs.push_back({left, x});
     }
 }
@@ -42,8 +42,9 @@ std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
 
 }  // namespace
 
-std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes) {
-    OpaqueArea area;
+std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes,
+                                       uint32_t minAlpha) {
+    OpaqueArea area(minAlpha);
     area.Rescan(pixels, width, strideBytes, 0, height);
     return area.Rects();
 }
@@ -53,7 +54,7 @@ bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, int 
     bool changed = false;
     std::vector<Run> runs;
     for (int y = top; y < bottom; ++y) {
-        RowRuns(Row(pixels, strideBytes, y), width, runs);
+        RowRuns(Row(pixels, strideBytes, y), width, minAlpha_, runs);
         if (runs == rows_[y]) continue;
         std::swap(rows_[y], runs);
         changed = true;

@@ -12,12 +12,13 @@ struct ShapeRect {  // laid out as Xlib's XRectangle
     bool operator==(const ShapeRect&) const = default;
 };
 
-// The pixels of alpha above 0 of a premultiplied ARGB picture, as y-x banded
-// rectangles: rows with the same runs share one band.
-std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes);
+// The pixels of alpha at least minAlpha of a premultiplied ARGB picture, as y-x
+// banded rectangles: rows with the same runs share one band.
+std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes,
+                                       uint32_t minAlpha = 1);
 
-// The opaque area of the frame shown, kept row by row, so that a frame changed in a
-// few rows is scanned only there.
+// The area of alpha at least minAlpha of the frame shown, kept row by row, so that a
+// frame changed in a few rows is scanned only there.
 class OpaqueArea {
 public:
     struct Run {
@@ -26,10 +27,13 @@ public:
         bool operator==(const Run&) const = default;
     };
 
+    explicit OpaqueArea(uint32_t minAlpha = 1) : minAlpha_(minAlpha) {}
+
     // Scans rows top to bottom - 1 of the picture again; true when their runs changed.
     bool Rescan(const uint32_t* pixels, int width, int strideBytes, int top, int bottom);
     std::vector<ShapeRect> Rects() const;  // y-x banded, as OpaqueAreaRects
 
 private:
+    uint32_t minAlpha_;
     std::vector<std::vector<Run>> rows_;
 };

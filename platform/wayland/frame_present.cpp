@@ -62,7 +62,7 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     if (!target) return;
     wayland.repaintPending = false;
     WaylandFrames& frames = *wayland.frames;
-    DrawList next = BuildFrame(context);
+    DrawList next = BuildFrame(context, frames.canvas);
     const Rect damage = RepaintFrame(frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
     frames.shown = std::move(next);
     frames.hasShown = true;

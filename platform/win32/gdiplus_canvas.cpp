@@ -108,8 +108,13 @@ float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     if (!font || GdipCreateFromHDC(surface_.memoryDc, &measuring) != Gdiplus::Ok) return 0;
     Gdiplus::RectF layout(0.0f, 0.0f, 0.0f, 0.0f);
     Gdiplus::RectF box;
+    // The typographic format measures the glyphs alone, without the margin that the
+    // default one adds at either end of a line. GDI+ keeps that format; it is not ours
+    // to delete.
+    Gdiplus::GpStringFormat* typographic = nullptr;
+    GdipStringFormatGetGenericTypographic(&typographic);
     GdipMeasureString(measuring, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
-                      font->font, &layout, nullptr, &box, nullptr, nullptr);
+                      font->font, &layout, typographic, &box, nullptr, nullptr);
     GdipDeleteGraphics(measuring);
     return box.Width;
 }

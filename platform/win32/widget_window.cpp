@@ -108,8 +108,15 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_KEYDOWN:
         if (OnKey(window, wParam)) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+        // Asks for WM_MOUSELEAVE; it comes once per request, so every move asks again.
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        TrackMouseEvent(&track);
         OnMouseMove(*HostOf(window).context, HostOf(window), PointOf(lParam));
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        OnPointerLeave(*HostOf(window).context, HostOf(window));
         return 0;
     case WM_LBUTTONDOWN:
         OnButtonDown(*HostOf(window).context, HostOf(window), PointOf(lParam));

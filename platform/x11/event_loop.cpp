@@ -38,6 +38,14 @@ void OnMotion(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
 constexpr unsigned WheelUp = 4;
 constexpr unsigned WheelDown = 5;
 
+// The pointer went to another window, or the window manager took it for a move. The
+// hand, if shown, goes too, so that coming back elsewhere shows the arrow.
+void OnLeave(X11Window& x11, AppContext& context, Host& host, XEvent&) {
+    OnPointerLeave(context, host);
+    x11.handAsked = false;
+    ResetCursorAfterMove(x11);
+}
+
 void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     const Point point{event.xbutton.x, event.xbutton.y};
     if (event.xbutton.button == WheelUp || event.xbutton.button == WheelDown) {
@@ -85,16 +93,6 @@ void OnKey(X11Window&, AppContext& context, Host& host, XEvent& event) {
         if (map.symbol == symbol) OnKeyDown(context, host, map.key);
 }
 
-// The window's place on the root, wherever a window manager has put its frame: the
-// settings remember it.
-void OnConfigure(X11Window& x11, AppContext& context, Host&, XEvent& event) {
-    if (event.xconfigure.window != x11.window) return;
-    int x = 0, y = 0;
-    Window child;
-    if (XTranslateCoordinates(x11.display, x11.window, x11.root, 0, 0, &x, &y, &child))
-        OnWindowMoved(context, Point{x, y});
-}
-
 void OnClientMessage(X11Window& x11, AppContext&, Host&, XEvent& event) {
     if (event.xclient.message_type == x11.atoms.wmProtocols &&
         static_cast<Atom>(event.xclient.data.l[0]) == x11.atoms.wmDeleteWindow)
@@ -105,6 +103,31 @@ void OnDestroy(X11Window& x11, AppContext&, Host&, XEvent& event) {
     if (event.xdestroywindow.window == x11.window) x11.quit = true;
 }
 
+// The window's place on the root, wherever a window manager has put its frame: the
+// settings remember it. Without a compositing manager the desktop under a moved window
+// is another, and the next frame is put whole.
+void OnConfigure(X11Window& x11, AppContext& context, Host&, XEvent& event) {
+    if (event.xconfigure.window != x11.window) return;
+    int x = 0, y = 0;
+    Window child;
+    if (!XTranslateCoordinates(x11.display, x11.window, x11.root, 0, 0, &x, &y, &child)) return;
+    if (x == x11.rootX && y == x11.rootY) return;
+    x11.rootX = x;
+    x11.rootY = y;
+    OnWindowMoved(context, Point{x, y});
+    if (x11.shapeComposited) return;  // the compositing manager blends the frame where it is
+    x11.frames->hasShown = false;
+    x11.repaintPending = true;
+}
+
+// A wallpaper tool set another picture, or drew the same one anew.
+void OnProperty(X11Window& x11, AppContext&, Host&, XEvent& event) {
+    if (event.xproperty.window != x11.root || event.xproperty.atom != x11.atoms.rootPixmap) return;
+    ForgetDesktopUnder(x11.desktop);
+    x11.frames->hasShown = false;
+    x11.repaintPending = true;
+}
+
 void OnSelectionRequest(X11Window& x11, AppContext&, Host&, XEvent& event) {
     RefuseSelectionRequest(x11, event.xselectionrequest);
 }
@@ -113,12 +136,14 @@ constexpr std::array<EventHandler, LASTEvent> MakeHandlers() {
     std::array<EventHandler, LASTEvent> handlers{};
     handlers[Expose] = OnExpose;
     handlers[MotionNotify] = OnMotion;
+    handlers[LeaveNotify] = OnLeave;
     handlers[ButtonPress] = OnPress;
     handlers[ButtonRelease] = OnRelease;
     handlers[KeyPress] = OnKey;
     handlers[ConfigureNotify] = OnConfigure;
     handlers[ClientMessage] = OnClientMessage;
     handlers[DestroyNotify] = OnDestroy;
+    handlers[PropertyNotify] = OnProperty;
     handlers[SelectionRequest] = OnSelectionRequest;
     return handlers;
 }

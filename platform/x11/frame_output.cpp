@@ -2,38 +2,81 @@
 
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <bit>
 
+#include "platform/x11/desktop_under.h"
 #include "platform/x11/x11_window.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
-// The input shape always follows the opaque area. The bounding shape cuts the window
-// to it only while no compositing manager blends the alpha; a manager that starts or
-// ends is noticed with the next frame.
-void UpdateShape(X11Window& x11, bool areaChanged) {
-    const bool composited = CompositingManagerRuns(x11);
-    if (x11.shapeSet && !areaChanged && composited == x11.shapeComposited) return;
+const uint32_t* Row(const uint32_t* pixels, int strideBytes, int y) {
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                             static_cast<size_t>(y) * strideBytes);
+}
+
+void CombineRects(X11Window& x11, int kind, const OpaqueArea& area) {
     std::vector<XRectangle> xRects;
-    for (const ShapeRect& r : x11.opaqueArea.Rects()) xRects.push_back({r.x, r.y, r.width, r.height});
-    XShapeCombineRectangles(x11.display, x11.window, ShapeInput, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
+    for (const ShapeRect& r : area.Rects()) xRects.push_back({r.x, r.y, r.width, r.height});
+    XShapeCombineRectangles(x11.display, x11.window, kind, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
                             ShapeSet, YXBanded);
-    if (composited)
+}
+
+// The input shape always follows the area of any alpha. The bounding shape cuts the
+// window to its visible pixels only while no compositing manager blends the alpha; a
+// manager that starts or ends is noticed with the next frame.
+void UpdateShape(X11Window& x11, bool opaqueChanged, bool visibleChanged, bool composited) {
+    const bool compositorChanged = !x11.shapeSet || composited != x11.shapeComposited;
+    if (opaqueChanged || compositorChanged) CombineRects(x11, ShapeInput, x11.opaqueArea);
+    if (composited && compositorChanged)
         XShapeCombineMask(x11.display, x11.window, ShapeBounding, 0, 0, None, ShapeSet);
-    else
-        XShapeCombineRectangles(x11.display, x11.window, ShapeBounding, 0, 0, xRects.data(),
-                                static_cast<int>(xRects.size()), ShapeSet, YXBanded);
+    else if (!composited && (visibleChanged || compositorChanged))
+        CombineRects(x11, ShapeBounding, x11.visibleArea);
     x11.shapeComposited = composited;
     x11.shapeSet = true;
 }
 
 }  // namespace
 
+void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const std::vector<uint32_t>& desktop,
+                      Rect area, std::vector<uint32_t>& out) {
+    out.resize(desktop.size());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint32_t* row = Row(frame, strideBytes, y);
+        for (int x = area.left; x < area.right; ++x) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            const uint32_t pixel = row[x];
+            const uint32_t under = 255 - (pixel >> 24);
+            uint32_t blended = 0xFF000000u;
+            for (int shift : {16, 8, 0}) {
+                const uint32_t channel =
+                    ((pixel >> shift) & 0xFF) + (((desktop[i] >> shift) & 0xFF) * under + 127) / 255;
+                blended |= std::min<uint32_t>(channel, 255) << shift;
+            }
+            out[i] = blended;
+        }
+    }
+}
+
 void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
-    const bool areaChanged = x11.opaqueArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
-    UpdateShape(x11, areaChanged);
-    // The picture is the frame surface's memory as it is: 32-bit pixels in this
-    // machine's byte order; Xlib swaps them if the server's order differs.
+    const bool composited = CompositingManagerRuns(x11);
+    // A compositing manager that came or went, or another desktop under the window,
+    // changes every pixel shown.
+    if (!x11.shapeSet || composited != x11.shapeComposited) area = WholeFrame;
+    if (!composited && RefreshDesktopUnder(x11)) area = WholeFrame;
+
+    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
+    const bool visibleChanged = x11.visibleArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
+    UpdateShape(x11, opaqueChanged, visibleChanged, composited);
+    if (!composited) {
+        // The server shows the pixels as they are: lay them over the desktop first.
+        BlendOverDesktop(pixels, FrameWidth, strideBytes, x11.desktop.pixels, area, x11.blended);
+        pixels = x11.blended.data();
+        strideBytes = FrameWidth * 4;
+    }
+    // The picture is 32-bit pixels in this machine's byte order; Xlib swaps them if the
+    // server's order differs.
     XImage* image = XCreateImage(x11.display, x11.visual, x11.depth, ZPixmap, 0,
                                  const_cast<char*>(reinterpret_cast<const char*>(pixels)), FrameWidth, FrameHeight,
                                  32, strideBytes);
@@ -41,6 +84,6 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     XPutImage(x11.display, x11.window, x11.gc, image, area.left, area.top, area.left, area.top,
               static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top));
-    image->data = nullptr;  // the surface owns the pixels
+    image->data = nullptr;  // the pixels belong to the frame surface or to x11.blended
     XDestroyImage(image);
 }

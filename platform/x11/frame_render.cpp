@@ -11,7 +11,7 @@ FrameRenderer::~FrameRenderer() { cairo_surface_destroy(surface); }
 void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
     FrameRenderer& frames = *x11.frames;
-    DrawList next = BuildFrame(context);
+    DrawList next = BuildFrame(context, frames.canvas);
     const Rect damage = RepaintFrame(frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
     frames.shown = std::move(next);
     frames.hasShown = true;

@@ -23,6 +23,7 @@ void InternAtoms(X11Window& x11) {
         "_NET_WM_WINDOW_TYPE",   "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_ICON",
         "_NET_WM_PID",           "_NET_SUPPORTED",             "_NET_WM_MOVERESIZE",
         "_NET_ACTIVE_WINDOW",    cm.c_str(),                   instance.c_str(),
+        "_XROOTPMAP_ID",
     };
     constexpr int count = sizeof(names) / sizeof(names[0]);
     static_assert(count * sizeof(Atom) == sizeof(X11Atoms));
@@ -120,7 +121,7 @@ bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     attributes.border_pixel = 0;
     attributes.background_pixel = 0;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                            StructureNotifyMask;
+                            LeaveWindowMask | StructureNotifyMask;
     x11.window = XCreateWindow(x11.display, x11.root, x, y, FrameWidth, FrameHeight, 0, x11.depth, InputOutput,
                                x11.visual, CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &attributes);
     x11.gc = XCreateGC(x11.display, x11.window, 0, nullptr);
@@ -129,6 +130,10 @@ bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     x11.arrowCursor = XCreateFontCursor(x11.display, XC_left_ptr);
     x11.handCursor = XCreateFontCursor(x11.display, XC_hand2);
     XDefineCursor(x11.display, x11.window, x11.arrowCursor);
+    x11.rootX = x;
+    x11.rootY = y;
+    // The root's background picture changes with the wallpaper (see desktop_under.h).
+    XSelectInput(x11.display, x11.root, PropertyChangeMask);
     // The requests fail only through the error handler: wait for their answers.
     XSync(x11.display, False);
     return x11.gc && XErrorCount() == errorsBefore;

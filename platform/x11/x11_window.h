@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/posix/loop_timers.h"
+#include "platform/x11/desktop_under.h"
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
@@ -29,6 +30,7 @@ struct X11Atoms {
     Atom netActiveWindow;
     Atom netWmCm;           // _NET_WM_CM_S<screen>: owned while a compositing manager runs
     Atom instance;          // _VESHTAR_WIDGET_<uid>: owned by the running copy's window
+    Atom rootPixmap;        // _XROOTPMAP_ID: the root's background picture, set by wallpaper tools
 };
 
 struct X11Window {
@@ -65,6 +67,12 @@ struct X11Window {
 
     FrameRenderer* frames = nullptr;    // the frames shown, kept by main for the window's life
     OpaqueArea opaqueArea;              // of the frame shown
+    OpaqueArea visibleArea{CutAlpha};   // its pixels visible enough to keep where the window is cut
+
+    int rootX = 0;                  // the window's place on the screen, from its last ConfigureNotify
+    int rootY = 0;
+    DesktopUnder desktop;           // what a frame is laid over without a compositing manager
+    std::vector<uint32_t> blended;  // the frame shown, laid over it
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 

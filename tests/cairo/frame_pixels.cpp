@@ -28,7 +28,7 @@ FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust,
     AppContext context;
     ConstructAppContext(context, host);
     if (adjust) adjust(context);
-    DrawList list = BuildFrame(context);
+    DrawList list = BuildFrame(context, canvas);
     if (edit) edit(list);
     cairo_surface_t* frame = CreateFrameSurface();
     PaintFrame(canvas, list, frame);

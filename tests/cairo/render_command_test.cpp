@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,6 +63,10 @@ TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
         {"--tooltip", "2026-13-01"},
         {"--tooltip", "2026-12-05", "--panels", "legend"},
         {"--tooltip", "2026-11-05", "--date", "2026-12-18"},
+        {"--background", "#3a6ea"},
+        {"--background", "#3a6eag"},
+        {"--background", "3a6ea5"},
+        {"--background", ""},
         {"--date", "2026-12-18", "--date", "2026-12-19"},
         {"--bogus"},
         {"extra"},
@@ -76,6 +82,19 @@ TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
         EXPECT_TRUE(DirectoryEmpty()) << shown;
     }
+    // A background file that is missing or not a PNG is refused the same way.
+    const fs::path text = dir_ / "notes.txt";
+    std::FILE* file = std::fopen(text.c_str(), "w");
+    std::fputs("not a picture\n", file);
+    std::fclose(file);
+    for (const std::string& picture : {(dir_ / "missing.png").string(), text.string()}) {
+        RenderRun run = Render({"--background", picture, "-o", Output()});
+        EXPECT_EQ(run.status, 2) << picture;
+        EXPECT_TRUE(run.err.starts_with("veshtar: render: bad background ")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_FALSE(fs::exists(Output()));
+    }
+    fs::remove(text);
     RenderRun noOutput = Render({"--date", "2026-12-18"});
     EXPECT_EQ(noOutput.status, 2);
     EXPECT_NE(noOutput.err.find("-o"), std::string::npos);
@@ -111,6 +130,43 @@ TEST_F(RenderCommand, WritesTheFrameWithStraightAlpha) {
     }
     EXPECT_EQ(far, 0);
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir_), {}).size(), 1u);  // no temporary left
+}
+
+TEST_F(RenderCommand, LaysTheFrameOverTheBackgroundAsked) {
+    auto readBack = [&] {
+        cairo_surface_t* png = cairo_image_surface_create_from_png(Output().c_str());
+        FramePixels pixels = ReadPixels(png);
+        cairo_surface_destroy(png);
+        return pixels;
+    };
+    const FramePixels frame = RenderWidget();
+    // A colour: every pixel opaque, the colour itself where the frame is empty, and
+    // the glass blended with it.
+    ASSERT_EQ(Render({"--date", "2026-12-18", "--time", "12:34:56", "--background", "#3A6EA5", "-o", Output()})
+                  .status,
+              0);
+    const FramePixels blue = readBack();
+    EXPECT_TRUE(std::all_of(blue.argb.begin(), blue.argb.end(), [](uint32_t v) { return v >> 24 == 0xFF; }));
+    EXPECT_EQ(blue.argb[2 * 330 + 325], 0xFF3A6EA5u);  // above the tall glass
+    const Pixel glass = frame.At(100, 420);
+    const Pixel seen = blue.At(100, 420);
+    EXPECT_NEAR(seen.b, glass.b + 0xA5 * (255 - glass.a) / 255, 2);
+    // A picture smaller than the frame: under the frame where it reaches, and the
+    // frame as it is elsewhere.
+    const std::string picture = (dir_ / "desk.png").string();
+    cairo_surface_t* desk = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 330, 40);
+    cairo_t* cr = cairo_create(desk);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(desk, picture.c_str());
+    cairo_surface_destroy(desk);
+    ASSERT_EQ(Render({"--date", "2026-12-18", "--time", "12:34:56", "--background", picture, "-o", Output()}).status,
+              0);
+    const FramePixels red = readBack();
+    EXPECT_EQ(red.argb[2 * 330 + 325], 0xFFFF0000u);
+    EXPECT_EQ(red.argb[200 * 330 + 325], frame.argb[200 * 330 + 325]);
+    EXPECT_EQ(red.At(325, 200).a, 0);
 }
 
 TEST_F(RenderCommand, RendersTheStateAsked) {

@@ -71,3 +71,9 @@ TEST(OpaqueArea, RescanningTheChangedRowsMatchesAWholeScan) {
     after[0] = 0xFF777777u;
     EXPECT_FALSE(area.Rescan(after.data(), 4, 16, 0, 1));
 }
+
+TEST(OpaqueAreaRects, LeavesOutWhatIsFainterThanTheCut) {
+    std::vector<uint32_t> pixels = {0x17000000u, 0x18000000u, 0xFF000000u, 0x01000000u};
+    EXPECT_EQ(Describe(OpaqueAreaRects(pixels.data(), 4, 1, 16, 24)), "1,0 2x1;");
+}
+

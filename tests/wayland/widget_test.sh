@@ -184,8 +184,9 @@ readonly ClearX=325 ClearY=200                      # right of the tall glass: a
 # glass drawn and the transparent pixels showing what lies below.
 case_placement() {
   start_widget
-  # The glass's outermost pixels on each side (the bottom glass spans x 0 to 319).
-  for point in "100 5" "60 40" "150 108" "0 445" "319 445" "171 0" "306 454"; do
+  # The glass's outermost pixels on each side (the bottom glass spans x 0 to 319 and
+  # ends in row 453).
+  for point in "100 5" "60 40" "150 108" "0 445" "319 445" "171 0" "306 453"; do
     pixel_is_not $point "$Below" || fail "no glass at $point"
   done
   pixel_is $ClearX $ClearY "$Below" || fail "the transparent pixel is not see-through"

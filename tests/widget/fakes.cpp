@@ -1,7 +1,9 @@
 #include "tests/widget/fakes.h"
 
 float RecordingCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
-    return static_cast<float>(StyleOf(style).cellHeight * static_cast<int>(text.size()));
+    float cells = 0;
+    for (char16_t c : text) cells += c < 0x100 ? 0.5f : 1.0f;
+    return StyleOf(style).cellHeight * cells;
 }
 
 Rect RecordingCanvas::TextBounds(const TextOp& op) {

@@ -29,7 +29,8 @@ public:
     void DrawImage(const ImageOp& op) override { ops.emplace_back(op); }
     void DrawText(const TextOp& op) override { ops.emplace_back(op); }
     void Fill(const FillOp& op) override { ops.emplace_back(op); }
-    // A cell-height-wide character, as 黑体 draws a Chinese one.
+    // A cell-height-wide character, as 黑体 draws a Chinese one, and half that for a
+    // Latin letter, a digit or a blank.
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     // The advance by the cell height, a pixel of room each side and the shadow's 2 pixels.
     Rect TextBounds(const TextOp& op) override;

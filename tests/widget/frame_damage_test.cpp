@@ -14,9 +14,9 @@ protected:
     // The damage from the frame of the state as it is to the frame after `change`.
     template <typename Change>
     Rect DamageOf(Change change) {
-        const DrawList before = BuildFrame(context);
+        const DrawList before = BuildFrame(context, measure);
         change();
-        return FrameDamage(before, BuildFrame(context), measure);
+        return FrameDamage(before, BuildFrame(context, measure), measure);
     }
 };
 

@@ -113,8 +113,9 @@ TEST_F(FrameTest, BuildingAFrameLeavesTheStateAsItWas) {
     // Painting only reads: two builds of one state are the same list, whatever the panels.
     for (bool hits : {true, false}) {
         context.hitPanelVisible = hits;
-        const DrawList first = BuildFrame(context);
-        EXPECT_EQ(first.ops, BuildFrame(context).ops);
+        RecordingCanvas measure;
+        const DrawList first = BuildFrame(context, measure);
+        EXPECT_EQ(first.ops, BuildFrame(context, measure).ops);
     }
 }
 

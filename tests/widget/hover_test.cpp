@@ -39,6 +39,28 @@ TEST_F(HoverTest, EveryButtonFollowsThePointer) {
     }
 }
 
+TEST_F(HoverTest, LeavingTheWindowPutsEveryFrameAndTheCaptionBack) {
+    // A hovered button, a held arrow and the red caption: a leave that reports no point
+    // must clear them all, each with a repaint of its own rectangle.
+    OnMouseMove(context, host, OnClose);
+    context.monthNextButton.state = ButtonState::pressed;
+    context.linkHover = true;
+    host.ClearRecords();
+    OnPointerLeave(context, host);
+    EXPECT_EQ(context.closeButton.state, ButtonState::normal);
+    EXPECT_EQ(context.monthNextButton.state, ButtonState::normal);
+    EXPECT_FALSE(context.linkHover);
+    ASSERT_EQ(host.invalidated.size(), 3u);
+    EXPECT_EQ(host.invalidated[0], context.closeButton.hit);
+    EXPECT_EQ(host.invalidated[1], context.monthNextButton.hit);
+    EXPECT_EQ(host.invalidated[2], context.linkRect);
+    EXPECT_EQ(Render().FindText(u"戒色吧")->colour, 0xFFFFFFFFu);
+
+    host.ClearRecords();
+    OnPointerLeave(context, host);  // nothing lit: nothing to repaint
+    EXPECT_TRUE(host.invalidated.empty());
+}
+
 TEST_F(HoverTest, HandAndRedCaptionOverTheLinkLine) {
     OnMouseMove(context, host, OnLinkLine);
     EXPECT_TRUE(context.linkHover);

@@ -7,9 +7,10 @@ namespace {
 
 class PanelsTest : public WidgetTest {
 protected:
-    RecordingCanvas TodayPanel() const {
-        return Draw([&](const MonthView& view, DrawList& frame) { DrawTodayPanel(context, view, frame); });
+    RecordingCanvas TodayPanel() {
+        return Draw([&](const MonthView& view, DrawList& frame) { DrawTodayPanel(context, view, measure, frame); });
     }
+    RecordingCanvas measure;
     template <typename Step>
     static RecordingCanvas Ops(Step step) {
         DrawList frame;
@@ -91,8 +92,11 @@ TEST_F(PanelsTest, LinkCaptionIsDrawnLastAndCentredBetweenTheArrows) {
         int32_t index;
         float x;
     };
-    // 24 + (166 - 13n) / 2, rounded down: 3 characters at 87, 8 at 55, 11 at 35, 7 at 61.
-    const Case cases[] = {{0, 87}, {1, 55}, {7, 35}, {5, 61}};
+    // 24 + (166 - width) / 2, rounded down, with the fake's 13 pixels a Chinese character
+    // and 6.5 a Latin letter: 3 Chinese characters at 87 and 8 at 55, as counting them
+    // put them; "Corvan博士讲养生" (104 wide) at 55 and "Veshtar" (45.5) at 84, where
+    // counting characters put them at 35 and 61.
+    const Case cases[] = {{0, 87}, {1, 55}, {7, 55}, {5, 84}};
     for (const Case& c : cases) {
         context.linkIndex = c.index;
         const RecordingCanvas frame = TodayPanel();
@@ -113,7 +117,7 @@ TEST_F(PanelsTest, LinkCaptionColourFollowsTheHover) {
     const Case cases[] = {{false, 0xFFFFFFFF}, {true, 0xFFFF0000}};
     for (const Case& c : cases) {
         context.linkHover = c.hover;
-        const RecordingCanvas frame = Ops([&](DrawList& list) { DrawLinkCaption(context, list); });
+        const RecordingCanvas frame = Ops([&](DrawList& list) { DrawLinkCaption(context, measure, list); });
         ASSERT_EQ(frame.Texts().size(), 1u) << c.hover;
         EXPECT_EQ(frame.Texts()[0].colour, c.colour);
     }

@@ -16,7 +16,10 @@ protected:
 
     void SetUp() override { ConstructAppContext(context, host); }
 
-    RecordingCanvas Render() const { return RecordingCanvas(BuildFrame(context)); }
+    RecordingCanvas Render() const {
+        RecordingCanvas measure;
+        return RecordingCanvas(BuildFrame(context, measure));
+    }
 
     // The ops one drawing step appends, given the month view of the context as it is.
     template <typename Step>

@@ -78,7 +78,7 @@ protected:
     }
 
     Pixels Frame(Rect area = WholeFrame) {
-        canvas->Paint(BuildFrame(context), area);
+        canvas->Paint(BuildFrame(context, *canvas), area);
         return PixelsOf(*canvas);
     }
 
@@ -120,7 +120,7 @@ TEST_F(FramePainterTest, KeptPicturesLookAsDrawingStraight) {
     GdiplusCanvas direct(host.pictures);
     direct.BeginPaint(WholeFrame);
     StraightCanvas straight(direct);
-    ReplayFrame(BuildFrame(context), straight);
+    ReplayFrame(BuildFrame(context, direct), straight);
     direct.EndPaint();
     Pixels drawn = PixelsOf(direct);
     int largest = 0, differing = 0, inked = 0, worst = 0;
@@ -159,11 +159,11 @@ TEST_F(FramePainterTest, RedrawnDamageGivesTheWholeFramesPixels) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         AppContext before = context;
-        DrawList shown = BuildFrame(before);
+        DrawList shown = BuildFrame(before, *canvas);
         canvas->Paint(shown, WholeFrame);
         AppContext after = before;
         test.change(after);
-        DrawList next = BuildFrame(after);
+        DrawList next = BuildFrame(after, *canvas);
         Rect damage = FrameDamage(shown, next, *canvas);
         EXPECT_FALSE(IsEmpty(damage));
         if (test.small) {

@@ -199,3 +199,12 @@ TEST_F(GdiplusCanvasTest, FillsTheRoundedRectangleOnly) {
     EXPECT_GE(box.left, 9);
     EXPECT_LE(box.right, 121);
 }
+
+TEST_F(GdiplusCanvasTest, AdvanceCountsTheGlyphsAloneWithoutLineMargins) {
+    // Margins at the line's ends would make three characters measure less than three
+    // times one; centred captions would then sit off centre.
+    const float one = canvas.TextAdvance(TextStyle::plain13, u"戒");
+    EXPECT_GT(one, 8.0f);
+    EXPECT_NEAR(canvas.TextAdvance(TextStyle::plain13, u"戒色吧"), 3 * one, 0.5f);
+    EXPECT_EQ(canvas.TextAdvance(TextStyle::plain13, u""), 0.0f);
+}

@@ -14,6 +14,8 @@
 #   offscreen     a saved place beyond the screen comes back whole onto it (a file edited
 #                 with Windows line ends)
 #   wheel         the wheel over the grid steps the month, and back; after a click, Page Down
+#   leave-hover   the close button lit by the pointer goes out when the pointer leaves
+#                 the window
 set -euo pipefail
 case=$1
 session=$2
@@ -183,6 +185,18 @@ capture)
         fail "holding the arrow did not step the month"
     [[ $(compare -metric AE "$work/released.png" "$work/later.png" null: 2>&1 || true) == 0 ]] ||
         fail "the month kept stepping after the release outside the window"
+    ;;
+leave-hover)
+    start_first_copy
+    close_button() { import -window root -crop "20x17+$((window_x + 188))+$((window_y + 10))" -depth 8 rgb:- | md5sum; }
+    normal=$(close_button)
+    xdotool mousemove $((window_x + 198)) $((window_y + 18))
+    sleep 0.5
+    [[ $(close_button) != "$normal" ]] || fail "no hover frame on the close button"
+    # Straight out of the window: no move inside it clears the hover, only the leave.
+    xdotool mousemove $((window_x - 100)) $((window_y + 40))
+    sleep 0.5
+    [[ $(close_button) == "$normal" ]] || fail "the close button stayed lit after the pointer left the window"
     ;;
 drag)
     start_first_copy

@@ -3,9 +3,10 @@
 # on a free display (and openbox in the "openbox" mode), runs one case against a fresh
 # widget with real pointer events (xdotool), reads the screen back (ImageMagick) and
 # tears everything down.
-#   widget_test.sh CASE MODE WIDGET CURSOR_PROBE    MODE: bare (no window manager) or openbox
+#   widget_test.sh CASE MODE WIDGET CURSOR_PROBE ROOT_PICTURE
+#   MODE: bare (no window manager) or openbox
 set -euo pipefail
-case_name=$1 mode=$2 widget=$3 cursor_probe=$4
+case_name=$1 mode=$2 widget=$3 cursor_probe=$4 root_picture=$5
 
 readonly ScreenWidth=1280 ScreenHeight=800
 WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself without settings
@@ -206,6 +207,30 @@ case_compositor() {
     fail "a black box where the frame is transparent"
 }
 
+# Without a compositing manager the frame is laid over the root's picture: the clear
+# glass shows the checkered picture through it, and no dark rim rings its corners.
+light() { local c; c=$(pixel "$1" "$2"); (( 16#${c:1:2} >= 0xB0 && 16#${c:3:2} >= 0xB0 && 16#${c:5:2} >= 0xB0 )); }
+dark_pixels() {  # pixels of the region with every channel below 0x70
+  local n=0 c
+  for c in $(import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'); do
+    (( 16#${c:1:2} < 0x70 && 16#${c:3:2} < 0x70 && 16#${c:5:2} < 0x70 )) && n=$((n + 1))
+  done
+  echo $n
+}
+case_root_picture() {
+  "$root_picture" '#FFFFFF' '#FFC8C8'
+  start_widget
+  [[ $(pixel $ClearX $ClearY) =~ ^#FF(FFFF|C8C8)$ ]] || fail "the picture does not show where the frame is clear"
+  for spot in "110 6" "8 100" "205 90"; do
+    # shellcheck disable=SC2086
+    light $spot || fail "the clear glass at ($spot) shows $(pixel $spot), not the picture under it"
+  done
+  for corner in "0 0" "199 0" "0 443" "308 443"; do  # the clear glass's rounded corners
+    # shellcheck disable=SC2086
+    (( $(dark_pixels $corner 12 9) == 0 )) || fail "a dark rim at the corner ($corner)"
+  done
+}
+
 # A compositing manager that starts while the widget runs gets the whole window to blend.
 case_compositor_later() {
   start_widget
@@ -238,6 +263,18 @@ case_close_hover() {
   move_to 60 40
   wait_for region_is "$normal" 188 10 20 17 ||
     fail "the normal frame did not come back"
+}
+
+case_leave_hover() {
+  start_widget
+  move_to 60 40
+  local normal; normal=$(region 188 10 20 17)
+  move_to $CloseX $CloseY
+  region_changes "$normal" 188 10 20 17 || fail "no hover frame on the close button"
+  # Straight out of the window: no move inside it clears the hover, only the leave.
+  move_to -60 40
+  wait_for region_is "$normal" 188 10 20 17 ||
+    fail "the close button stayed lit after the pointer left the window"
 }
 
 case_month_arrow() {

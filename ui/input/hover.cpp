@@ -1,6 +1,8 @@
 // What lies under the pointer: hover frames of the buttons, the hand over the link
 // line, the day cell that waits for its tooltip, the press test of one button and the
 // day test of the month grid.
+#include <array>
+
 #include "app/app_context.h"
 #include "app/timers.h"
 #include "ui/frame_damage.h"
@@ -22,6 +24,23 @@ void HoverElement(SkinElement& element, Host& host, Point point) {
         element.state = ButtonState::normal;
         host.Invalidate(element.hit);
     }
+}
+
+// The twelve buttons with hover frames, in the order they follow the pointer.
+// Buttons of hidden panels follow it too; they are simply not drawn.
+auto HoverButtons(AppContext& context) {
+    return std::array<SkinElement*, 12>{
+        &context.closeButton,     &context.mainPanelToggle, &context.legendPanelToggle,
+        &context.todayButton,     &context.yearPrevButton,  &context.yearNextButton,
+        &context.monthPrevButton, &context.monthNextButton, &context.hitPanelToggle,
+        &context.tenFastDaysCheck, &context.linkPrevButton, &context.linkNextButton,
+    };
+}
+
+void ClearLinkHover(AppContext& context, Host& host) {
+    if (!context.linkHover) return;
+    context.linkHover = false;
+    host.Invalidate(context.linkRect);
 }
 
 void HideTooltip(AppContext& context, Host& host) {
@@ -58,14 +77,7 @@ void EndDayHover(AppContext& context, Host& host) {
 }
 
 void OnMouseMove(AppContext& context, Host& host, Point point) {
-    // Buttons of hidden panels follow the pointer too; they are simply not drawn.
-    SkinElement* const buttons[] = {
-        &context.closeButton,     &context.mainPanelToggle, &context.legendPanelToggle,
-        &context.todayButton,     &context.yearPrevButton,  &context.yearNextButton,
-        &context.monthPrevButton, &context.monthNextButton, &context.hitPanelToggle,
-        &context.tenFastDaysCheck, &context.linkPrevButton, &context.linkNextButton,
-    };
-    for (SkinElement* button : buttons) HoverElement(*button, host, point);
+    for (SkinElement* button : HoverButtons(context)) HoverElement(*button, host, point);
 
     if (PointInRect(context.linkRect, point)) {
         // The window's own cursor is the arrow and comes back before every move, so the
@@ -75,11 +87,22 @@ void OnMouseMove(AppContext& context, Host& host, Point point) {
             context.linkHover = true;
             host.Invalidate(context.linkRect);
         }
-    } else if (context.linkHover) {
-        context.linkHover = false;
-        host.Invalidate(context.linkRect);
+    } else {
+        ClearLinkHover(context, host);
     }
     FollowDayHover(context, host, point);
+}
+
+// As a move to a point outside every button and cell: a pressed button loses its press
+// too, so a release back on it is no click, and a day's tooltip goes.
+void OnPointerLeave(AppContext& context, Host& host) {
+    for (SkinElement* button : HoverButtons(context)) {
+        if (button->state == ButtonState::normal) continue;
+        button->state = ButtonState::normal;
+        host.Invalidate(button->hit);
+    }
+    ClearLinkHover(context, host);
+    EndDayHover(context, host);
 }
 
 bool PressElement(SkinElement& element, Host& host, Point point) {

@@ -11,6 +11,9 @@ struct SkinElement;
 class Host;
 
 void OnMouseMove(AppContext& context, Host& host, Point point);
+// The pointer has left the window: no move will clear what it lit, so every button
+// and the link caption go back to normal now.
+void OnPointerLeave(AppContext& context, Host& host);
 void OnButtonDown(AppContext& context, Host& host, Point point);
 void OnButtonUp(AppContext& context, Host& host, Point point);
 

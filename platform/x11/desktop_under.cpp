@@ -1,0 +1,94 @@
+#include "platform/x11/desktop_under.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/x11/x11_window.h"
+#include "ui/geometry.h"
+
+namespace {
+
+Pixmap RootPicture(X11Window& x11) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    Pixmap picture = None;
+    if (XGetWindowProperty(x11.display, x11.root, x11.atoms.rootPixmap, 0, 1, False, XA_PIXMAP, &type, &format,
+                           &count, &after, &data) == Success &&
+        type == XA_PIXMAP && format == 32 && count == 1) {
+        picture = static_cast<Pixmap>(*reinterpret_cast<unsigned long*>(data));
+    }
+    if (data) XFree(data);
+    return picture;
+}
+
+// One channel of a pixel of the root's visual as 8 bits.
+uint32_t Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const unsigned long top = mask >> shift;
+    return static_cast<uint32_t>(((pixel & mask) >> shift) * 255 / top);
+}
+
+// A pixel of the root's visual as 0xRRGGBB.
+uint32_t ToRgb(X11Window& x11, unsigned long pixel) {
+    const Visual* visual = DefaultVisual(x11.display, x11.screen);
+    return Channel(pixel, visual->red_mask) << 16 | Channel(pixel, visual->green_mask) << 8 |
+           Channel(pixel, visual->blue_mask);
+}
+
+// The picture's pixels that lie under the window; the rest stays black. A picture
+// that went away (its owner ended) reads as nothing, and the error is ignored.
+void ReadPicture(X11Window& x11, Pixmap picture, std::vector<uint32_t>& pixels) {
+    Window root;
+    int px, py;
+    unsigned width, height, border, depth;
+    if (!XGetGeometry(x11.display, picture, &root, &px, &py, &width, &height, &border, &depth)) return;
+    const int left = std::max(x11.rootX, 0);
+    const int top = std::max(x11.rootY, 0);
+    const int right = std::min<int>(x11.rootX + FrameWidth, static_cast<int>(width));
+    const int bottom = std::min<int>(x11.rootY + FrameHeight, static_cast<int>(height));
+    if (left >= right || top >= bottom) return;
+    XImage* image =
+        XGetImage(x11.display, picture, left, top, right - left, bottom - top, AllPlanes, ZPixmap);
+    if (!image) return;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            pixels[static_cast<size_t>(y - x11.rootY) * FrameWidth + (x - x11.rootX)] =
+                ToRgb(x11, XGetPixel(image, x - left, y - top));
+        }
+    }
+    XDestroyImage(image);
+}
+
+// What the root shows at the window's top left; black if that lies off the screen.
+uint32_t RootColourAtWindow(X11Window& x11) {
+    XImage* image = XGetImage(x11.display, x11.root, x11.rootX, x11.rootY, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const uint32_t colour = ToRgb(x11, XGetPixel(image, 0, 0));
+    XDestroyImage(image);
+    return colour;
+}
+
+}  // namespace
+
+bool RefreshDesktopUnder(X11Window& x11) {
+    DesktopUnder& desktop = x11.desktop;
+    if (!desktop.colourRead) {
+        desktop.colour = RootColourAtWindow(x11);
+        desktop.colourRead = true;
+    }
+    const Pixmap picture = RootPicture(x11);
+    if (desktop.read && desktop.source == picture && desktop.x == x11.rootX && desktop.y == x11.rootY) return false;
+    desktop.pixels.assign(static_cast<size_t>(FrameWidth) * FrameHeight, picture != None ? 0 : desktop.colour);
+    if (picture != None) ReadPicture(x11, picture, desktop.pixels);
+    desktop.source = picture;
+    desktop.x = x11.rootX;
+    desktop.y = x11.rootY;
+    desktop.read = true;
+    return true;
+}

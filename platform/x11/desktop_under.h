@@ -1,0 +1,31 @@
+// What lies under the widget where no compositing manager blends its alpha: the part
+// of the root window's background picture, which wallpaper tools publish as
+// _XROOTPMAP_ID, at the window's place on the screen. X offers no way to read a root
+// background set without that property (a plain colour, as xsetroot -solid sets), so
+// there the desktop counts as one colour: the root's pixel at the window's top left,
+// read before the window first appears.
+#pragma once
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <vector>
+
+struct X11Window;
+
+struct DesktopUnder {
+    std::vector<uint32_t> pixels;  // 330 x 455, 0xRRGGBB, row by row
+    Pixmap source = None;          // the picture they were read from
+    int x = 0;                     // the window's root position they were read at
+    int y = 0;
+    bool read = false;
+    uint32_t colour = 0;           // of the root where it has no picture, 0xRRGGBB
+    bool colourRead = false;
+};
+
+// Reads the desktop under the window again if the window has moved or the root's
+// picture is another one since the last read; true when it did. The first call must
+// come before the window is mapped, while the root still shows at its place.
+bool RefreshDesktopUnder(X11Window& x11);
+
+// Forgets the last read: the root's picture may have been drawn anew.
+inline void ForgetDesktopUnder(DesktopUnder& desktop) { desktop.read = false; }
