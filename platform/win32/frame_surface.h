@@ -1,11 +1,9 @@
-// The off-screen surface of one frame and its hand-over to the layered window.
+// The off-screen surface that holds the window's frame.
 #pragma once
 #include <cstdint>
 
 #include "platform/win32/gdiplus_api.h"
-#include "platform/win32/skin_image.h"
-
-struct AppContext;
+#include "ui/geometry.h"
 
 // A 330 x 455 top-down 32-bit DIB section with premultiplied alpha, selected into its own
 // memory device context. It starts fully transparent.
@@ -16,11 +14,10 @@ struct FrameSurface {
     uint32_t* pixels = nullptr;  // row-major 0xAARRGGBB, premultiplied, first row at the top
 };
 
+// A surface compatible with the device context (null: the screen); its pixels are null
+// when it could not be made.
 FrameSurface MakeFrameSurface(HDC compatibleDc);
 void FreeFrameSurface(FrameSurface& surface);
 
-// Draws the whole frame of the context onto the surface through GDI+.
-void DrawFrame(const AppContext& context, const SkinPictures& pictures, FrameSurface& surface);
-
-// Renders a new frame and shows it as the window's per-pixel-alpha image.
-void RenderLayeredFrame(HWND window, const AppContext& context, const SkinPictures& pictures);
+// Makes the area fully transparent.
+void ClearFrameArea(FrameSurface& surface, Rect area);

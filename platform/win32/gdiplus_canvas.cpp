@@ -1,39 +1,80 @@
 #include "platform/win32/gdiplus_canvas.h"
 
-#include <algorithm>
+#include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 
+GdiplusCanvas::GdiplusCanvas(const SkinPictures& pictures)
+    : surface_(MakeFrameSurface(nullptr)), pictures_(pictures), fonts_(surface_.memoryDc) {}
+
+GdiplusCanvas::~GdiplusCanvas() {
+    if (painting_) EndPaint();
+    FreeFrameSurface(surface_);
+}
+
+void GdiplusCanvas::Paint(const DrawList& frame, Rect area) {
+    ClearFrameArea(surface_, area);
+    BeginPaint(area);
+    ReplayFrame(frame, *this);
+    EndPaint();
+}
+
+void GdiplusCanvas::BeginPaint(Rect area) {
+    clip_ = Intersection(area, WholeFrame);
+    painting_ = true;
+    texts_.BeginFrame();
+}
+
+void GdiplusCanvas::EndPaint() {
+    Flush();
+    if (graphics_) GdipDeleteGraphics(graphics_);
+    graphics_ = nullptr;
+    painting_ = false;
+}
+
+void GdiplusCanvas::Flush() {
+    if (graphics_) GdipFlush(graphics_, Gdiplus::FlushIntentionSync);
+    GdiFlush();
+}
+
+Gdiplus::GpGraphics* GdiplusCanvas::Graphics() {
+    if (!painting_) return nullptr;
+    if (!graphics_ && GdipCreateFromHDC(surface_.memoryDc, &graphics_) == Gdiplus::Ok) {
+        GdipSetTextRenderingHint(graphics_, Gdiplus::TextRenderingHintAntiAlias);
+        GdipSetClipRectI(graphics_, clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top,
+                         Gdiplus::CombineModeReplace);
+    }
+    return graphics_;
+}
+
+std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) {
+    std::array<TextCopy, 5> copies{};
+    for (size_t i = 0; i < 4; ++i) {
+        // Each position in double precision, then rounded to a float.
+        copies[i] = TextCopy{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]),
+                             static_cast<float>(op.y + ShadowOffsets[i])};
+    }
+    copies[4] = TextCopy{op.colour, op.x, op.y};
+    return copies;
+}
+
 void GdiplusCanvas::DrawImage(const ImageOp& op) {
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
-    if (!op.turned) {
-        DrawPicture(image, op.src, op.dst);
-        return;
-    }
-    // Turned a quarter clockwise about the pivot, then back to the identity.
-    const float pivotX = static_cast<float>(op.pivot.x);
-    const float pivotY = static_cast<float>(op.pivot.y);
-    PrependTranslate(pivotX, pivotY);
-    PrependRotate(90.0f);
-    DrawPicture(image, op.src, op.dst);
-    PrependRotate(-90.0f);
-    PrependTranslate(-pivotX, -pivotY);
+    if (!painting_ || !image || IsEmpty(Intersection(ImageBounds(op), clip_))) return;
+    Composite(images_.Get(*image, op), 0, 0, Target(), clip_);
 }
 
 void GdiplusCanvas::DrawText(const TextOp& op) {
-    const TextStyleSpec& style = SpecOf(op.style);
-    CanvasFont* font = MakeFont(style.face, style.cellHeight, style.bold);
-    for (double offset : ShadowOffsets) {
-        DrawString(font, op.text, ShadowColour, static_cast<float>(op.x + offset), static_cast<float>(op.y + offset));
-    }
-    DrawString(font, op.text, op.colour, op.x, op.y);
-    if (font) ReleaseFont(font);
+    const CanvasFont* font = fonts_.Of(op.style);
+    if (!painting_ || !font) return;
+    const std::array<TextCopy, 5> copies = CopiesOf(op);
+    texts_.Draw(*font, op.text, copies, Target(), clip_);
 }
 
 float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
-    const TextStyleSpec& spec = SpecOf(style);
-    CanvasFont* font = MakeFont(spec.face, spec.cellHeight, spec.bold);
-    if (!font) return 0;
+    const CanvasFont* font = fonts_.Of(style);
+    Gdiplus::GpGraphics* measuring = nullptr;
+    if (!font || GdipCreateFromHDC(surface_.memoryDc, &measuring) != Gdiplus::Ok) return 0;
     Gdiplus::RectF layout(0.0f, 0.0f, 0.0f, 0.0f);
     Gdiplus::RectF box;
     // The typographic format measures the glyphs alone, without the margin that the
@@ -41,69 +82,46 @@ float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     // to delete.
     Gdiplus::GpStringFormat* typographic = nullptr;
     GdipStringFormatGetGenericTypographic(&typographic);
-    GdipMeasureString(graphics_, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
+    GdipMeasureString(measuring, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
                       font->font, &layout, typographic, &box, nullptr, nullptr);
-    ReleaseFont(font);
+    GdipDeleteGraphics(measuring);
     return box.Width;
 }
 
-Rect GdiplusCanvas::TextBounds(const TextOp&) { return Rect{0, 0, FrameWidth, FrameHeight}; }
+Rect GdiplusCanvas::TextBounds(const TextOp& op) {
+    const CanvasFont* font = fonts_.Of(op.style);
+    if (!font) return Rect{0, 0, 0, 0};
+    const std::array<TextCopy, 5> copies = CopiesOf(op);
+    return texts_.Bounds(*font, op.text, copies);
+}
+
+// What GDI+ draws straight is flushed at once: the kept pictures are composited into the
+// bits by hand, over whatever lies there.
+void GdiplusCanvas::DrawImageDirect(const ImageOp& op) {
+    const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
+    if (image && Graphics()) DrawImageOp(graphics_, *image, op);
+    Flush();
+}
+
+void GdiplusCanvas::DrawTextDirect(const TextOp& op) {
+    for (const TextCopy& copy : CopiesOf(op)) DrawString(op.style, op.text, copy.colour, copy.x, copy.y);
+}
 
 void GdiplusCanvas::DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst) {
-    if (!image || !image->picture) return;
-    GdipDrawImageRectRectI(graphics_, image->picture, dst.x, dst.y, dst.width, dst.height, src.x, src.y,
-                           src.width, src.height, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+    if (image && Graphics()) DrawImagePart(graphics_, *image, src, dst);
+    Flush();
 }
 
 void GdiplusCanvas::PrependTranslate(float dx, float dy) {
-    GdipTranslateWorldTransform(graphics_, dx, dy, Gdiplus::MatrixOrderPrepend);
+    if (Graphics()) GdipTranslateWorldTransform(graphics_, dx, dy, Gdiplus::MatrixOrderPrepend);
 }
 
 void GdiplusCanvas::PrependRotate(float degrees) {
-    GdipRotateWorldTransform(graphics_, degrees, Gdiplus::MatrixOrderPrepend);
+    if (Graphics()) GdipRotateWorldTransform(graphics_, degrees, Gdiplus::MatrixOrderPrepend);
 }
 
-CanvasFont* GdiplusCanvas::MakeFont(std::u16string_view face, int cellHeight, bool bold) {
-    // The hint stays on the graphics object for the rest of the frame.
-    GdipSetTextRenderingHint(graphics_, Gdiplus::TextRenderingHintAntiAlias);
-
-    LOGFONTW description{};
-    description.lfHeight = cellHeight;
-    description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    size_t length = std::min(face.size(), size_t{LF_FACESIZE - 1});
-    face.copy(reinterpret_cast<char16_t*>(description.lfFaceName), length);
-
-    auto* font = new CanvasFont{};
-    font->gdiFont = CreateFontIndirectW(&description);
-    // The description is read back in its wide form: a narrow copy would lose a face
-    // name such as 黑体 wherever the ANSI code page cannot spell it.
-    LOGFONTW readBack{};
-    if (font->gdiFont && GetObjectW(font->gdiFont, sizeof readBack, &readBack) == sizeof readBack) {
-        GdipCreateFontFromLogfontW(memoryDc_, &readBack, &font->font);
-    } else {
-        GdipCreateFontFromDC(memoryDc_, &font->font);
-    }
-    if (!font->font) {
-        ReleaseFont(font);
-        return nullptr;
-    }
-    return font;
-}
-
-void GdiplusCanvas::DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) {
-    if (!font) return;
-    Gdiplus::GpSolidFill* brush = nullptr;
-    GdipCreateSolidFill(colour, &brush);
-    // A layout box of no size: the text starts at the point and is neither wrapped nor clipped.
-    Gdiplus::RectF layout(x, y, 0.0f, 0.0f);
-    GdipDrawString(graphics_, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
-                   font->font, &layout, nullptr, brush);
-    GdipDeleteBrush(brush);
-}
-
-void GdiplusCanvas::ReleaseFont(CanvasFont* font) {
-    if (!font) return;
-    if (font->gdiFont) DeleteObject(font->gdiFont);
-    if (font->font) GdipDeleteFont(font->font);
-    delete font;
+void GdiplusCanvas::DrawString(TextStyle style, std::u16string_view text, Argb colour, float x, float y) {
+    const CanvasFont* font = fonts_.Of(style);
+    if (font && Graphics()) DrawTextAt(graphics_, *font, text, colour, x, y);
+    Flush();
 }

@@ -1,30 +1,69 @@
-// The Canvas of one frame on Windows: a GDI+ graphics object bound to the frame's
-// memory device context, drawn through the flat GDI+ interface. The skin's pictures
-// are decoded once by the caller and lent to every frame's canvas.
+// The Canvas of the widget's window on Windows: GDI+ through the flat interface onto a
+// frame surface kept for the window's life. Every image op and every text with its
+// shadow copies is drawn by GDI+ once into a kept picture, which frames composite; a
+// frame can be drawn whole or only within a damaged area.
 #pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/win32/frame_surface.h"
+#include "platform/win32/gdiplus_text.h"
+#include "platform/win32/image_pictures.h"
 #include "platform/win32/skin_image.h"
+#include "platform/win32/text_pictures.h"
 #include "ui/canvas.h"
 
 class GdiplusCanvas final : public Canvas {
 public:
-    GdiplusCanvas(Gdiplus::GpGraphics* graphics, HDC memoryDc, const SkinPictures& pictures = {})
-        : graphics_(graphics), memoryDc_(memoryDc), pictures_(pictures) {}
+    // The skin's pictures are lent for the canvas's life. Ready() tells whether the
+    // frame surface could be made.
+    explicit GdiplusCanvas(const SkinPictures& pictures);
+    ~GdiplusCanvas() override;
+    GdiplusCanvas(const GdiplusCanvas&) = delete;
+    GdiplusCanvas& operator=(const GdiplusCanvas&) = delete;
+
+    bool Ready() const { return surface_.pixels != nullptr; }
+    const FrameSurface& Surface() const { return surface_; }
+    const TextPictures& Texts() const { return texts_; }
+
+    // Draws the frame within the area, leaving the rest of the surface as it is.
+    void Paint(const DrawList& frame, Rect area);
+    // Ops are drawn only between these, and only within the area (Paint's two ends).
+    void BeginPaint(Rect area);
+    void EndPaint();
+    // Every draw so far has reached the surface's bits.
+    void Flush();
 
     void DrawImage(const ImageOp& op) override;
     void DrawText(const TextOp& op) override;
     float TextAdvance(TextStyle style, std::u16string_view text) override;
-    Rect TextBounds(const TextOp& op) override;  // not measured yet: the whole frame
+    Rect TextBounds(const TextOp& op) override;  // the ink of the text and its shadow, exactly
 
-    // The GDI+ steps the ops are drawn with.
+    // The ops drawn straight with GDI+, as every image and every copy of a text was once
+    // drawn, and the GDI+ steps they are drawn with; only while painting.
+    void DrawImageDirect(const ImageOp& op);
+    void DrawTextDirect(const TextOp& op);
     void DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst);  // a null image draws nothing
     void PrependTranslate(float dx, float dy);
     void PrependRotate(float degrees);
-    CanvasFont* MakeFont(std::u16string_view face, int cellHeight, bool bold);  // null if none can be made
-    void DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y);
-    void ReleaseFont(CanvasFont* font);
+    void DrawString(TextStyle style, std::u16string_view text, Argb colour, float x, float y);
+
+    const CanvasFont* FontOf(TextStyle style) const { return fonts_.Of(style); }
 
 private:
-    Gdiplus::GpGraphics* graphics_;
-    HDC memoryDc_;  // fonts are described against it; nothing is selected into it
+    // The four shadow copies, then the text in its colour.
+    static std::array<TextCopy, 5> CopiesOf(const TextOp& op);
+    PixelTarget Target() const { return PixelTarget{surface_.pixels, FrameWidth, FrameHeight}; }
+    // The GDI+ graphics object on the surface, clipped to the area, for what is drawn
+    // straight; made on first use in a paint. Null outside a paint.
+    Gdiplus::GpGraphics* Graphics();
+
+    FrameSurface surface_;
     SkinPictures pictures_;
+    StyleFonts fonts_;
+    ImagePictures images_;
+    TextPictures texts_;
+    bool painting_ = false;
+    Rect clip_{0, 0, 0, 0};
+    Gdiplus::GpGraphics* graphics_ = nullptr;
 };

@@ -1,9 +1,10 @@
 // The widget's entry point: one copy per logon, GDI+ around the window's whole run.
 #include "app/app_context.h"
+#include "platform/win32/fatal_error.h"
 #include "platform/win32/gdiplus_api.h"
 #include "platform/win32/widget_window.h"
-#include "platform/win32/win32_host.h"
 #include "platform/win32/png_resource.h"
+#include "platform/win32/win32_host.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         CloseHandle(mutex);
     } else {
         ULONG_PTR gdiplusToken = 0;
-        Gdiplus::GdiplusStartup(&gdiplusToken, &startup, nullptr);
+        Gdiplus::Status started = Gdiplus::GdiplusStartup(&gdiplusToken, &startup, nullptr);
+        if (started != Gdiplus::Ok) EndWithError(L"GdiplusStartup", static_cast<unsigned long>(started));
         host.pictures = LoadSkinPictures(host.instance);
         RegisterWidgetClass(host.instance);
         RunWidgetWindow(host);

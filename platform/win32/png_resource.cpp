@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win32/fatal_error.h"
+
 using namespace Gdiplus::DllExports;
 
 int ResourceIdOf(SkinImageId image) {
@@ -24,10 +26,12 @@ DecodedImage* LoadPngResource(HMODULE module, int id) {
     // GDI+ may read the picture from the stream for as long as the image lives, so the
     // block is copied once and never freed.
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, size);
+    if (!block) EndWithError(L"GlobalAlloc", GetLastError());  // out of memory: nothing can run
     std::memcpy(GlobalLock(block), bytes, size);
     IStream* stream = nullptr;
     if (CreateStreamOnHGlobal(block, FALSE, &stream) != S_OK) {
         GlobalUnlock(block);
+        GlobalFree(block);
         FreeResource(resource);
         return nullptr;
     }

@@ -1,5 +1,4 @@
-// The Windows form of a skin image: a GDI+ image decoded from the program's resources,
-// and the font pair that one text draw uses.
+// The Windows form of a skin image: a GDI+ image decoded from the program's resources.
 #pragma once
 #include <array>
 
@@ -12,8 +11,3 @@ struct DecodedImage {
 
 // Every skin image by its name; null where one is missing.
 using SkinPictures = std::array<const DecodedImage*, SkinImageCount>;
-
-struct CanvasFont {
-    HFONT gdiFont = nullptr;          // the logical font the GDI+ font was described from
-    Gdiplus::GpFont* font = nullptr;
-};

@@ -4,6 +4,7 @@
 
 #include "app/app_context.h"
 #include "app/timers.h"
+#include "platform/win32/fatal_error.h"
 #include "platform/win32/win32_host.h"
 #include "ui/input/input.h"
 
@@ -24,6 +25,8 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
 
     auto& host = *static_cast<Win32Host*>(creation.lpCreateParams);
     host.window = window;
+    host.painter = std::make_unique<FramePainter>(host.pictures);
+    if (!host.painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&host));
 
     host.RenderNow();
@@ -35,7 +38,8 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
 }
 
 void OnPaint(HWND window) {
-    // Every paint renders the whole frame; the paint context and region are not used.
+    // Every paint shows the frame of the state as it is now; the paint context and region
+    // are not used, since the frame shown tells what changed.
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
     HostOf(window).RenderNow();
@@ -89,13 +93,14 @@ void RegisterWidgetClass(HINSTANCE instance) {
     windowClass.hIcon = static_cast<HICON>(LoadImageW(nullptr, L"detail.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WidgetClassName;
-    RegisterClassExW(&windowClass);
+    if (!RegisterClassExW(&windowClass)) EndWithError(L"RegisterClassExW", GetLastError());
 }
 
 void RunWidgetWindow(Win32Host& host) {
     const AppContext& context = *host.context;
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
                                   FrameWidth, FrameHeight, nullptr, nullptr, host.instance, &host);
+    if (!window) EndWithError(L"CreateWindowExW", GetLastError());
     UpdateWindow(window);
     ShowWindow(window, SW_SHOW);
     MSG message;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/timers.h"
-#include "platform/win32/frame_surface.h"
 
 void Win32Host::Invalidate(Rect area) {
     RECT rect{area.left, area.top, area.right, area.bottom};
@@ -11,7 +10,7 @@ void Win32Host::Invalidate(Rect area) {
 }
 
 void Win32Host::RenderNow() {
-    RenderLayeredFrame(window, *context, pictures);
+    painter->Present(*context, window);
 }
 
 void Win32Host::SetHandCursor() {

@@ -1,5 +1,8 @@
 // The widget window's services on Windows: each Host call maps to one or two Win32 calls.
 #pragma once
+#include <memory>
+
+#include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_api.h"
 #include "platform/win32/skin_image.h"
 #include "ui/host.h"
@@ -27,4 +30,5 @@ public:
     HWND window = nullptr;          // set when the window is created
     AppContext* context = nullptr;  // the record that every frame is rendered from
     SkinPictures pictures{};        // decoded once at start
+    std::unique_ptr<FramePainter> painter;  // made with the window, kept for its life
 };

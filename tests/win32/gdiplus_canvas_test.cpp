@@ -1,12 +1,12 @@
-// The GDI+ canvas on a real frame surface, read back pixel by pixel.
+// The GDI+ canvas on its real frame surface, read back pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 #include <string>
 
-#include "platform/win32/frame_surface.h"
 #include "platform/win32/gdiplus_canvas.h"
+#include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -24,18 +24,12 @@ DecodedImage MakeImage(int width, int height, Colour colourAt) {
     return DecodedImage{bitmap};
 }
 
-Gdiplus::GpGraphics* GraphicsOn(HDC memoryDc) {
-    Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(memoryDc, &graphics);
-    return graphics;
-}
-
 class GdiplusCanvasTest : public testing::Test {
 protected:
+    GdiplusCanvasTest() { canvas.BeginPaint(WholeFrame); }
     ~GdiplusCanvasTest() override {
-        GdipDeleteGraphics(graphics);
+        canvas.EndPaint();
         for (DecodedImage& image : images) GdipDisposeImage(image.picture);
-        FreeFrameSurface(surface);
     }
 
     const DecodedImage* Keep(DecodedImage image) {
@@ -43,25 +37,23 @@ protected:
         return &images.back();
     }
     uint32_t Pixel(int x, int y) {
-        GdipFlush(graphics, Gdiplus::FlushIntentionSync);
-        return surface.pixels[y * FrameWidth + x];
+        canvas.Flush();
+        return canvas.Surface().pixels[y * FrameWidth + x];
     }
     // The bounding box of every touched pixel, or an empty box when none is.
     Rect Touched() {
-        GdipFlush(graphics, Gdiplus::FlushIntentionSync);
+        canvas.Flush();
         Rect box{FrameWidth, FrameHeight, 0, 0};
         for (int y = 0; y < FrameHeight; ++y)
             for (int x = 0; x < FrameWidth; ++x)
-                if (surface.pixels[y * FrameWidth + x] != 0) {
+                if (canvas.Surface().pixels[y * FrameWidth + x] != 0) {
                     box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                                std::max(box.bottom, y + 1)};
                 }
         return box;
     }
 
-    FrameSurface surface = MakeFrameSurface(nullptr);
-    Gdiplus::GpGraphics* graphics = GraphicsOn(surface.memoryDc);
-    GdiplusCanvas canvas{graphics, surface.memoryDc};
+    GdiplusCanvas canvas{SkinPictures{}};
     std::deque<DecodedImage> images;  // stays in place while the test adds to it
 };
 
@@ -71,6 +63,7 @@ constexpr Gdiplus::ARGB Blue = 0xFF0000FF;
 }  // namespace
 
 TEST_F(GdiplusCanvasTest, SurfaceStartsFullyTransparent) {
+    ASSERT_TRUE(canvas.Ready());
     Rect box = Touched();
     EXPECT_GE(box.left, box.right);
 }
@@ -126,9 +119,10 @@ TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
 }
 
 TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
-    for (bool bold : {false, true}) {
+    for (TextStyle style : {TextStyle::plain14, TextStyle::bold12}) {
+        const bool bold = SpecOf(style).bold;
         SCOPED_TRACE(bold);
-        CanvasFont* font = canvas.MakeFont(u"黑体", 14, bold);
+        const CanvasFont* font = canvas.FontOf(style);
         ASSERT_NE(font, nullptr);
         Gdiplus::GpFontFamily* family = nullptr;
         GdipGetFamily(font->font, &family);
@@ -140,22 +134,20 @@ TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
         if (bold) {
             // Only weight 700 is asserted: a face of medium weight, as the replacement
             // face is, counts as bold for GDI+ even at weight 400.
-            INT style = -1;
-            GdipGetFontStyle(font->font, &style);
-            EXPECT_EQ(style, Gdiplus::FontStyleBold);
+            INT fontStyle = -1;
+            GdipGetFontStyle(font->font, &fontStyle);
+            EXPECT_EQ(fontStyle, Gdiplus::FontStyleBold);
         }
         GdipDeleteFontFamily(family);
-        canvas.ReleaseFont(font);
     }
 }
 
-TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
-    CanvasFont* font = canvas.MakeFont(u"黑体", 35, true);
-    canvas.DrawString(font, u"", 0xFFFFFFFF, 100, 200);
+TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeftAndKnowsItsInk) {
+    canvas.DrawText(TextOp{TextStyle::bold35, u"", 0xFFFFFFFF, 100, 200});
     EXPECT_GE(Touched().left, Touched().right) << "an empty text draws nothing";
 
-    canvas.DrawString(font, u"十二", 0xFFFFFFFF, 100, 200);
-    canvas.ReleaseFont(font);
+    const TextOp clock{TextStyle::bold35, u"十二", 0xFFFFFFFF, 100, 200};
+    canvas.DrawText(clock);
     Rect box = Touched();
     EXPECT_GE(box.left, 100);
     EXPECT_GE(box.top, 200);
@@ -166,14 +158,20 @@ TEST_F(GdiplusCanvasTest, DrawsOpaqueTextAnchoredAtItsTopLeft) {
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) opaque += Pixel(x, y) == 0xFFFFFFFF;
     EXPECT_GT(opaque, 50);
+
+    // What the damage between frames is made of: exactly the pixels the text touches.
+    Rect bounds = canvas.TextBounds(clock);
+    EXPECT_EQ(bounds.left, box.left);
+    EXPECT_EQ(bounds.top, box.top);
+    EXPECT_EQ(bounds.right, box.right);
+    EXPECT_EQ(bounds.bottom, box.bottom);
 }
 
 TEST_F(GdiplusCanvasTest, ChineseTextGetsItsOwnGlyphsNotTheMissingGlyphBox) {
     // Drawn in a face without Chinese, every character below would be the same box.
-    CanvasFont* font = canvas.MakeFont(u"黑体", 20, false);
-    const std::u16string_view texts[] = {u"黑", u"日", u"\uE000"};  // the last has no glyph anywhere
-    for (int i = 0; i < 3; ++i) canvas.DrawString(font, texts[i], 0xFFFFFFFF, 10.0f + 40 * i, 10.0f);
-    canvas.ReleaseFont(font);
+    const std::u16string_view strings[] = {u"黑", u"日", u"\uE000"};  // the last has no glyph anywhere
+    for (int i = 0; i < 3; ++i)
+        canvas.DrawText(TextOp{TextStyle::bold18, std::u16string(strings[i]), 0xFFFFFFFF, 10.0f + 40 * i, 10.0f});
     auto cell = [&](int i) {
         std::u32string pixels;
         for (int y = 5; y < 40; ++y)

@@ -1,0 +1,29 @@
+#include "platform/win32/frame_painter.h"
+
+#include "ui/frame.h"
+#include "ui/frame_damage.h"
+
+void FramePainter::Present(const AppContext& context, HWND window) {
+    DrawList next = BuildFrame(context);
+    const Rect damage = anyShown_ ? FrameDamage(shown_, next, canvas_) : WholeFrame;
+    if (IsEmpty(damage)) return;
+    canvas_.Paint(next, damage);
+    anyShown_ = Show(window, damage);
+    shown_ = std::move(next);
+}
+
+bool FramePainter::Show(HWND window, Rect area) {
+    SIZE size{FrameWidth, FrameHeight};
+    POINT origin{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    RECT dirty{area.left, area.top, area.right, area.bottom};
+    UPDATELAYEREDWINDOWINFO update{};
+    update.cbSize = sizeof update;
+    update.psize = &size;  // no new position: the window stays where it is
+    update.hdcSrc = canvas_.Surface().memoryDc;
+    update.pptSrc = &origin;
+    update.pblend = &blend;
+    update.dwFlags = ULW_ALPHA;
+    update.prcDirty = &dirty;
+    return UpdateLayeredWindowIndirect(window, &update) != FALSE;
+}

@@ -1,0 +1,27 @@
+// The window's frames: each is built from the state and compared with the frame shown;
+// only the damaged area is redrawn on the kept surface and handed to the layered
+// window, the whole frame at first and whenever the frame's shape changes.
+#pragma once
+#include "platform/win32/gdiplus_canvas.h"
+#include "ui/draw_list.h"
+
+struct AppContext;
+
+class FramePainter {
+public:
+    explicit FramePainter(const SkinPictures& pictures) : canvas_(pictures) {}
+
+    bool Ready() const { return canvas_.Ready(); }
+
+    // Shows the context's frame in the window, drawing and handing over only what
+    // changed since the frame shown last.
+    void Present(const AppContext& context, HWND window);
+
+private:
+    // Hands the surface to the window, the area as the part that changed.
+    bool Show(HWND window, Rect area);
+
+    GdiplusCanvas canvas_;
+    DrawList shown_;
+    bool anyShown_ = false;  // false also after the window refused a frame
+};

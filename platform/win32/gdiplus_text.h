@@ -1,0 +1,42 @@
+// Fonts and strings on GDI+: a font for each text style, made once and kept for the
+// window's life, and the one way a string is drawn at a point.
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/win32/gdiplus_api.h"
+#include "ui/geometry.h"
+#include "ui/text_style.h"
+
+struct CanvasFont {
+    HFONT gdiFont = nullptr;  // the logical font the GDI+ font was described from
+    Gdiplus::GpFont* font = nullptr;
+    int cellHeight = 0;
+
+    CanvasFont() = default;
+    CanvasFont(const CanvasFont&) = delete;
+    CanvasFont& operator=(const CanvasFont&) = delete;
+    ~CanvasFont();
+};
+
+// The font of the face with this cell height (ascent plus descent) in pixels, weight 700
+// when bold else 400, described against the device context. Its font is null if none
+// can be made.
+void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cellHeight, bool bold);
+
+// One font per text style.
+class StyleFonts {
+public:
+    explicit StyleFonts(HDC dc);
+    // Null when the style's font could not be made.
+    const CanvasFont* Of(TextStyle style) const;
+
+private:
+    std::array<CanvasFont, TextStyleCount> fonts_;
+};
+
+// Draws the whole text on one line, anti-aliased, its layout box's top left at (x, y)
+// of the graphics object's world space, in the colour: GDI+'s point form, which starts
+// the first glyph a sixth of the em right of the point.
+void DrawTextAt(Gdiplus::GpGraphics* graphics, const CanvasFont& font, std::u16string_view text, Argb colour,
+                float x, float y);

@@ -1,0 +1,31 @@
+// Skin images as drawn onto the frame: each image op (a part of an image scaled onto a
+// destination, maybe turned) is drawn once by GDI+ into a premultiplied picture and
+// kept, so that later frames only composite it. The skin draws a fixed set of such ops
+// (about twenty in their hover and press frames, and the day highlight at one of 42
+// cells), so the pictures are kept for the window's life.
+#pragma once
+#include <map>
+#include <tuple>
+
+#include "platform/win32/picture.h"
+#include "platform/win32/skin_image.h"
+#include "ui/draw_list.h"
+
+class ImagePictures {
+public:
+    // The op's picture of the image, placed at the frame's origin. It is drawn where it
+    // lies in the frame, on a frame-sized scratch surface: GDI+ cuts the edge rows and
+    // columns of a scaled image by where they fall on the surface.
+    const Picture& Get(const DecodedImage& image, const ImageOp& op);
+
+private:
+    using Key = std::tuple<const DecodedImage*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                           int32_t, bool, int32_t, int32_t>;
+    std::map<Key, Picture> pictures_;
+};
+
+// Draws the part src of the image onto dst of the graphics object's world space,
+// source pixels outside the image contributing nothing.
+void DrawImagePart(Gdiplus::GpGraphics* graphics, const DecodedImage& image, ImageRect src, ImageRect dst);
+// Draws the op's part of the image, turned about its pivot where the op is turned.
+void DrawImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image, const ImageOp& op);

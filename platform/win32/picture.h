@@ -1,0 +1,53 @@
+// Premultiplied pictures kept across frames, the scratch surface they are rendered on,
+// and compositing them onto the frame by hand.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/win32/gdiplus_api.h"
+#include "ui/geometry.h"
+
+// Where pictures are composited: premultiplied 0xAARRGGBB rows, first row at the top.
+struct PixelTarget {
+    uint32_t* pixels;
+    int32_t width;
+    int32_t height;
+};
+
+// Pixel (0, 0) lies at (left, top) from the point the picture is placed at.
+struct Picture {
+    std::vector<uint32_t> pixels;  // premultiplied 0xAARRGGBB; empty when nothing was drawn
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    size_t Bytes() const { return pixels.size() * sizeof(uint32_t); }
+};
+
+// A transparent 32-bit top-down DIB section in its own memory context: the same kind of
+// surface as the frame, so that GDI+ draws onto it exactly as onto the frame.
+class ScratchSurface {
+public:
+    ScratchSurface(int32_t width, int32_t height);
+    ~ScratchSurface();
+    ScratchSurface(const ScratchSurface&) = delete;
+    ScratchSurface& operator=(const ScratchSurface&) = delete;
+
+    // Null when the surface could not be made.
+    Gdiplus::GpGraphics* Graphics() const { return graphics_; }
+    // What was drawn, cut to the box of its touched pixels; the scratch's pixel (0, 0)
+    // lies at (left, top) from the picture's place.
+    Picture Take(int32_t left, int32_t top);
+
+private:
+    int32_t width_, height_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    uint32_t* pixels_ = nullptr;
+    Gdiplus::GpGraphics* graphics_ = nullptr;
+};
+
+// Composites the picture "over" the target, placed at (x, y), within clip.
+void Composite(const Picture& picture, int32_t x, int32_t y, PixelTarget target, Rect clip);
