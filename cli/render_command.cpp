@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -17,14 +18,16 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
 #include "platform/posix/local_clock.h"
+#include "ui/display_scale.h"
 
 namespace {
 
 constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
     "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
-    "                      [--press ELEMENT] [--background COLOUR] -o FILE.png\n"
-    "One frame of the widget, 330 x 455 pixels with transparency, as its window shows it.\n"
+    "                      [--press ELEMENT] [--background COLOUR] [--scale S] -o FILE.png\n"
+    "One frame of the widget, 330 x 455 pixels with transparency at scale 1, as its window\n"
+    "shows it.\n"
     "\n"
     "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
     "  --time HH:MM:SS      the clock (default: now)\n"
@@ -37,6 +40,8 @@ constexpr std::string_view RenderHelp =
     "  --press ELEMENT      a skin element held pressed\n"
     "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
     "                       left corner lies under the frame's\n"
+    "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
+    "                       the frame is round(330 S) x round(455 S) pixels\n"
     "  -o FILE.png          where to write the picture\n"
     "  --help               show this help\n";
 
@@ -92,6 +97,7 @@ struct RenderRequest {
     const NamedElement* press = nullptr;
     std::optional<uint32_t> backgroundColour;  // 0xRRGGBB
     std::string_view backgroundFile;
+    std::optional<double> scale;
     std::string_view output;
     bool help = false;
 };
@@ -189,6 +195,9 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
             if (value.empty()) return BadValue("background", value, AcceptedBackgrounds);
             request.backgroundFile = value;
         }
+    } else if (option == "--scale") {
+        request.scale = ParseScale(value);
+        if (!request.scale) return BadValue("scale", value, AcceptedScales);
     } else {
         request.output = value;
         if (value.empty()) return "render: the output file name is empty";
@@ -198,7 +207,7 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
     constexpr std::string_view ValueOptions[] = {"--date",  "--time",       "--panels", "--link",
-                                                 "--hover", "--press",      "--background", "-o"};
+                                                 "--hover", "--press",      "--background", "--scale", "-o"};
     std::vector<std::string_view> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -220,7 +229,7 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
             if (arg.size() > 1 && arg[0] == '-') {
                 return "render: unknown option " + Quoted(arg) +
                        "; options are --date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, "
-                       "--background, -o, --help";
+                       "--background, --scale, -o, --help";
             }
             return "render: unexpected argument " + Quoted(arg) + "; see 'veshtar render --help'";
         }
@@ -236,6 +245,14 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
         if (!error.empty()) return error;
     }
     if (!request.help && request.output.empty()) return "render: missing -o FILE.png; see 'veshtar render --help'";
+    if (!request.scale && !request.help) {
+        if (const char* variable = std::getenv("VESHTAR_SCALE")) {
+            request.scale = ParseScale(variable);
+            if (!request.scale) {
+                return "render: bad VESHTAR_SCALE " + Quoted(variable) + "; expected " + std::string(AcceptedScales);
+            }
+        }
+    }
     return {};
 }
 
@@ -282,8 +299,9 @@ int RunRender(std::span<const std::string_view> args) {
     if (request.hoverLink) context.linkHover = true;
     if (request.press) (context.*request.press->element).state = ButtonState::pressed;
 
-    cairo_surface_t* frame = CreateFrameSurface();
-    RenderContextFrame(context, frame);
+    const double scale = request.scale.value_or(1);
+    cairo_surface_t* frame = CreateFrameSurface(scale);
+    RenderContextFrame(context, frame, scale);
     if (request.backgroundColour) LayOverColour(frame, *request.backgroundColour);
     if (picture) {
         LayOverPicture(frame, picture);

@@ -4,7 +4,7 @@
 #include "ui/frame_damage.h"
 
 void FramePainter::Present(const AppContext& context, HWND window) {
-    DrawList next = BuildFrame(context);
+    DrawList next = BuildFrame(context, canvas_);
     const Rect damage = anyShown_ ? FrameDamage(shown_, next, canvas_) : WholeFrame;
     if (IsEmpty(damage)) return;
     canvas_.Paint(next, damage);

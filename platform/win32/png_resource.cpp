@@ -8,9 +8,11 @@ using namespace Gdiplus::DllExports;
 
 int ResourceIdOf(SkinImageId image) {
     constexpr int ids[] = {
+#define SKIN_SET(scale, folder, idOffset)
 #define SKIN_IMAGE(name, id, file, width, height, frames) id,
 #include "ui/skin_images.def"
 #undef SKIN_IMAGE
+#undef SKIN_SET
     };
     return ids[static_cast<size_t>(image)];
 }

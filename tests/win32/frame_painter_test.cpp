@@ -77,7 +77,7 @@ protected:
     }
 
     Pixels Frame(Rect area = WholeFrame) {
-        canvas->Paint(BuildFrame(context), area);
+        canvas->Paint(BuildFrame(context, *canvas), area);
         return PixelsOf(*canvas);
     }
 
@@ -119,7 +119,7 @@ TEST_F(FramePainterTest, KeptPicturesLookAsDrawingStraight) {
     GdiplusCanvas direct(host.pictures);
     direct.BeginPaint(WholeFrame);
     StraightCanvas straight(direct);
-    ReplayFrame(BuildFrame(context), straight);
+    ReplayFrame(BuildFrame(context, direct), straight);
     direct.EndPaint();
     Pixels drawn = PixelsOf(direct);
     int largest = 0, differing = 0, inked = 0, worst = 0;

@@ -52,28 +52,28 @@ int wmain(int argc, wchar_t** argv) {
 
     Report("whole frame, every picture drawn afresh", frames, [&](int) {
         GdiplusCanvas canvas(host.pictures);
-        canvas.Paint(BuildFrame(context), WholeFrame);
+        canvas.Paint(BuildFrame(context, canvas), WholeFrame);
     });
     GdiplusCanvas canvas(host.pictures);
-    canvas.Paint(BuildFrame(context), WholeFrame);
+    canvas.Paint(BuildFrame(context, canvas), WholeFrame);
     std::printf("text pictures of one frame: %zu bytes\n", canvas.Texts().Bytes());
     Report("whole frame, a new clock text", frames, [&](int i) {
         context.clockSecond = static_cast<uint16_t>(i % 60);
-        canvas.Paint(BuildFrame(context), WholeFrame);
+        canvas.Paint(BuildFrame(context, canvas), WholeFrame);
     });
-    Report("whole frame, every picture kept", frames, [&](int) { canvas.Paint(BuildFrame(context), WholeFrame); });
+    Report("whole frame, every picture kept", frames, [&](int) { canvas.Paint(BuildFrame(context, canvas), WholeFrame); });
     Report("whole frame, the month stepped on", frames, [&](int) {
         context.displayMonth = static_cast<uint16_t>(context.displayMonth % 12 + 1);
-        canvas.Paint(BuildFrame(context), WholeFrame);
+        canvas.Paint(BuildFrame(context, canvas), WholeFrame);
     });
     // What each clock tick costs: the frame built, compared with the one shown, and only
     // its damage drawn.
-    DrawList shown = BuildFrame(context);
+    DrawList shown = BuildFrame(context, canvas);
     canvas.Paint(shown, WholeFrame);
     Report("a clock tick's damage, a new clock text", frames, [&](int i) {
         context.clockMinute = 30;  // times not shown before
         context.clockSecond = static_cast<uint16_t>(i % 60);
-        DrawList next = BuildFrame(context);
+        DrawList next = BuildFrame(context, canvas);
         canvas.Paint(next, FrameDamage(shown, next, canvas));
         shown = std::move(next);
     });
