@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The text in single quotes, control characters shown as '?', so that the error stays
+// one line.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return quoted + "'";
+}
+
+}  // namespace
+
 std::optional<double> ParseScale(std::string_view text) {
     // Digits, at most one point, nothing else: no sign, exponent, "inf" or "nan".
     if (text.empty() || text.size() > 16) return std::nullopt;
@@ -33,4 +45,30 @@ std::optional<double> ParseScale(std::string_view text) {
 double ScaleFromDpi(double dpi) {
     if (!(dpi > 0)) return MinScale;
     return std::clamp(dpi / 96, MinScale, MaxScale);
+}
+
+ScaleChoice ChooseScale(std::span<const std::string_view> args, const char* environment) {
+    ScaleChoice choice;
+    std::optional<std::string_view> given;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--scale" && i + 1 < args.size() && !given) {
+            given = args[++i];
+        } else if (args[i].starts_with("--scale=") && !given) {
+            given = args[i].substr(8);
+        } else {
+            choice.error = args[i] == "--scale" || args[i].starts_with("--scale=")
+                               ? "--scale is given twice or without a value"
+                               : "unknown argument " + Quoted(args[i]) + "; expected --scale S";
+            return choice;
+        }
+    }
+    if (given) {
+        choice.scale = ParseScale(*given);
+        if (!choice.scale) choice.error = "bad scale " + Quoted(*given) + "; expected " + std::string(AcceptedScales);
+    } else if (environment) {
+        choice.scale = ParseScale(environment);
+        if (!choice.scale)
+            choice.error = "bad VESHTAR_SCALE " + Quoted(environment) + "; expected " + std::string(AcceptedScales);
+    }
+    return choice;
 }

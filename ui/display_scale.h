@@ -5,6 +5,8 @@
 #pragma once
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/geometry.h"
@@ -52,3 +54,13 @@ double ScaleFromDpi(double dpi);
 
 // The words for the accepted scales, for an error line.
 inline constexpr std::string_view AcceptedScales = "a number from 1 to 4, such as 1.5 or 2";
+
+// The scale the user chose for a widget program: `--scale S` (or `--scale=S`) among its
+// arguments, else the environment's VESHTAR_SCALE (`environment`, null when unset).
+// `scale` is empty when neither is given, and the platform's scale holds; `error` is
+// the one line for a bad value or an unknown argument.
+struct ScaleChoice {
+    std::optional<double> scale;
+    std::string error;
+};
+ScaleChoice ChooseScale(std::span<const std::string_view> args, const char* environment);

@@ -4,14 +4,19 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "app/app_context.h"
+#include "platform/x11/display_dpi.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
+#include "ui/display_scale.h"
 
 namespace {
 
@@ -22,7 +27,13 @@ int Fail(const char* what) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : argc), argv + argc);
+    const ScaleChoice choice = ChooseScale(args, std::getenv("VESHTAR_SCALE"));
+    if (!choice.error.empty()) {
+        std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
+        return 2;
+    }
     signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
@@ -30,10 +41,13 @@ int main() {
         return 1;
     }
     InstallXErrorHandler();
+    // The user's scale, else the desktop's, followed while the widget runs.
+    x11.scaleChosen = choice.scale.has_value();
+    SetWindowScale(x11, choice.scale.value_or(DisplayScale(x11.display)));
 
     AppContext context;
     X11Host host(x11, context);
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, host, x11.scale);
 
     if (Window other = RunningCopyWindow(x11)) {
         ActivateRunningCopy(x11, other);
@@ -42,8 +56,8 @@ int main() {
         return 0;
     }
 
-    FrameRenderer frames;
-    if (!frames.canvas.Complete()) return Fail("cannot decode the skin's images or make its fonts");
+    FrameRenderer frames(x11.scale);
+    if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");
     x11.frames = &frames;
     if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) return Fail("cannot create the window");
     if (!ClaimSingleInstance(x11)) {  // another copy started at the same moment and won

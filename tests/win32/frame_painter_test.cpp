@@ -158,11 +158,11 @@ TEST_F(FramePainterTest, RedrawnDamageGivesTheWholeFramesPixels) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         AppContext before = context;
-        DrawList shown = BuildFrame(before);
+        DrawList shown = BuildFrame(before, *canvas);
         canvas->Paint(shown, WholeFrame);
         AppContext after = before;
         test.change(after);
-        DrawList next = BuildFrame(after);
+        DrawList next = BuildFrame(after, *canvas);
         Rect damage = FrameDamage(shown, next, *canvas);
         EXPECT_FALSE(IsEmpty(damage));
         if (test.small) {
