@@ -31,11 +31,11 @@ inline Rect ToUnits(const Rect& r, double s) {
                 static_cast<int32_t>(std::ceil(r.right / s)), static_cast<int32_t>(std::ceil(r.bottom / s))};
 }
 
-// The unit point under a device pixel: the pixel's own unit, so that a hit test at
-// scale s covers exactly the pixels of the scaled rectangle.
-inline Point ToUnits(Point p, double s) {
-    return Point{static_cast<int32_t>(std::floor(p.x / s)), static_cast<int32_t>(std::floor(p.y / s))};
-}
+// The unit under a device pixel: the last unit edge u with round(u s) at or before the
+// pixel, so that a hit rectangle [l, r) takes exactly the pixels from round(l s) to
+// round(r s) - 1, those its image is drawn on. At s = 1 every point stays.
+inline int32_t ToUnits(int32_t pixel, double s) { return static_cast<int32_t>(std::ceil((pixel + 0.5) / s)) - 1; }
+inline Point ToUnits(Point p, double s) { return Point{ToUnits(p.x, s), ToUnits(p.y, s)}; }
 
 // The window's size in device pixels.
 inline int32_t DeviceFrameWidth(double s) { return ToDevice(FrameWidth, s); }
