@@ -45,8 +45,11 @@ DecodedImage* LoadPngResource(HMODULE module, int id) {
     return new DecodedImage{picture};
 }
 
-SkinPictures LoadSkinPictures(HMODULE module) {
+SkinPictures LoadSkinPictures(HMODULE module, int set) {
     SkinPictures pictures{};
-    for (int i = 0; i < SkinImageCount; ++i) pictures[i] = LoadPngResource(module, ResourceIdOf(static_cast<SkinImageId>(i)));
+    for (int i = 0; i < SkinImageCount; ++i) {
+        const int id = ResourceIdOf(static_cast<SkinImageId>(i)) + SkinSets[set].idOffset;
+        pictures[i] = LoadPngResource(module, id);
+    }
     return pictures;
 }
