@@ -30,7 +30,7 @@ public:
 class CellMeasure : public TextMeasure {
 public:
     float TextAdvance(TextStyle style, std::u16string_view text) override {
-        return static_cast<float>(SpecOf(style).cellHeight * text.size());
+        return static_cast<float>(StyleOf(style).cellHeight * text.size());
     }
 };
 

@@ -87,8 +87,8 @@ CairoCanvas::CairoCanvas(double scale) : CairoCanvas(scale, DecodeEmbeddedSkin(S
 CairoCanvas::CairoCanvas(double scale, SkinPictures pictures)
     : scale_(scale), setScale_(SkinSets[SkinSetFor(scale)].scale), pictures_(std::move(pictures)) {
     for (int i = 0; i < TextStyleCount; ++i) {
-        const TextStyleSpec& spec = TextStyles[i];
-        fonts_[i] = CachedFont(spec.face, spec.cellHeight * scale, spec.bold);
+        const TextStyleInfo& info = TextStyles[i];
+        fonts_[i] = CachedFont(info.face, info.cellHeight * scale, info.bold);
     }
 }
 
@@ -182,7 +182,7 @@ void CairoCanvas::DrawText(const TextOp& op) {
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
     // A line's ink and shadow lie well within a cell above and two below its anchor.
-    const int cell = SpecOf(op.style).cellHeight;
+    const int cell = StyleOf(op.style).cellHeight;
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op, scale_);
     DrawTextRun(cr_, *font, op.text, copies);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cairo/canvas_font.h"
+#include "platform/cairo/shifted_mask.h"
 
 namespace {
 
@@ -190,11 +191,6 @@ private:
                static_cast<size_t>(cairo_image_surface_get_height(surface));
     }
 
-    static void SetColour(cairo_t* cr, uint32_t colour) {
-        cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                             (colour & 0xFF) / 255.0);
-    }
-
     // Splits a draw's device position, a sixth of the em right of its anchor, into
     // the whole pixel and the sub-pixel phase.
     static Placed Place(const CanvasFont& font, const TextDraw& draw) {
@@ -349,21 +345,12 @@ private:
         int right = static_cast<int>(std::ceil(coverRight + maxX));
         int bottom = static_cast<int>(std::ceil(coverBottom + maxY));
         sprite.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - sprite.left, bottom - sprite.top);
-        cairo_t* cr = cairo_create(sprite.surface);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(coverage);
+        // Each copy is the coverage moved by its whole pixels and its 64ths, resampled.
         for (size_t i = 0; i < placed.size(); ++i) {
-            double x = coverLeft + origins[i].first - topX - sprite.left;
-            double y = coverTop + origins[i].second - topY - sprite.top;
-            cairo_matrix_t move;
-            cairo_matrix_init_translate(&move, -x, -y);
-            cairo_pattern_set_matrix(pattern, &move);
-            bool whole = x == std::floor(x) && y == std::floor(y);
-            cairo_pattern_set_filter(pattern, whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-            SetColour(cr, placed[i].colour);
-            cairo_mask(cr, pattern);
+            const double x = coverLeft + origins[i].first - topX - sprite.left;
+            const double y = coverTop + origins[i].second - topY - sprite.top;
+            MaskOver(sprite.surface, coverage, x, y, placed[i].colour);
         }
-        cairo_pattern_destroy(pattern);
-        cairo_destroy(cr);
         cairo_surface_destroy(coverage);
         return sprite;
     }

@@ -32,7 +32,7 @@ void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cell
 
 StyleFonts::StyleFonts(HDC dc, double scale) {
     for (int i = 0; i < TextStyleCount; ++i) {
-        const TextStyleSpec& spec = TextStyles[static_cast<size_t>(i)];
+        const TextStyleInfo& spec = TextStyles[static_cast<size_t>(i)];
         MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, spec.face, ToDevice(spec.cellHeight, scale), spec.bold);
     }
 }

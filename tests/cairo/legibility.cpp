@@ -71,7 +71,7 @@ double RelativeLuminance(uint32_t rgb) {
 
 double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-int SizeOf(const TextOp& text) { return SpecOf(text.style).cellHeight; }
+int SizeOf(const TextOp& text) { return StyleOf(text.style).cellHeight; }
 
 std::vector<TextContrast> MeasureTexts(const AppContext& context, const std::vector<Desktop>& desktops,
                                        const std::function<bool(const TextOp&)>& wanted) {

@@ -3,14 +3,14 @@
 float RecordingCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     float cells = 0;
     for (char16_t c : text) cells += c < 0x100 ? 0.5f : 1.0f;
-    return SpecOf(style).cellHeight * cells;
+    return StyleOf(style).cellHeight * cells;
 }
 
 Rect RecordingCanvas::TextBounds(const TextOp& op) {
     const int left = static_cast<int>(op.x) - 1;
     const int top = static_cast<int>(op.y) - 1;
     return Rect{left, top, left + static_cast<int>(TextAdvance(op.style, op.text)) + 4,
-                top + SpecOf(op.style).cellHeight + 4};
+                top + StyleOf(op.style).cellHeight + 4};
 }
 
 std::vector<ImageOp> RecordingCanvas::Images() const {
@@ -25,8 +25,8 @@ std::vector<DrawnText> RecordingCanvas::Texts() const {
     for (const DrawOp& op : ops) {
         const auto* text = std::get_if<TextOp>(&op);
         if (!text) continue;
-        const TextStyleSpec& spec = SpecOf(text->style);
-        texts.push_back(DrawnText{text->text, text->x, text->y, spec.cellHeight, spec.bold, text->colour});
+        const TextStyleInfo& info = StyleOf(text->style);
+        texts.push_back(DrawnText{text->text, text->x, text->y, info.cellHeight, info.bold, text->colour});
     }
     return texts;
 }

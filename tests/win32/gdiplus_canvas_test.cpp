@@ -120,7 +120,7 @@ TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
 
 TEST_F(GdiplusCanvasTest, FontKeepsTheChineseFace) {
     for (TextStyle style : {TextStyle::plain14, TextStyle::bold12}) {
-        const bool bold = SpecOf(style).bold;
+        const bool bold = StyleOf(style).bold;
         SCOPED_TRACE(bold);
         const CanvasFont* font = canvas.FontOf(style);
         ASSERT_NE(font, nullptr);

@@ -92,6 +92,7 @@ cursor_is() { [[ $("$cursor_probe") == "$1" ]]; }
 cursor_is_not() { [[ $("$cursor_probe") != "$1" ]]; }
 window_info_has() { xwininfo -id "$(widget_window)" | grep -q "$1"; }
 shape_is_cut() { xwininfo -shape -id "$(widget_window)" | grep -q 'Window shape extents'; }
+shape_is_whole() { xwininfo -shape -id "$(widget_window)" | grep -q 'No window shape defined'; }
 
 # Waits until a region differs from the picture given.
 region_changes() {
@@ -226,6 +227,15 @@ case_root_picture() {
     # shellcheck disable=SC2086
     (( $(dark_pixels $corner 12 9) == 0 )) || fail "a dark rim at the corner ($corner)"
   done
+}
+
+# A compositing manager that starts while the widget runs gets the whole window to blend.
+case_compositor_later() {
+  start_widget
+  wait_for shape_is_cut || fail "not cut without a compositor"
+  xcompmgr >/dev/null 2>&1 &
+  pids+=("$!")
+  wait_for shape_is_whole || fail "still cut after a compositor started"
 }
 
 # Hiding the main panel (and with it the other two) remakes the shape: the pointer
