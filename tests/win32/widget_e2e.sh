@@ -12,7 +12,8 @@
 #   leave-hover   the close button lit by the pointer goes out when the pointer leaves
 #                 the window
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
-#                 width - 820, 60) and shows the 2x top glass; a bad --scale or
+#                 width - 820, 60), shows the 2x top glass and closes by its cross at
+#                 twice its place; a bad --scale or
 #                 VESHTAR_SCALE ends the program with status 2
 set -euo pipefail
 case=$1
@@ -227,7 +228,10 @@ scale)
         close_enough "$shown" "$expected" || fail "2x glass at ($x, $y) shows $shown, expected $expected"
     done
     [[ $(screen_pixel 650 900) == "#000000" ]] || fail "transparent corner of the frame is not see-through"
-    end_widget
+    # The close cross at twice its place in units ends the program.
+    xdotool mousemove $((window_x + 396)) $((window_y + 36)) click 1
+    wait_for_exit "$widget_pid" 10
+    [[ $status == 0 ]] || fail "the close button at scale 2 ended the program with status $status"
     for bad in "--scale 0.5" "--scale x"; do
         # shellcheck disable=SC2086
         wine "$widget" $bad </dev/null >"$work/bad.log" 2>&1 && status=0 || status=$?
