@@ -164,7 +164,8 @@ void CairoCanvas::DrawScaled(const DecodedImage& image, const ImageOp& op) {
                        src.height == dst.height;
     cairo_save(cr_);
     if (op.turned) {
-        cairo_translate(cr_, op.pivot.x * scale_, op.pivot.y * scale_);
+        // The pivot on a whole pixel, as at scale 1, so that the turned part lands on whole pixels.
+        cairo_translate(cr_, ToDevice(op.pivot.x, scale_), ToDevice(op.pivot.y, scale_));
         cairo_matrix_t turn;
         cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
         cairo_transform(cr_, &turn);

@@ -33,8 +33,8 @@ void DrawScaledImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image,
     Gdiplus::GpImageAttributes* clamp = nullptr;
     GdipCreateImageAttributes(&clamp);
     if (clamp) GdipSetImageAttributesWrapMode(clamp, Gdiplus::WrapModeTileFlipXY, 0, FALSE);
-    const auto pivotX = static_cast<Gdiplus::REAL>(op.pivot.x * scale);
-    const auto pivotY = static_cast<Gdiplus::REAL>(op.pivot.y * scale);
+    const auto pivotX = static_cast<Gdiplus::REAL>(ToDevice(op.pivot.x, scale));
+    const auto pivotY = static_cast<Gdiplus::REAL>(ToDevice(op.pivot.y, scale));
     if (op.turned) {
         GdipTranslateWorldTransform(graphics, pivotX, pivotY, Gdiplus::MatrixOrderPrepend);
         GdipRotateWorldTransform(graphics, 90.0f, Gdiplus::MatrixOrderPrepend);
