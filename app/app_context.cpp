@@ -2,16 +2,18 @@
 
 #include "app/fixed_links.h"
 #include "app/navigation.h"
+#include "ui/display_scale.h"
 #include "ui/host.h"
 #include "ui/skin.h"
 
-void ConstructAppContext(AppContext& context, Host& host) {
+void ConstructAppContext(AppContext& context, Host& host, double scale) {
     context = AppContext{};
     LayOutSkinElements(context);
     AddFixedLinks(context);
-    // The window's right edge sits 80 pixels inside the screen's right edge.
-    context.windowX = host.ScreenWidth() - 410;
-    context.windowY = 30;
+    // The window's right edge sits 80 units inside the screen's right edge.
+    const Point place = WindowPlace(host.ScreenWidth(), scale);
+    context.windowX = place.x;
+    context.windowY = place.y;
 
     const LocalTime now = host.Now();
     ShowClockDate(context, now);

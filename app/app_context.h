@@ -72,9 +72,10 @@ struct AppContext {
 };
 
 // Fills the context with its start values: today's date and time from the host's
-// clock (clamped into 1901-2050), the window position from the screen width, the
-// skin's elements, the eight links, every panel shown and the check box ticked.
-void ConstructAppContext(AppContext& context, Host& host);
+// clock (clamped into 1901-2050), the window position in pixels from the screen width
+// and the display scale, the skin's elements, the eight links, every panel shown and
+// the check box ticked.
+void ConstructAppContext(AppContext& context, Host& host, double scale = 1);
 // Appends a link with copies of both strings, only if both are non-empty.
 void AddLink(AppContext& context, std::u16string_view caption, std::u16string_view address);
 // Frees the link list.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/app_context.h"
+#include "ui/display_scale.h"
 #include "ui/host.h"
 
 namespace {
@@ -144,10 +145,11 @@ WidgetSettings SettingsOf(const AppContext& context) {
                           context.legendPanelVisible, context.hitPanelVisible, context.tenFastDaysOn};
 }
 
-void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::span<const Rect> monitors) {
+void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::span<const Rect> monitors,
+                     double scale) {
     if (settings.windowX || settings.windowY) {
         const Point wanted{settings.windowX.value_or(context.windowX), settings.windowY.value_or(context.windowY)};
-        const Point placed = PlaceOnMonitors(wanted, monitors);
+        const Point placed = PlaceOnMonitors(wanted, monitors, scale);
         context.windowX = placed.x;
         context.windowY = placed.y;
     }
@@ -173,9 +175,10 @@ void OnWindowMoved(AppContext& context, Point position) {
     context.windowY = position.y;
 }
 
-Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors) {
+Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors, double scale) {
     if (monitors.empty()) return wanted;
-    const Rect window{wanted.x, wanted.y, wanted.x + FrameWidth, wanted.y + FrameHeight};
+    const int32_t width = DeviceFrameWidth(scale), height = DeviceFrameHeight(scale);
+    const Rect window{wanted.x, wanted.y, wanted.x + width, wanted.y + height};
     auto onSomeMonitor = [&](Point corner) {
         return std::any_of(monitors.begin(), monitors.end(), [&](const Rect& m) { return PointInRect(m, corner); });
     };
@@ -199,7 +202,7 @@ Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors) {
         if (a > b || (a == b && a == 0 && distance(m) < distance(*best))) best = &m;
     }
     // A monitor smaller than the window shows its top left part.
-    const int32_t x = std::max(best->left, std::min(wanted.x, best->right - FrameWidth));
-    const int32_t y = std::max(best->top, std::min(wanted.y, best->bottom - FrameHeight));
+    const int32_t x = std::max(best->left, std::min(wanted.x, best->right - width));
+    const int32_t y = std::max(best->top, std::min(wanted.y, best->bottom - height));
     return Point{x, y};
 }

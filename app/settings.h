@@ -48,8 +48,10 @@ WidgetSettings SettingsOf(const AppContext& context);
 // Starts the context from the settings: a saved place is pulled onto the monitors
 // (window pixels of the whole screen; none known: taken as it is), the panels keep
 // their rule that a hidden main panel hides the other two. The settings become the
-// ones the file holds, so that only a later change is written.
-void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::span<const Rect> monitors);
+// ones the file holds, so that only a later change is written. The window is the
+// frame at the display scale.
+void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::span<const Rect> monitors,
+                     double scale = 1);
 // Writes the settings through the host when they differ from the ones last written or
 // read. The clock tick calls it, so a burst of changes is written at most once a
 // second; a clean exit calls it for the last changes.
@@ -58,8 +60,8 @@ void SaveChangedSettings(AppContext& context, Host& host);
 // The window has been moved to the position (screen pixels of its top left corner).
 void OnWindowMoved(AppContext& context, Point position);
 
-// Where a window of the frame's size at `wanted` is put so that the whole of it lies
+// Where a window of the frame's size at the scale, at `wanted`, is put so that the whole of it lies
 // on a monitor: left where it is when each of its corners is on some monitor, else
 // moved the least way onto the monitor it overlaps most (or, overlapping none, the
 // nearest one). With no monitors known it stays where it is.
-Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors);
+Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors, double scale = 1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
 #include "platform/posix/local_clock.h"
+#include "ui/display_scale.h"
 
 namespace {
 
@@ -24,8 +26,9 @@ constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
     "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
     "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] [--background COLOUR]\n"
-    "                      -o FILE.png\n"
-    "One frame of the widget, 330 x 455 pixels with transparency, as its window shows it.\n"
+    "                      [--scale S] -o FILE.png\n"
+    "One frame of the widget, 330 x 455 pixels with transparency at scale 1, as its window\n"
+    "shows it.\n"
     "\n"
     "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
     "  --time HH:MM:SS      the clock (default: now)\n"
@@ -40,6 +43,8 @@ constexpr std::string_view RenderHelp =
     "                       tooltip shows (the displayed month is that day's)\n"
     "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
     "                       left corner lies under the frame's\n"
+    "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
+    "                       the frame is round(330 S) x round(455 S) pixels\n"
     "  -o FILE.png          where to write the picture\n"
     "  --help               show this help\n";
 
@@ -96,6 +101,7 @@ struct RenderRequest {
     std::optional<SolarDate> tooltip;
     std::optional<uint32_t> backgroundColour;  // 0xRRGGBB
     std::string_view backgroundFile;
+    std::optional<double> scale;
     std::string_view output;
     bool help = false;
 };
@@ -196,6 +202,9 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
             if (value.empty()) return BadValue("background", value, AcceptedBackgrounds);
             request.backgroundFile = value;
         }
+    } else if (option == "--scale") {
+        request.scale = ParseScale(value);
+        if (!request.scale) return BadValue("scale", value, AcceptedScales);
     } else {
         request.output = value;
         if (value.empty()) return "render: the output file name is empty";
@@ -204,11 +213,11 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 }
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--date",  "--time",    "--panels",     "--link", "--hover",
-                                                 "--press", "--tooltip", "--background", "-o"};
+    constexpr std::string_view ValueOptions[] = {"--date",    "--time",       "--panels", "--link", "--hover", "--press",
+                                                 "--tooltip", "--background", "--scale",  "-o"};
     std::string error = ParseValueOptions(
         "render", args, ValueOptions,
-        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, --background, -o, --help",
+        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, --background, --scale, -o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {
@@ -228,6 +237,14 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
         if (request.date && (request.date->year != request.tooltip->year || request.date->month != request.tooltip->month))
             return "render: the --tooltip day must lie in the month of --date";
         if (!request.date) request.date = request.tooltip;
+    }
+    if (!request.scale && !request.help) {
+        if (const char* variable = std::getenv("VESHTAR_SCALE")) {
+            request.scale = ParseScale(variable);
+            if (!request.scale) {
+                return "render: bad VESHTAR_SCALE " + Quoted(variable) + "; expected " + std::string(AcceptedScales);
+            }
+        }
     }
     return {};
 }
@@ -276,8 +293,9 @@ int RunRender(std::span<const std::string_view> args) {
     if (request.press) (context.*request.press->element).state = ButtonState::pressed;
     if (request.tooltip) context.hoverDay = context.tooltipDay = request.tooltip->day;
 
-    cairo_surface_t* frame = CreateFrameSurface();
-    RenderContextFrame(context, frame);
+    const double scale = request.scale.value_or(1);
+    cairo_surface_t* frame = CreateFrameSurface(scale);
+    RenderContextFrame(context, frame, scale);
     if (request.backgroundColour) LayOverColour(frame, *request.backgroundColour);
     if (picture) {
         LayOverPicture(frame, picture);

@@ -4,4 +4,5 @@
 
 #include "ui/skin_image_id.h"
 
-std::span<const unsigned char> SkinPngBytes(SkinImageId image);  // the bytes of the image's PNG file
+// The bytes of the image's PNG file in the set (an index of SkinSets).
+std::span<const unsigned char> SkinPngBytes(SkinImageId image, int set = 0);

@@ -7,9 +7,11 @@
 #include <string_view>
 
 enum class SkinImageId : uint8_t {
+#define SKIN_SET(scale, folder, idOffset)
 #define SKIN_IMAGE(name, id, file, width, height, frames) name,
 #include "ui/skin_images.def"
 #undef SKIN_IMAGE
+#undef SKIN_SET
 };
 
 struct SkinImageInfo {
@@ -21,11 +23,39 @@ struct SkinImageInfo {
 };
 
 inline constexpr SkinImageInfo SkinImages[] = {
+#define SKIN_SET(scale, folder, idOffset)
 #define SKIN_IMAGE(name, id, file, width, height, frames) {#name, file, width, height, frames},
 #include "ui/skin_images.def"
 #undef SKIN_IMAGE
+#undef SKIN_SET
 };
 
 inline constexpr int SkinImageCount = static_cast<int>(std::size(SkinImages));
 
 constexpr const SkinImageInfo& InfoOf(SkinImageId image) { return SkinImages[static_cast<size_t>(image)]; }
+
+// A set of every skin image drawn for one display scale: `scale` image pixels to the
+// frame's unit.
+struct SkinSetInfo {
+    double scale;
+    std::string_view folder;  // in res/; empty for the 1x set
+    int idOffset;             // added to an image's Windows resource id
+};
+
+inline constexpr SkinSetInfo SkinSets[] = {
+#define SKIN_IMAGE(name, id, file, width, height, frames)
+#define SKIN_SET(scale, folder, idOffset) {scale, folder, idOffset},
+#include "ui/skin_images.def"
+#undef SKIN_SET
+#undef SKIN_IMAGE
+};
+
+inline constexpr int SkinSetCount = static_cast<int>(std::size(SkinSets));
+
+// The set a frame at display scale s draws from: the smallest at or above s, or the
+// largest for a scale beyond them all. Its images are only ever scaled down.
+constexpr int SkinSetFor(double s) {
+    for (int i = 0; i < SkinSetCount; ++i)
+        if (SkinSets[i].scale >= s) return i;
+    return SkinSetCount - 1;
+}

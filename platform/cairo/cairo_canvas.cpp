@@ -8,17 +8,27 @@
 
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/text_runs.h"
+#include "ui/display_scale.h"
 #include "ui/frame_damage.h"
 
 namespace {
 
+// A part of a picture in its pixels, which a set drawn at a fractional scale may split.
+struct PictureArea {
+    double x, y, width, height;
+};
+
+PictureArea AreaOf(ImageRect r, double scale = 1) {
+    return PictureArea{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
 // Draws the part src of the picture scaled onto dst; what lies outside the picture
 // contributes nothing.
-void DrawPart(cairo_t* cr, cairo_surface_t* picture, ImageRect src, ImageRect dst, cairo_filter_t filter) {
+void DrawPart(cairo_t* cr, cairo_surface_t* picture, PictureArea src, ImageRect dst, cairo_filter_t filter) {
     cairo_save(cr);
     cairo_rectangle(cr, dst.x, dst.y, dst.width, dst.height);
     cairo_translate(cr, dst.x, dst.y);
-    cairo_scale(cr, static_cast<double>(dst.width) / src.width, static_cast<double>(dst.height) / src.height);
+    cairo_scale(cr, dst.width / src.width, dst.height / src.height);
     cairo_set_source_surface(cr, picture, -src.x, -src.y);
     cairo_pattern_t* pattern = cairo_get_source(cr);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
@@ -27,46 +37,59 @@ void DrawPart(cairo_t* cr, cairo_surface_t* picture, ImageRect src, ImageRect ds
     cairo_restore(cr);
 }
 
-cairo_surface_t* ScaledCopyOf(const DecodedImage& image, ImageRect src, ImageRect dst) {
+// The part src (in units) of a picture drawn at setScale pixels per unit, resampled
+// to the size of dst (in pixels) once and kept.
+cairo_surface_t* ScaledCopyOf(const DecodedImage& image, ImageRect src, double setScale, ImageRect dst,
+                              cairo_filter_t filter) {
     for (const ScaledCopy& copy : image.scaledCopies) {
         if (copy.src == src && copy.width == dst.width && copy.height == dst.height) return copy.surface;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dst.width, dst.height);
     cairo_t* cr = cairo_create(surface);
-    DrawPart(cr, image.surface, src, ImageRect{0, 0, dst.width, dst.height}, CAIRO_FILTER_BILINEAR);
+    DrawPart(cr, image.surface, AreaOf(src, setScale), ImageRect{0, 0, dst.width, dst.height}, filter);
     cairo_destroy(cr);
     image.scaledCopies.push_back(ScaledCopy{src, dst.width, dst.height, surface});
     return surface;
 }
 
-// The op's copies in drawing order: the shadow's, then the text's own. Positions are
-// taken as floats, as the widget gives them.
-std::array<TextDraw, 5> CopiesOf(const TextOp& op) {
+// The op's copies in drawing order: the shadow's, then the text's own, at device
+// positions. Positions are taken as floats, as the widget gives them.
+std::array<TextDraw, 5> CopiesOf(const TextOp& op, double scale) {
     std::array<TextDraw, 5> copies;
     for (size_t i = 0; i < 4; ++i) {
-        copies[i] = TextDraw{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]),
-                             static_cast<float>(op.y + ShadowOffsets[i])};
+        copies[i] = TextDraw{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]) * scale,
+                             static_cast<float>(op.y + ShadowOffsets[i]) * scale};
     }
-    copies[4] = TextDraw{op.colour, op.x, op.y};
+    copies[4] = TextDraw{op.colour, op.x * scale, op.y * scale};
     return copies;
+}
+
+// A unit rectangle's pixels at the scale, edge by edge as ToDevice.
+ImageRect DeviceRect(ImageRect r, double scale) {
+    const int32_t left = ToDevice(r.x, scale);
+    const int32_t top = ToDevice(r.y, scale);
+    return ImageRect{left, top, ToDevice(r.x + r.width, scale) - left, ToDevice(r.y + r.height, scale) - top};
 }
 
 }  // namespace
 
-cairo_surface_t* CreateFrameSurface() {
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, FrameWidth, FrameHeight);
+cairo_surface_t* CreateFrameSurface(double scale) {
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, DeviceFrameWidth(scale), DeviceFrameHeight(scale));
 }
 
-SkinPictures DecodeEmbeddedSkin() {
+SkinPictures DecodeEmbeddedSkin(int set) {
     SkinPictures pictures;
-    for (int i = 0; i < SkinImageCount; ++i) pictures[i] = LoadSkinPng(static_cast<SkinImageId>(i));
+    for (int i = 0; i < SkinImageCount; ++i) pictures[i] = LoadSkinPng(static_cast<SkinImageId>(i), set);
     return pictures;
 }
 
-CairoCanvas::CairoCanvas(SkinPictures pictures) : pictures_(std::move(pictures)) {
+CairoCanvas::CairoCanvas(double scale) : CairoCanvas(scale, DecodeEmbeddedSkin(SkinSetFor(scale))) {}
+
+CairoCanvas::CairoCanvas(double scale, SkinPictures pictures)
+    : scale_(scale), setScale_(SkinSets[SkinSetFor(scale)].scale), pictures_(std::move(pictures)) {
     for (int i = 0; i < TextStyleCount; ++i) {
         const TextStyleInfo& info = TextStyles[i];
-        fonts_[i] = CachedFont(info.face, info.cellHeight, info.bold);
+        fonts_[i] = CachedFont(info.face, info.cellHeight * scale, info.bold);
     }
 }
 
@@ -84,7 +107,8 @@ void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
     assert(!cr_);
     cr_ = cairo_create(target);
     area_ = area;
-    cairo_rectangle(cr_, area.left, area.top, area.right - area.left, area.bottom - area.top);
+    const Rect pixels = ToDevice(area, scale_);
+    cairo_rectangle(cr_, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top);
     cairo_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
@@ -106,6 +130,7 @@ void CairoCanvas::DrawImage(const ImageOp& op) {
     const ImageRect dst = op.dst;
     if (!image || src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
     if (IsEmpty(Intersection(ImageBounds(op), area_))) return;
+    if (scale_ != 1 || setScale_ != 1) return DrawScaled(*image, op);
     if (op.turned) {
         // A quarter turn clockwise about the pivot keeps whole pixels whole: a plain copy.
         cairo_save(cr_);
@@ -114,18 +139,44 @@ void CairoCanvas::DrawImage(const ImageOp& op) {
         cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
         cairo_transform(cr_, &turn);
         if (src.width == dst.width && src.height == dst.height)
-            DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_NEAREST);
+            DrawPart(cr_, image->surface, AreaOf(src), dst, CAIRO_FILTER_NEAREST);
         else
-            DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_BILINEAR);
+            DrawPart(cr_, image->surface, AreaOf(src), dst, CAIRO_FILTER_BILINEAR);
         cairo_restore(cr_);
     } else if (src.width == dst.width && src.height == dst.height) {
         // One to one onto whole pixels (the sprites): a plain copy.
-        DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_NEAREST);
+        DrawPart(cr_, image->surface, AreaOf(src), dst, CAIRO_FILTER_NEAREST);
     } else {
         // The same pixels as resampling onto the frame, since the copy lands on whole pixels.
-        DrawPart(cr_, ScaledCopyOf(*image, src, dst), ImageRect{0, 0, dst.width, dst.height}, dst,
-                 CAIRO_FILTER_NEAREST);
+        DrawPart(cr_, ScaledCopyOf(*image, src, 1, dst, CAIRO_FILTER_BILINEAR), AreaOf({0, 0, dst.width, dst.height}),
+                 dst, CAIRO_FILTER_NEAREST);
     }
+}
+
+// At another scale every part goes from the set's pixels to the frame's with a
+// filter that weighs every source pixel (the set is never smaller than the frame, so
+// this only keeps or shrinks). Where the set's size matches the frame's, as the 2x set
+// at scale 2, the part is copied pixel for pixel.
+void CairoCanvas::DrawScaled(const DecodedImage& image, const ImageOp& op) {
+    const ImageRect dst = DeviceRect(op.dst, scale_);
+    if (dst.width <= 0 || dst.height <= 0) return;
+    const PictureArea src = AreaOf(op.src, setScale_);
+    const bool whole = src.x == std::floor(src.x) && src.y == std::floor(src.y) && src.width == dst.width &&
+                       src.height == dst.height;
+    cairo_save(cr_);
+    if (op.turned) {
+        // The pivot on a whole pixel, as at scale 1, so that the turned part lands on whole pixels.
+        cairo_translate(cr_, ToDevice(op.pivot.x, scale_), ToDevice(op.pivot.y, scale_));
+        cairo_matrix_t turn;
+        cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
+        cairo_transform(cr_, &turn);
+    }
+    if (whole)
+        DrawPart(cr_, image.surface, src, dst, CAIRO_FILTER_NEAREST);
+    else
+        DrawPart(cr_, ScaledCopyOf(image, op.src, setScale_, dst, CAIRO_FILTER_GOOD),
+                 AreaOf({0, 0, dst.width, dst.height}), dst, CAIRO_FILTER_NEAREST);
+    cairo_restore(cr_);
 }
 
 void CairoCanvas::DrawText(const TextOp& op) {
@@ -135,7 +186,7 @@ void CairoCanvas::DrawText(const TextOp& op) {
     // A line's ink and shadow lie well within a cell above and two below its anchor.
     const int cell = StyleOf(op.style).cellHeight;
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
-    const auto copies = CopiesOf(op);
+    const auto copies = CopiesOf(op, scale_);
     DrawTextRun(cr_, *font, op.text, copies);
 }
 
@@ -162,20 +213,20 @@ float CairoCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);
-    return static_cast<float>(logical.width) / PANGO_SCALE;
+    return static_cast<float>(logical.width / (PANGO_SCALE * scale_));
 }
 
 Rect CairoCanvas::TextBounds(const TextOp& op) {
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return Rect{0, 0, 0, 0};
-    const auto copies = CopiesOf(op);
-    return TextRunBounds(*font, op.text, copies);
+    const auto copies = CopiesOf(op, scale_);
+    return ToUnits(TextRunBounds(*font, op.text, copies), scale_);
 }
 
 void CairoCanvas::Forget(const TextOp& op) {
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
-    const auto copies = CopiesOf(op);
+    const auto copies = CopiesOf(op, scale_);
     ForgetTextRun(*font, op.text, copies);
 }
 

@@ -1,7 +1,8 @@
 // The frame canvas on Cairo: the skin's images decoded and the text styles' fonts made
 // once, when it is created, and kept with the text pictures for its whole life. It
-// draws onto a premultiplied ARGB32 image surface of the frame's size, the whole frame
-// or only a part of it.
+// draws at one display scale onto a premultiplied ARGB32 image surface of the frame's
+// size at that scale, the whole frame or only a part of it. The draw list, the areas
+// and the measures it gives are in the frame's units.
 #pragma once
 #include <cairo.h>
 
@@ -13,17 +14,21 @@
 
 struct CanvasFont;
 
-// A new 330 x 455 ARGB32 surface, fully transparent. The caller destroys it.
-cairo_surface_t* CreateFrameSurface();
+// A new fully transparent ARGB32 surface for the frame at the scale, round(330 s) x
+// round(455 s) pixels. The caller destroys it.
+cairo_surface_t* CreateFrameSurface(double scale = 1);
 
 using SkinPictures = std::array<std::unique_ptr<DecodedImage>, SkinImageCount>;
 
-// Every embedded skin image, decoded; null where one cannot be read.
-SkinPictures DecodeEmbeddedSkin();
+// Every embedded skin image of the set (an index of SkinSets), decoded; null where one
+// cannot be read.
+SkinPictures DecodeEmbeddedSkin(int set = 0);
 
 class CairoCanvas final : public Canvas {
 public:
-    explicit CairoCanvas(SkinPictures pictures = DecodeEmbeddedSkin());
+    // The pictures are those of the set for the scale (SkinSetFor).
+    explicit CairoCanvas(double scale = 1);
+    CairoCanvas(double scale, SkinPictures pictures);
     ~CairoCanvas() override;
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
@@ -47,11 +52,17 @@ public:
     // it for every text they replace, so the kept pictures do not grow with the clock.
     void Forget(const TextOp& op);
 
+    double Scale() const { return scale_; }
+
 private:
+    void DrawScaled(const DecodedImage& image, const ImageOp& op);
+
+    double scale_;
+    double setScale_;  // image pixels per unit in the pictures
     SkinPictures pictures_;
     std::array<const CanvasFont*, TextStyleCount> fonts_{};
     cairo_t* cr_ = nullptr;
-    Rect area_{};  // of the frame being drawn: ops wholly outside it are left out
+    Rect area_{};  // of the frame being drawn, in units: ops wholly outside it are left out
 };
 
 // Draws the frame onto the target within the area, the rest of the target kept.

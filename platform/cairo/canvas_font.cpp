@@ -70,7 +70,7 @@ public:
         g_object_unref(fontMap_);
     }
 
-    CanvasFont* Font(std::u16string_view face, int cellHeight, bool bold) {
+    CanvasFont* Font(std::u16string_view face, double cellHeight, bool bold) {
         if (cellHeight <= 0) return nullptr;
         auto key = std::make_tuple(std::u16string(face), cellHeight, bold);
         auto found = fonts_.find(key);
@@ -121,7 +121,7 @@ private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     std::map<std::u16string, std::string> families_;
-    std::map<std::tuple<std::u16string, int, bool>, std::unique_ptr<CanvasFont>> fonts_;
+    std::map<std::tuple<std::u16string, double, bool>, std::unique_ptr<CanvasFont>> fonts_;
 };
 
 FontCache& Fonts() {
@@ -154,7 +154,7 @@ std::string ResolveFontFamily(std::u16string_view face) {
     return family;
 }
 
-CanvasFont* CachedFont(std::u16string_view face, int cellHeight, bool bold) {
+CanvasFont* CachedFont(std::u16string_view face, double cellHeight, bool bold) {
     return Fonts().Font(face, cellHeight, bold);
 }
 

@@ -9,7 +9,7 @@
 
 struct CanvasFont {
     std::string family;   // the installed face that draws the text
-    int cellHeight = 0;   // ascent plus descent asked for, pixels
+    double cellHeight = 0;  // ascent plus descent asked for, pixels
     bool bold = false;
     double emSize = 0;    // pixels per em that give that cell height
     double ascent = 0;    // of the face at emSize, pixels, as measured
@@ -25,7 +25,7 @@ std::string ResolveFontFamily(std::u16string_view face);
 // The font of that face, cell height and weight (700 when bold, else 400; fontconfig
 // emboldens a face that has no bold). Made once and kept for the process; null for
 // a cell height that is not positive.
-CanvasFont* CachedFont(std::u16string_view face, int cellHeight, bool bold);
+CanvasFont* CachedFont(std::u16string_view face, double cellHeight, bool bold);
 
 // The text laid out on one line in the font: grey anti-aliasing, no hinting, glyph
 // positions not rounded. The caller frees it with g_object_unref.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
@@ -22,9 +23,10 @@ cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned in
 
 void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
-void RenderContextFrame(const AppContext& context, cairo_surface_t* target) {
-    static CairoCanvas canvas;
-    PaintFrame(canvas, BuildFrame(context, canvas), target);
+void RenderContextFrame(const AppContext& context, cairo_surface_t* target, double scale) {
+    static std::unique_ptr<CairoCanvas> canvas;
+    if (!canvas || canvas->Scale() != scale) canvas = std::make_unique<CairoCanvas>(scale);
+    PaintFrame(*canvas, BuildFrame(context, *canvas), target);
 }
 
 void LayOverColour(cairo_surface_t* frame, uint32_t rgb) {

@@ -35,10 +35,10 @@ public:
     int32_t screen;
 };
 
-// Clears the target (a 330 x 455 ARGB32 image surface) and draws one whole frame of
-// the context on it, exactly as the window shows it, with one canvas kept for the
-// process.
-void RenderContextFrame(const AppContext& context, cairo_surface_t* target);
+// Clears the target (an ARGB32 image surface from CreateFrameSurface(scale)) and draws
+// one whole frame of the context on it at the display scale, exactly as the window
+// shows it, with one canvas kept for the process (made again for another scale).
+void RenderContextFrame(const AppContext& context, cairo_surface_t* target, double scale = 1);
 
 // Lays the frame over a desktop: an opaque colour (0xRRGGBB), or a picture whose top
 // left corner lies under the frame's. Where the picture does not reach, the frame

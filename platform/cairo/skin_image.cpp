@@ -41,4 +41,6 @@ std::unique_ptr<DecodedImage> DecodeSkinPng(std::span<const unsigned char> png) 
     return std::make_unique<DecodedImage>(surface);
 }
 
-std::unique_ptr<DecodedImage> LoadSkinPng(SkinImageId image) { return DecodeSkinPng(SkinPngBytes(image)); }
+std::unique_ptr<DecodedImage> LoadSkinPng(SkinImageId image, int set) {
+    return DecodeSkinPng(SkinPngBytes(image, set));
+}

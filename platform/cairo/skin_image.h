@@ -33,5 +33,6 @@ struct DecodedImage {
 // Decodes PNG bytes; null if they are not a readable PNG.
 std::unique_ptr<DecodedImage> DecodeSkinPng(std::span<const unsigned char> png);
 
-// The embedded skin image, decoded; null if its bytes cannot be read.
-std::unique_ptr<DecodedImage> LoadSkinPng(SkinImageId image);
+// The embedded skin image of the set (an index of SkinSets), decoded; null if its
+// bytes cannot be read.
+std::unique_ptr<DecodedImage> LoadSkinPng(SkinImageId image, int set = 0);

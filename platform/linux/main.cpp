@@ -11,11 +11,17 @@
 #include "platform/linux/backend_choice.h"
 #include "platform/wayland/wayland_widget.h"
 #include "platform/x11/x11_widget.h"
+#include "ui/display_scale.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const WidgetCommand command = ParseWidgetArguments(args, true);
     if (auto status = RunWidgetCommand(command)) return *status;
+    const ScaleChoice scale = ChooseScale(command.scale, std::getenv("VESHTAR_SCALE"));
+    if (!scale.error.empty()) {
+        std::fprintf(stderr, "veshtar-widget: %s\n", scale.error.c_str());
+        return 2;
+    }
     const std::optional<Backend> forced = BackendNamed(command.backend);  // the parser took only known names
     WaylandWindow wayland;
     const WaylandStatus offer = forced == Backend::X11 ? WaylandStatus::NotSet : ProbeWayland(wayland);
@@ -27,5 +33,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
         return 1;
     }
-    return RunX11Widget(command.reset);
+    return RunX11Widget(command.reset, scale.scale);
 }

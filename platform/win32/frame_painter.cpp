@@ -1,5 +1,6 @@
 #include "platform/win32/frame_painter.h"
 
+#include "ui/display_scale.h"
 #include "ui/frame.h"
 #include "ui/frame_damage.h"
 
@@ -8,12 +9,13 @@ void FramePainter::Present(const AppContext& context, HWND window) {
     const Rect damage = anyShown_ ? FrameDamage(shown_, next, canvas_) : WholeFrame;
     if (IsEmpty(damage)) return;
     canvas_.Paint(next, damage);
-    anyShown_ = Show(window, damage);
+    const FrameSurface& surface = canvas_.Surface();
+    anyShown_ = Show(window, Intersection(ToDevice(damage, canvas_.Scale()), Rect{0, 0, surface.width, surface.height}));
     shown_ = std::move(next);
 }
 
 bool FramePainter::Show(HWND window, Rect area) {
-    SIZE size{FrameWidth, FrameHeight};
+    SIZE size{canvas_.Surface().width, canvas_.Surface().height};
     POINT origin{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     RECT dirty{area.left, area.top, area.right, area.bottom};

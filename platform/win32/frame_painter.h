@@ -9,16 +9,18 @@ struct AppContext;
 
 class FramePainter {
 public:
-    explicit FramePainter(const SkinPictures& pictures) : canvas_(pictures) {}
+    // The pictures are those of the set for the display scale.
+    FramePainter(const SkinPictures& pictures, double scale) : canvas_(pictures, scale) {}
 
     bool Ready() const { return canvas_.Ready(); }
+    double Scale() const { return canvas_.Scale(); }
 
     // Shows the context's frame in the window, drawing and handing over only what
     // changed since the frame shown last.
     void Present(const AppContext& context, HWND window);
 
 private:
-    // Hands the surface to the window, the area as the part that changed.
+    // Hands the surface to the window, the area (in pixels) as the part that changed.
     bool Show(HWND window, Rect area);
 
     GdiplusCanvas canvas_;

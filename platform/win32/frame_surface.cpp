@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-FrameSurface MakeFrameSurface(HDC compatibleDc) {
+FrameSurface MakeFrameSurface(HDC compatibleDc, int32_t width, int32_t height) {
     FrameSurface surface;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = FrameWidth;
-    info.bmiHeader.biHeight = -FrameHeight;  // negative: top-down rows
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // negative: top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -21,6 +21,8 @@ FrameSurface MakeFrameSurface(HDC compatibleDc) {
         return surface;
     }
     surface.pixels = static_cast<uint32_t*>(bits);
+    surface.width = width;
+    surface.height = height;
     surface.previousBitmap = SelectObject(surface.memoryDc, surface.bitmap);
     return surface;
 }
@@ -34,8 +36,8 @@ void FreeFrameSurface(FrameSurface& surface) {
 
 void ClearFrameArea(FrameSurface& surface, Rect area) {
     GdiFlush();  // GDI's pending draws land before the bits are written here
-    int32_t left = std::max(area.left, 0), right = std::min(area.right, FrameWidth);
-    int32_t top = std::max(area.top, 0), bottom = std::min(area.bottom, FrameHeight);
+    int32_t left = std::max(area.left, 0), right = std::min(area.right, surface.width);
+    int32_t top = std::max(area.top, 0), bottom = std::min(area.bottom, surface.height);
     if (left >= right) return;
-    for (int32_t y = top; y < bottom; ++y) std::fill_n(&surface.pixels[y * FrameWidth + left], right - left, 0u);
+    for (int32_t y = top; y < bottom; ++y) std::fill_n(&surface.pixels[y * surface.width + left], right - left, 0u);
 }

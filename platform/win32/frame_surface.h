@@ -5,9 +5,12 @@
 #include "platform/win32/gdiplus_api.h"
 #include "ui/geometry.h"
 
-// A 330 x 455 top-down 32-bit DIB section with premultiplied alpha, selected into its own
-// memory device context. It starts fully transparent.
+// A top-down 32-bit DIB section of the frame's size at the display scale, with
+// premultiplied alpha, selected into its own memory device context. It starts fully
+// transparent.
 struct FrameSurface {
+    int32_t width = 0;  // pixels
+    int32_t height = 0;
     HDC memoryDc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ previousBitmap = nullptr;
@@ -16,8 +19,8 @@ struct FrameSurface {
 
 // A surface compatible with the device context (null: the screen); its pixels are null
 // when it could not be made.
-FrameSurface MakeFrameSurface(HDC compatibleDc);
+FrameSurface MakeFrameSurface(HDC compatibleDc, int32_t width = FrameWidth, int32_t height = FrameHeight);
 void FreeFrameSurface(FrameSurface& surface);
 
-// Makes the area fully transparent.
+// Makes the area (in the surface's pixels) fully transparent.
 void ClearFrameArea(FrameSurface& surface, Rect area);

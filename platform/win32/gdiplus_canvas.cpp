@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "ui/display_scale.h"
 #include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 
-GdiplusCanvas::GdiplusCanvas(const SkinPictures& pictures)
-    : surface_(MakeFrameSurface(nullptr)), pictures_(pictures), fonts_(surface_.memoryDc) {}
+GdiplusCanvas::GdiplusCanvas(const SkinPictures& pictures, double scale)
+    : scale_(scale),
+      setScale_(SkinSets[SkinSetFor(scale)].scale),
+      surface_(MakeFrameSurface(nullptr, DeviceFrameWidth(scale), DeviceFrameHeight(scale))),
+      pictures_(pictures),
+      fonts_(surface_.memoryDc, scale) {}
 
 GdiplusCanvas::~GdiplusCanvas() {
     if (painting_) EndPaint();
@@ -15,14 +20,14 @@ GdiplusCanvas::~GdiplusCanvas() {
 }
 
 void GdiplusCanvas::Paint(const DrawList& frame, Rect area) {
-    ClearFrameArea(surface_, area);
+    ClearFrameArea(surface_, ToDevice(area, scale_));
     BeginPaint(area);
     ReplayFrame(frame, *this);
     EndPaint();
 }
 
 void GdiplusCanvas::BeginPaint(Rect area) {
-    clip_ = Intersection(area, WholeFrame);
+    clip_ = Intersection(ToDevice(area, scale_), Rect{0, 0, surface_.width, surface_.height});
     painting_ = true;
     texts_.BeginFrame();
 }
@@ -49,21 +54,21 @@ Gdiplus::GpGraphics* GdiplusCanvas::Graphics() {
     return graphics_;
 }
 
-std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) {
+std::array<TextCopy, 5> GdiplusCanvas::CopiesOf(const TextOp& op) const {
     std::array<TextCopy, 5> copies{};
     for (size_t i = 0; i < 4; ++i) {
         // Each position in double precision, then rounded to a float.
-        copies[i] = TextCopy{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]),
-                             static_cast<float>(op.y + ShadowOffsets[i])};
+        copies[i] = TextCopy{ShadowColour, static_cast<float>((op.x + ShadowOffsets[i]) * scale_),
+                             static_cast<float>((op.y + ShadowOffsets[i]) * scale_)};
     }
-    copies[4] = TextCopy{op.colour, op.x, op.y};
+    copies[4] = TextCopy{op.colour, static_cast<float>(op.x * scale_), static_cast<float>(op.y * scale_)};
     return copies;
 }
 
 void GdiplusCanvas::DrawImage(const ImageOp& op) {
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
-    if (!painting_ || !image || IsEmpty(Intersection(ImageBounds(op), clip_))) return;
-    Composite(images_.Get(*image, op), 0, 0, Target(), clip_);
+    if (!painting_ || !image || IsEmpty(Intersection(ToDevice(ImageBounds(op), scale_), clip_))) return;
+    Composite(images_.Get(*image, op, scale_, setScale_), 0, 0, Target(), clip_);
 }
 
 void GdiplusCanvas::DrawText(const TextOp& op) {
@@ -116,14 +121,14 @@ float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     GdipMeasureString(measuring, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
                       font->font, &layout, typographic, &box, nullptr, nullptr);
     GdipDeleteGraphics(measuring);
-    return box.Width;
+    return static_cast<float>(box.Width / scale_);
 }
 
 Rect GdiplusCanvas::TextBounds(const TextOp& op) {
     const CanvasFont* font = fonts_.Of(op.style);
     if (!font) return Rect{0, 0, 0, 0};
     const std::array<TextCopy, 5> copies = CopiesOf(op);
-    return texts_.Bounds(*font, op.text, copies);
+    return ToUnits(texts_.Bounds(*font, op.text, copies), scale_);
 }
 
 // What GDI+ draws straight is flushed at once: the kept pictures are composited into the

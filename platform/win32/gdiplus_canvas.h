@@ -1,5 +1,7 @@
 // The Canvas of the widget's window on Windows: GDI+ through the flat interface onto a
-// frame surface kept for the window's life. Every image op and every text with its
+// frame surface kept for the window's life (or until the display scale changes). The
+// draw list, areas and measures are in the frame's units; the surface, the fonts and
+// the pictures are at the display scale. Every image op and every text with its
 // shadow copies is drawn by GDI+ once into a kept picture, which frames composite; a
 // frame can be drawn whole or only within a damaged area.
 #pragma once
@@ -15,9 +17,9 @@
 
 class GdiplusCanvas final : public Canvas {
 public:
-    // The skin's pictures are lent for the canvas's life. Ready() tells whether the
-    // frame surface could be made.
-    explicit GdiplusCanvas(const SkinPictures& pictures);
+    // The skin's pictures, those of the set for the scale, are lent for the canvas's
+    // life. Ready() tells whether the frame surface could be made.
+    explicit GdiplusCanvas(const SkinPictures& pictures, double scale = 1);
     ~GdiplusCanvas() override;
     GdiplusCanvas(const GdiplusCanvas&) = delete;
     GdiplusCanvas& operator=(const GdiplusCanvas&) = delete;
@@ -25,6 +27,7 @@ public:
     bool Ready() const { return surface_.pixels != nullptr; }
     const FrameSurface& Surface() const { return surface_; }
     const TextPictures& Texts() const { return texts_; }
+    double Scale() const { return scale_; }
 
     // Draws the frame within the area, leaving the rest of the surface as it is.
     void Paint(const DrawList& frame, Rect area);
@@ -52,19 +55,21 @@ public:
     const CanvasFont* FontOf(TextStyle style) const { return fonts_.Of(style); }
 
 private:
-    // The four shadow copies, then the text in its colour.
-    static std::array<TextCopy, 5> CopiesOf(const TextOp& op);
-    PixelTarget Target() const { return PixelTarget{surface_.pixels, FrameWidth, FrameHeight}; }
+    // The four shadow copies, then the text in its colour, in the surface's pixels.
+    std::array<TextCopy, 5> CopiesOf(const TextOp& op) const;
+    PixelTarget Target() const { return PixelTarget{surface_.pixels, surface_.width, surface_.height}; }
     // The GDI+ graphics object on the surface, clipped to the area, for what is drawn
     // straight; made on first use in a paint. Null outside a paint.
     Gdiplus::GpGraphics* Graphics();
 
+    double scale_;
+    double setScale_;  // pixels per unit of the skin's pictures
     FrameSurface surface_;
     SkinPictures pictures_;
     StyleFonts fonts_;
     ImagePictures images_;
     TextPictures texts_;
     bool painting_ = false;
-    Rect clip_{0, 0, 0, 0};
+    Rect clip_{0, 0, 0, 0};  // in the surface's pixels
     Gdiplus::GpGraphics* graphics_ = nullptr;
 };

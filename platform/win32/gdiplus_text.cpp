@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/display_scale.h"
+
 using namespace Gdiplus::DllExports;
 
 CanvasFont::~CanvasFont() {
@@ -28,10 +30,10 @@ void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cell
     }
 }
 
-StyleFonts::StyleFonts(HDC dc) {
+StyleFonts::StyleFonts(HDC dc, double scale) {
     for (int i = 0; i < TextStyleCount; ++i) {
         const TextStyleInfo& info = TextStyles[static_cast<size_t>(i)];
-        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, info.face, info.cellHeight, info.bold);
+        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, info.face, ToDevice(info.cellHeight, scale), info.bold);
     }
 }
 

@@ -24,10 +24,11 @@ struct CanvasFont {
 // can be made.
 void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cellHeight, bool bold);
 
-// One font per text style.
+// One font per text style, its cell height the style's times the display scale, to the
+// nearest pixel.
 class StyleFonts {
 public:
-    explicit StyleFonts(HDC dc);
+    StyleFonts(HDC dc, double scale);
     // Null when the style's font could not be made.
     const CanvasFont* Of(TextStyle style) const;
 

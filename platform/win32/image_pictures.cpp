@@ -1,15 +1,55 @@
 #include "platform/win32/image_pictures.h"
 
+#include "ui/display_scale.h"
+
 using namespace Gdiplus::DllExports;
 
-const Picture& ImagePictures::Get(const DecodedImage& image, const ImageOp& op) {
+const Picture& ImagePictures::Get(const DecodedImage& image, const ImageOp& op, double scale, double setScale) {
     Key key{&image,      op.src.x,     op.src.y,      op.src.width, op.src.height, op.dst.x,
             op.dst.y,    op.dst.width, op.dst.height, op.turned,    op.pivot.x,    op.pivot.y};
     auto found = pictures_.find(key);
     if (found != pictures_.end()) return found->second;
-    ScratchSurface scratch(FrameWidth, FrameHeight);
-    if (scratch.Graphics()) DrawImageOp(scratch.Graphics(), image, op);
+    ScratchSurface scratch(DeviceFrameWidth(scale), DeviceFrameHeight(scale));
+    if (scratch.Graphics()) {
+        if (scale == 1 && setScale == 1)
+            DrawImageOp(scratch.Graphics(), image, op);
+        else
+            DrawScaledImageOp(scratch.Graphics(), image, op, scale, setScale);
+    }
     return pictures_[key] = scratch.Take(0, 0);
+}
+
+void DrawScaledImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image, const ImageOp& op, double scale,
+                       double setScale) {
+    if (!image.picture) return;
+    const int32_t left = ToDevice(op.dst.x, scale), top = ToDevice(op.dst.y, scale);
+    const int32_t width = ToDevice(op.dst.x + op.dst.width, scale) - left;
+    const int32_t height = ToDevice(op.dst.y + op.dst.height, scale) - top;
+    if (width <= 0 || height <= 0) return;
+    GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
+    // Pixel centres at half pixels, so that a part drawn at its own size lands pixel for
+    // pixel and a scaled one takes no half pixel from outside.
+    GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
+    Gdiplus::GpImageAttributes* clamp = nullptr;
+    GdipCreateImageAttributes(&clamp);
+    if (clamp) GdipSetImageAttributesWrapMode(clamp, Gdiplus::WrapModeTileFlipXY, 0, FALSE);
+    const auto pivotX = static_cast<Gdiplus::REAL>(ToDevice(op.pivot.x, scale));
+    const auto pivotY = static_cast<Gdiplus::REAL>(ToDevice(op.pivot.y, scale));
+    if (op.turned) {
+        GdipTranslateWorldTransform(graphics, pivotX, pivotY, Gdiplus::MatrixOrderPrepend);
+        GdipRotateWorldTransform(graphics, 90.0f, Gdiplus::MatrixOrderPrepend);
+    }
+    GdipDrawImageRectRect(graphics, image.picture, static_cast<Gdiplus::REAL>(left), static_cast<Gdiplus::REAL>(top),
+                          static_cast<Gdiplus::REAL>(width), static_cast<Gdiplus::REAL>(height),
+                          static_cast<Gdiplus::REAL>(op.src.x * setScale), static_cast<Gdiplus::REAL>(op.src.y * setScale),
+                          static_cast<Gdiplus::REAL>(op.src.width * setScale),
+                          static_cast<Gdiplus::REAL>(op.src.height * setScale), Gdiplus::UnitPixel, clamp, nullptr,
+                          nullptr);
+    if (op.turned) {
+        GdipRotateWorldTransform(graphics, -90.0f, Gdiplus::MatrixOrderPrepend);
+        GdipTranslateWorldTransform(graphics, -pivotX, -pivotY, Gdiplus::MatrixOrderPrepend);
+    }
+    if (clamp) GdipDisposeImageAttributes(clamp);
 }
 
 void DrawImagePart(Gdiplus::GpGraphics* graphics, const DecodedImage& image, ImageRect src, ImageRect dst) {

@@ -16,7 +16,9 @@ public:
     // The op's picture of the image, placed at the frame's origin. It is drawn where it
     // lies in the frame, on a frame-sized scratch surface: GDI+ cuts the edge rows and
     // columns of a scaled image by where they fall on the surface.
-    const Picture& Get(const DecodedImage& image, const ImageOp& op);
+    // At a display scale the op's rectangles are in units: it is drawn from the set
+    // whose pixels are setScale to the unit onto the frame at scale.
+    const Picture& Get(const DecodedImage& image, const ImageOp& op, double scale = 1, double setScale = 1);
 
 private:
     using Key = std::tuple<const DecodedImage*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
@@ -29,3 +31,7 @@ private:
 void DrawImagePart(Gdiplus::GpGraphics* graphics, const DecodedImage& image, ImageRect src, ImageRect dst);
 // Draws the op's part of the image, turned about its pivot where the op is turned.
 void DrawImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image, const ImageOp& op);
+// Draws the op from a set of setScale pixels per unit onto a frame at scale, resampled
+// with high-quality bicubic filtering.
+void DrawScaledImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image, const ImageOp& op, double scale,
+                       double setScale);

@@ -1,6 +1,12 @@
 // The widget's entry point: its options report or switch start at login, or start from
 // the defaults; then one copy per logon, the remembered settings, GDI+ around the
 // window's whole run.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "platform/win32/png_resource.h"
 #include "platform/win32/settings_file.h"
 #include "platform/win32/win32_host.h"
+#include "ui/display_scale.h"
 
 namespace {
 
@@ -30,13 +37,35 @@ void ActivateRunningCopy() {
 void RestoreRememberedSettings(AppContext& context, Win32Host& host, bool reset) {
     const std::vector<Rect> monitors = MonitorRects();
     if (reset) {
-        RestoreSettings(context, WidgetSettings{}, monitors);
+        RestoreSettings(context, WidgetSettings{}, monitors, host.scale);
         host.SaveSettings(SettingsText(context.savedSettings));
         return;
     }
     if (host.settingsPath.empty()) return;
     if (const std::optional<std::string> text = ReadSettingsFile(host.settingsPath))
-        RestoreSettings(context, ParseSettings(*text).settings, monitors);
+        RestoreSettings(context, ParseSettings(*text).settings, monitors, host.scale);
+}
+
+std::string Utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size > 0 ? static_cast<size_t>(size) : 1, '\0');
+    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back();  // the terminating zero
+    return utf8;
+}
+
+// The scale the user chose with --scale or VESHTAR_SCALE; ends the program with status
+// 2 and one line on the error stream for a bad one.
+std::optional<double> ChosenScale(std::optional<std::string_view> given) {
+    const wchar_t* variable = _wgetenv(L"VESHTAR_SCALE");
+    const std::string environment = variable ? Utf8(variable) : std::string();
+    const ScaleChoice choice = ChooseScale(given, variable ? environment.c_str() : nullptr);
+    if (!choice.error.empty()) {
+        std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
+        std::fflush(stderr);
+        ExitProcess(2);
+    }
+    return choice.scale;
 }
 
 }  // namespace
@@ -49,8 +78,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (auto status = RunWidgetCommand(command)) return *status;
 
     Win32Host host(GetModuleHandleW(nullptr));
+    // The user's scale, else the system's DPI / 96 until the window knows its own.
+    const std::optional<double> chosen = ChosenScale(command.scale);
+    host.scaleChosen = chosen.has_value();
+    host.scale = chosen.value_or(ScaleFromDpi(SystemDpi()));
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, host, host.scale);
     host.context = &context;
 
     Gdiplus::GdiplusStartupInput startup;  // version 1, no debug callback, nothing suppressed
@@ -64,9 +97,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         ULONG_PTR gdiplusToken = 0;
         Gdiplus::Status started = Gdiplus::GdiplusStartup(&gdiplusToken, &startup, nullptr);
         if (started != Gdiplus::Ok) EndWithError(L"GdiplusStartup", static_cast<unsigned long>(started));
+        host.SetScale(host.scale);
         host.settingsPath = SettingsPath();
         RestoreRememberedSettings(context, host, command.reset);
-        host.pictures = LoadSkinPictures(host.instance);
         RegisterWidgetClass(host.instance);
         RunWidgetWindow(host);
         SaveChangedSettings(context, host);  // the changes of the last second

@@ -8,9 +8,11 @@ using namespace Gdiplus::DllExports;
 
 int ResourceIdOf(SkinImageId image) {
     constexpr int ids[] = {
+#define SKIN_SET(scale, folder, idOffset)
 #define SKIN_IMAGE(name, id, file, width, height, frames) id,
 #include "ui/skin_images.def"
 #undef SKIN_IMAGE
+#undef SKIN_SET
     };
     return ids[static_cast<size_t>(image)];
 }
@@ -43,8 +45,11 @@ DecodedImage* LoadPngResource(HMODULE module, int id) {
     return new DecodedImage{picture};
 }
 
-SkinPictures LoadSkinPictures(HMODULE module) {
+SkinPictures LoadSkinPictures(HMODULE module, int set) {
     SkinPictures pictures{};
-    for (int i = 0; i < SkinImageCount; ++i) pictures[i] = LoadPngResource(module, ResourceIdOf(static_cast<SkinImageId>(i)));
+    for (int i = 0; i < SkinImageCount; ++i) {
+        const int id = ResourceIdOf(static_cast<SkinImageId>(i)) + SkinSets[set].idOffset;
+        pictures[i] = LoadPngResource(module, id);
+    }
     return pictures;
 }

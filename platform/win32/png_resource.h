@@ -9,5 +9,5 @@ int ResourceIdOf(SkinImageId image);
 // The image and the memory it is read from stay allocated until the process ends.
 DecodedImage* LoadPngResource(HMODULE module, int id);
 
-// Every skin image of the module, decoded once.
-SkinPictures LoadSkinPictures(HMODULE module);
+// Every skin image of the module in the set (an index of SkinSets), decoded once.
+SkinPictures LoadSkinPictures(HMODULE module, int set = 0);

@@ -1,5 +1,7 @@
 #include "platform/win32/text_pictures.h"
 
+#include "ui/display_scale.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -88,10 +90,12 @@ Picture TextPictures::Render(const CanvasFont& font, std::u16string_view text,
         maxY = std::max(maxY, WholePixel(copy.y) - originY);
     }
     // Every character fits in a cell height square, GDI+'s margins in one more cell;
-    // a line is no taller than two cells. Longer than two frames would never be seen.
+    // a line is no taller than two cells. Longer than two frames at the largest scale
+    // would never be seen.
     const int32_t cell = std::max<int32_t>(font.cellHeight, 1);
-    const int32_t width =
-        std::min<int32_t>(static_cast<int32_t>(text.size() + 1) * cell, 2 * FrameWidth) + maxX - minX + 2 * Margin;
+    const int32_t width = std::min<int32_t>(static_cast<int32_t>(text.size() + 1) * cell,
+                                            2 * DeviceFrameWidth(MaxScale)) +
+                          maxX - minX + 2 * Margin;
     const int32_t height = 2 * cell + maxY - minY + 2 * Margin;
     ScratchSurface scratch(width, height);
     Gdiplus::GpGraphics* graphics = scratch.Graphics();

@@ -7,6 +7,7 @@
 #include "app/timers.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/win32_host.h"
+#include "ui/display_scale.h"
 #include "ui/input/input.h"
 
 namespace {
@@ -15,9 +16,35 @@ Win32Host& HostOf(HWND window) {
     return *reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-// Signed: while the pointer is captured, a point left of or above the window is negative.
-Point PointOf(LPARAM lParam) {
-    return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+// In units of the frame. Signed: while the pointer is captured, a point left of or
+// above the window is negative.
+Point PointOf(HWND window, LPARAM lParam) {
+    return ToUnits(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, HostOf(window).scale);
+}
+
+// The window's DPI where the system can say it (Windows 10 1607 and later), else the
+// system's; loaded by name so that the program still starts on older systems.
+UINT DpiOf(HWND window) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow) {
+        if (UINT dpi = getDpiForWindow(window)) return dpi;
+    }
+    return SystemDpi();
+}
+
+// A new scale: a new frame surface, fonts and pictures at it, and the window's size.
+void Rescale(HWND window, double scale, const RECT* suggested) {
+    Win32Host& host = HostOf(window);
+    if (scale == host.scale) return;
+    host.SetScale(scale);
+    RECT place;
+    GetWindowRect(window, &place);
+    if (suggested) place = *suggested;
+    SetWindowPos(window, nullptr, place.left, place.top, DeviceFrameWidth(scale), DeviceFrameHeight(scale),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    host.RenderNow();
 }
 
 void OnCreate(HWND window, const CREATESTRUCTW& creation) {
@@ -26,9 +53,11 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
 
     auto& host = *static_cast<Win32Host*>(creation.lpCreateParams);
     host.window = window;
-    host.painter = std::make_unique<FramePainter>(host.pictures);
+    host.painter = std::make_unique<FramePainter>(host.pictures, host.scale);
     if (!host.painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&host));
+    // The monitor the window opened on may have another DPI than the system's.
+    if (!host.scaleChosen) Rescale(window, ScaleFromDpi(DpiOf(window)), nullptr);
 
     host.RenderNow();
     SetTimer(window, ClockTimerId, ClockPeriodMs, nullptr);
@@ -94,6 +123,12 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_PAINT:
         OnPaint(window);
         return 0;
+    case WM_DPICHANGED:
+        // Moved to a monitor of another DPI, or its DPI was changed: the frame at the new
+        // scale, where the system suggests.
+        if (!HostOf(window).scaleChosen)
+            Rescale(window, ScaleFromDpi(HIWORD(wParam)), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_TIMER:
         if (wParam == TooltipTimerId) KillTimer(window, TooltipTimerId);  // one-shot
         OnTimer(*HostOf(window).context, HostOf(window), static_cast<int>(wParam));
@@ -112,21 +147,28 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         // Asks for WM_MOUSELEAVE; it comes once per request, so every move asks again.
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         TrackMouseEvent(&track);
-        OnMouseMove(*HostOf(window).context, HostOf(window), PointOf(lParam));
+        OnMouseMove(*HostOf(window).context, HostOf(window), PointOf(window, lParam));
         return 0;
     }
     case WM_MOUSELEAVE:
         OnPointerLeave(*HostOf(window).context, HostOf(window));
         return 0;
     case WM_LBUTTONDOWN:
-        OnButtonDown(*HostOf(window).context, HostOf(window), PointOf(lParam));
+        OnButtonDown(*HostOf(window).context, HostOf(window), PointOf(window, lParam));
         return 0;
     case WM_LBUTTONUP:
-        OnButtonUp(*HostOf(window).context, HostOf(window), PointOf(lParam));
+        OnButtonUp(*HostOf(window).context, HostOf(window), PointOf(window, lParam));
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+UINT SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
 void RegisterWidgetClass(HINSTANCE instance) {
@@ -145,7 +187,8 @@ void RegisterWidgetClass(HINSTANCE instance) {
 void RunWidgetWindow(Win32Host& host) {
     const AppContext& context = *host.context;
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
-                                  FrameWidth, FrameHeight, nullptr, nullptr, host.instance, &host);
+                                  DeviceFrameWidth(host.scale), DeviceFrameHeight(host.scale), nullptr, nullptr,
+                                  host.instance, &host);
     if (!window) EndWithError(L"CreateWindowExW", GetLastError());
     UpdateWindow(window);
     ShowWindow(window, SW_SHOW);

@@ -8,6 +8,9 @@ class Win32Host;
 // Also how a second copy finds the running one; the window has no title.
 inline constexpr const wchar_t* WidgetClassName = L"Ormel日历";
 
+// The system's DPI (96 at 100 %), as a DPI-aware program sees it.
+UINT SystemDpi();
+
 void RegisterWidgetClass(HINSTANCE instance);
 // Creates the window for the host's context and runs the message loop until the window
 // is destroyed.

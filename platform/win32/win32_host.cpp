@@ -4,9 +4,23 @@
 
 #include "app/timers.h"
 #include "platform/win32/settings_file.h"
+#include "platform/win32/fatal_error.h"
+#include "platform/win32/png_resource.h"
+#include "ui/display_scale.h"
+
+void Win32Host::SetScale(double newScale) {
+    scale = newScale;
+    const int set = SkinSetFor(scale);
+    if (!sets[set][0]) sets[set] = LoadSkinPictures(instance, set);
+    pictures = sets[set];
+    if (!window) return;
+    painter = std::make_unique<FramePainter>(pictures, scale);
+    if (!painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
+}
 
 void Win32Host::Invalidate(Rect area) {
-    RECT rect{area.left, area.top, area.right, area.bottom};
+    const Rect pixels = ToDevice(area, scale);
+    RECT rect{pixels.left, pixels.top, pixels.right, pixels.bottom};
     InvalidateRect(window, &rect, TRUE);
 }
 

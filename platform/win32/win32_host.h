@@ -1,5 +1,6 @@
 // The widget window's services on Windows: each Host call maps to one or two Win32 calls.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -30,11 +31,18 @@ public:
     int32_t ScreenWidth() override;
     void SaveSettings(std::string_view text) override;  // a failure leaves the widget without them
 
+    // Takes the display scale: the skin's set for it (decoded on first use and kept) and
+    // a painter at that scale; the next frame is drawn whole.
+    void SetScale(double newScale);
+
     HINSTANCE instance;             // the program's module: its resources and its window class
+    double scale = 1;               // device pixels per unit of the frame
+    bool scaleChosen = false;       // by the user: the window's DPI is not followed
     HWND window = nullptr;          // set when the window is created
     AppContext* context = nullptr;  // the record that every frame is rendered from
-    SkinPictures pictures{};        // decoded once at start
-    std::unique_ptr<FramePainter> painter;  // made with the window, kept for its life
+    SkinPictures pictures{};        // the set for the scale
+    std::array<SkinPictures, SkinSetCount> sets{};  // each set decoded once, when first used
+    std::unique_ptr<FramePainter> painter;  // made with the window, again when the scale changes
     std::wstring settingsPath;      // empty: nowhere to keep them
     int wheelRemainder = 0;         // of a wheel turned by less than a notch
 };

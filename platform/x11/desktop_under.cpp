@@ -50,15 +50,15 @@ void ReadPicture(X11Window& x11, Pixmap picture, std::vector<uint32_t>& pixels) 
     if (!XGetGeometry(x11.display, picture, &root, &px, &py, &width, &height, &border, &depth)) return;
     const int left = std::max(x11.rootX, 0);
     const int top = std::max(x11.rootY, 0);
-    const int right = std::min<int>(x11.rootX + FrameWidth, static_cast<int>(width));
-    const int bottom = std::min<int>(x11.rootY + FrameHeight, static_cast<int>(height));
+    const int right = std::min<int>(x11.rootX + x11.width, static_cast<int>(width));
+    const int bottom = std::min<int>(x11.rootY + x11.height, static_cast<int>(height));
     if (left >= right || top >= bottom) return;
     XImage* image =
         XGetImage(x11.display, picture, left, top, right - left, bottom - top, AllPlanes, ZPixmap);
     if (!image) return;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            pixels[static_cast<size_t>(y - x11.rootY) * FrameWidth + (x - x11.rootX)] =
+            pixels[static_cast<size_t>(y - x11.rootY) * x11.width + (x - x11.rootX)] =
                 ToRgb(x11, XGetPixel(image, x - left, y - top));
         }
     }
@@ -84,7 +84,7 @@ bool RefreshDesktopUnder(X11Window& x11) {
     }
     const Pixmap picture = RootPicture(x11);
     if (desktop.read && desktop.source == picture && desktop.x == x11.rootX && desktop.y == x11.rootY) return false;
-    desktop.pixels.assign(static_cast<size_t>(FrameWidth) * FrameHeight, picture != None ? 0 : desktop.colour);
+    desktop.pixels.assign(static_cast<size_t>(x11.width) * x11.height, picture != None ? 0 : desktop.colour);
     if (picture != None) ReadPicture(x11, picture, desktop.pixels);
     desktop.source = picture;
     desktop.x = x11.rootX;

@@ -1,6 +1,7 @@
 #include "platform/x11/event_loop.h"
 
 #include <X11/keysym.h>
+#include <X11/Xatom.h>
 #include <poll.h>
 
 #include <array>
@@ -8,11 +9,13 @@
 #include "app/settings.h"
 #include "app/timers.h"
 #include "platform/posix/loop_timers.h"
+#include "platform/x11/display_dpi.h"
 #include "platform/x11/frame_render.h"
 #include "ui/host.h"
 #include "platform/x11/pointer.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_window.h"
+#include "ui/display_scale.h"
 #include "ui/input/input.h"
 
 namespace {
@@ -30,7 +33,7 @@ void OnMotion(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
         FollowOwnMove(x11, event.xmotion.x_root, event.xmotion.y_root);
         return;
     }
-    OnMouseMove(context, host, Point{event.xmotion.x, event.xmotion.y});
+    OnMouseMove(context, host, ToUnits(Point{event.xmotion.x, event.xmotion.y}, x11.scale));
     ResetCursorAfterMove(x11);
 }
 
@@ -60,7 +63,7 @@ void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     x11.pressRootY = event.xbutton.y_root;
     x11.pressTime = event.xbutton.time;
     x11.wmMoving = false;
-    OnButtonDown(context, host, Point{event.xbutton.x, event.xbutton.y});
+    OnButtonDown(context, host, ToUnits(Point{event.xbutton.x, event.xbutton.y}, x11.scale));
 }
 
 void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
@@ -69,7 +72,7 @@ void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
         EndOwnMove(x11);
         return;
     }
-    OnButtonUp(context, host, Point{event.xbutton.x, event.xbutton.y});
+    OnButtonUp(context, host, ToUnits(Point{event.xbutton.x, event.xbutton.y}, x11.scale));
     UngrabPointer(x11);  // whatever the handler did, no grab outlives the button
 }
 
@@ -120,9 +123,17 @@ void OnConfigure(X11Window& x11, AppContext& context, Host&, XEvent& event) {
     x11.repaintPending = true;
 }
 
-// A wallpaper tool set another picture, or drew the same one anew.
+// A wallpaper tool set another picture, or drew the same one anew; or the session's
+// resources changed, and with them perhaps Xft.dpi.
 void OnProperty(X11Window& x11, AppContext&, Host&, XEvent& event) {
-    if (event.xproperty.window != x11.root || event.xproperty.atom != x11.atoms.rootPixmap) return;
+    if (event.xproperty.window != x11.root) return;
+    if (event.xproperty.atom == XA_RESOURCE_MANAGER) {
+        if (x11.scaleChosen) return;
+        const double scale = DisplayScale(x11.display);
+        if (scale != x11.scale) SetWindowScale(x11, scale);
+        return;
+    }
+    if (event.xproperty.atom != x11.atoms.rootPixmap) return;
     ForgetDesktopUnder(x11.desktop);
     x11.frames->hasShown = false;
     x11.repaintPending = true;

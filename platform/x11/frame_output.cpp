@@ -63,22 +63,23 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
     const bool composited = CompositingManagerRuns(x11);
     // A compositing manager that came or went, or another desktop under the window,
     // changes every pixel shown.
-    if (!x11.shapeSet || composited != x11.shapeComposited) area = WholeFrame;
-    if (!composited && RefreshDesktopUnder(x11)) area = WholeFrame;
+    const Rect whole{0, 0, x11.width, x11.height};
+    if (!x11.shapeSet || composited != x11.shapeComposited) area = whole;
+    if (!composited && RefreshDesktopUnder(x11)) area = whole;
 
-    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
-    const bool visibleChanged = x11.visibleArea.Rescan(pixels, FrameWidth, strideBytes, area.top, area.bottom);
+    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, x11.width, strideBytes, area.top, area.bottom);
+    const bool visibleChanged = x11.visibleArea.Rescan(pixels, x11.width, strideBytes, area.top, area.bottom);
     UpdateShape(x11, opaqueChanged, visibleChanged, composited);
     if (!composited) {
         // The server shows the pixels as they are: lay them over the desktop first.
-        BlendOverDesktop(pixels, FrameWidth, strideBytes, x11.desktop.pixels, area, x11.blended);
+        BlendOverDesktop(pixels, x11.width, strideBytes, x11.desktop.pixels, area, x11.blended);
         pixels = x11.blended.data();
-        strideBytes = FrameWidth * 4;
+        strideBytes = x11.width * 4;
     }
     // The picture is 32-bit pixels in this machine's byte order; Xlib swaps them if the
     // server's order differs.
     XImage* image = XCreateImage(x11.display, x11.visual, x11.depth, ZPixmap, 0,
-                                 const_cast<char*>(reinterpret_cast<const char*>(pixels)), FrameWidth, FrameHeight,
+                                 const_cast<char*>(reinterpret_cast<const char*>(pixels)), x11.width, x11.height,
                                  32, strideBytes);
     if (!image) return;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;

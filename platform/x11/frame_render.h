@@ -1,7 +1,10 @@
-// Frames on the window: one canvas and one frame surface for the window's life, and
-// the last frame shown, so that a new frame redraws and puts only the part that changed.
+// Frames on the window: one canvas and one frame surface at the display scale, kept
+// until the scale changes, and the last frame shown, so that a new frame redraws and
+// puts only the part that changed.
 #pragma once
 #include <cairo.h>
+
+#include <memory>
 
 #include "platform/cairo/cairo_canvas.h"
 #include "ui/draw_list.h"
@@ -10,13 +13,16 @@ struct AppContext;
 struct X11Window;
 
 struct FrameRenderer {
-    FrameRenderer();
+    explicit FrameRenderer(double scale = 1);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    CairoCanvas canvas;
-    cairo_surface_t* surface;
+    // A new canvas and surface at the scale; the next frame is drawn whole.
+    void SetScale(double scale);
+
+    std::unique_ptr<CairoCanvas> canvas;
+    cairo_surface_t* surface = nullptr;
     DrawList shown;           // what the window shows now
     bool hasShown = false;    // false until the first frame, and after the window lost its picture
 };

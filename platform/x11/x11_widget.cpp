@@ -11,6 +11,7 @@
 
 #include "app/app_context.h"
 #include "app/settings.h"
+#include "platform/x11/display_dpi.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/monitors.h"
@@ -19,6 +20,7 @@
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
+#include "ui/display_scale.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x1
                                bool reset) {
     const std::vector<Rect> monitors = MonitorRects(x11.display, x11.screen);
     if (reset) {
-        RestoreSettings(context, WidgetSettings{}, monitors);
+        RestoreSettings(context, WidgetSettings{}, monitors, x11.scale);
         host.SaveSettings(SettingsText(context.savedSettings));
         return;
     }
@@ -47,13 +49,13 @@ void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x1
     const SettingsRead read = ParseSettings(file.text);
     if (const std::string warning = SettingsWarning(path, read); !warning.empty())
         std::fprintf(stderr, "veshtar-widget: %s\n", warning.c_str());
-    RestoreSettings(context, read.settings, monitors);
+    RestoreSettings(context, read.settings, monitors, x11.scale);
 }
 
 
 }  // namespace
 
-int RunX11Widget(bool reset) {
+int RunX11Widget(bool reset, std::optional<double> scale) {
     signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
@@ -61,11 +63,14 @@ int RunX11Widget(bool reset) {
         return 1;
     }
     InstallXErrorHandler();
+    // The user's scale, else the desktop's, followed while the widget runs.
+    x11.scaleChosen = scale.has_value();
+    SetWindowScale(x11, scale.value_or(DisplayScale(x11.display)));
 
     AppContext context;
     const std::string settingsPath = SettingsPath();
     X11Host host(x11, context, settingsPath);
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, host, x11.scale);
 
     if (Window other = RunningCopyWindow(x11)) {
         ActivateRunningCopy(x11, other);
@@ -76,8 +81,8 @@ int RunX11Widget(bool reset) {
 
     RestoreRememberedSettings(context, host, x11, settingsPath, reset);
 
-    FrameRenderer frames;
-    if (!frames.canvas.Complete()) return Fail("cannot decode the skin's images or make its fonts");
+    FrameRenderer frames(x11.scale);
+    if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");
     x11.frames = &frames;
     if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) return Fail("cannot create the window");
     if (!ClaimSingleInstance(x11)) {  // another copy started at the same moment and won

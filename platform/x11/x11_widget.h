@@ -3,4 +3,8 @@
 
 // Runs the widget until its window is closed; the process's exit status: 0, or 1
 // when the display cannot be opened or the window not made (said in one line on stderr).
-int RunX11Widget(bool reset);  // reset: start from the defaults and write them over the settings
+#include <optional>
+
+// reset: start from the defaults and write them over the settings; scale: the user's,
+// else the desktop's (Xft.dpi), followed while the widget runs.
+int RunX11Widget(bool reset, std::optional<double> scale);

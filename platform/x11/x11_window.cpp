@@ -8,8 +8,10 @@
 
 #include <string>
 
+#include "platform/x11/frame_render.h"
 #include "platform/x11/window_icon.h"
 #include "platform/x11/x_errors.h"
+#include "ui/display_scale.h"
 #include "ui/geometry.h"
 
 namespace {
@@ -55,15 +57,21 @@ void SetNoDecorations(X11Window& x11) {
                     PropModeReplace, reinterpret_cast<unsigned char*>(&hints), 5);
 }
 
-// Kept off the taskbar and the pager; a utility window stays movable in every window
-// manager, where a dock would be pinned to the screen's edge.
-void SetWindowManagerHints(X11Window& x11, int x, int y) {
+// The window is as large as the frame, no more and no less.
+XSizeHints SizeHints(X11Window& x11, int x, int y) {
     XSizeHints size{};
     size.flags = USPosition | PPosition | PMinSize | PMaxSize;
     size.x = x;
     size.y = y;
-    size.min_width = size.max_width = FrameWidth;
-    size.min_height = size.max_height = FrameHeight;
+    size.min_width = size.max_width = x11.width;
+    size.min_height = size.max_height = x11.height;
+    return size;
+}
+
+// Kept off the taskbar and the pager; a utility window stays movable in every window
+// manager, where a dock would be pinned to the screen's edge.
+void SetWindowManagerHints(X11Window& x11, int x, int y) {
+    XSizeHints size = SizeHints(x11, x, y);
     XWMHints wm{};
     wm.flags = InputHint | StateHint;
     wm.input = True;
@@ -122,7 +130,7 @@ bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     attributes.background_pixel = 0;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                             LeaveWindowMask | StructureNotifyMask;
-    x11.window = XCreateWindow(x11.display, x11.root, x, y, FrameWidth, FrameHeight, 0, x11.depth, InputOutput,
+    x11.window = XCreateWindow(x11.display, x11.root, x, y, x11.width, x11.height, 0, x11.depth, InputOutput,
                                x11.visual, CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &attributes);
     x11.gc = XCreateGC(x11.display, x11.window, 0, nullptr);
     SetWindowManagerHints(x11, x, y);
@@ -168,6 +176,22 @@ bool WindowManagerSupports(X11Window& x11, Atom hint) {
 bool CompositingManagerRuns(X11Window& x11) {
     if (x11.xfixesEventBase >= 0) return x11.compositorRuns;
     return XGetSelectionOwner(x11.display, x11.atoms.netWmCm) != None;
+}
+
+void SetWindowScale(X11Window& x11, double scale) {
+    x11.scale = scale;
+    x11.width = DeviceFrameWidth(scale);
+    x11.height = DeviceFrameHeight(scale);
+    if (!x11.window) return;
+    XSizeHints size = SizeHints(x11, x11.rootX, x11.rootY);
+    XSetWMNormalHints(x11.display, x11.window, &size);
+    XResizeWindow(x11.display, x11.window, static_cast<unsigned>(x11.width), static_cast<unsigned>(x11.height));
+    x11.frames->SetScale(scale);
+    x11.opaqueArea = OpaqueArea{};
+    x11.visibleArea = OpaqueArea{CutAlpha};
+    x11.shapeSet = false;
+    ForgetDesktopUnder(x11.desktop);
+    x11.repaintPending = true;
 }
 
 bool OnCompositorEvent(X11Window& x11, const XEvent& event) {

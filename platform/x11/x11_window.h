@@ -65,6 +65,10 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
+    double scale = 1;               // device pixels per unit of the frame
+    bool scaleChosen = false;       // by the user: Xft.dpi is not followed
+    int width = FrameWidth;         // the window's size in pixels at that scale
+    int height = FrameHeight;
     FrameRenderer* frames = nullptr;    // the frames shown, kept by main for the window's life
     OpaqueArea opaqueArea;              // of the frame shown
     OpaqueArea visibleArea{CutAlpha};   // its pixels visible enough to keep where the window is cut
@@ -84,7 +88,7 @@ struct X11Window {
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
 bool OpenX11Display(X11Window& x11);
-// Makes the unmapped 330 x 455 ARGB window at (x, y) with its hints, class and icon;
+// Makes the unmapped ARGB window of the frame's size at the scale at (x, y) with its hints, class and icon;
 // false when the server refused any of it.
 bool CreateWidgetWindow(X11Window& x11, int x, int y);
 // Frees the cursors and the graphics context, destroys the window, closes the display.
@@ -96,3 +100,7 @@ bool WindowManagerSupports(X11Window& x11, Atom hint);
 bool CompositingManagerRuns(X11Window& x11);
 // Handles an XFixes event about _NET_WM_CM_S<screen>; false for any other event.
 bool OnCompositorEvent(X11Window& x11, const XEvent& event);
+
+// Takes the display scale for the window: its size, and, once it exists, its size
+// hints, the frames and the shape, which the next frame sets whole.
+void SetWindowScale(X11Window& x11, double scale);

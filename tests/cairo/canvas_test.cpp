@@ -32,7 +32,7 @@ std::unique_ptr<DecodedImage> CoordinateImage(int width, int height) {
 CairoCanvas CanvasWith(std::unique_ptr<DecodedImage> picture) {
     SkinPictures pictures;
     pictures[static_cast<size_t>(leftArrow)] = std::move(picture);
-    return CairoCanvas(std::move(pictures));
+    return CairoCanvas(1, std::move(pictures));
 }
 
 template <typename Draw>
@@ -201,7 +201,7 @@ TEST(CanvasText, AdvanceGrowsWithTheTextAndTheStyle) {
 }
 
 TEST(Canvas, DrawsNothingForEmptyTextOrAMissingImage) {
-    CairoCanvas canvas{SkinPictures{}};
+    CairoCanvas canvas{1, SkinPictures{}};
     EXPECT_FALSE(canvas.Complete());
     FramePixels frame = DrawOnFrame(canvas, [](Canvas& c) {
         c.DrawText(TextOp{TextStyle::plain14, u"", 0xFFFFFFFF, 10, 10});

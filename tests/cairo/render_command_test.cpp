@@ -68,6 +68,9 @@ TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
         {"--background", "3a6ea5"},
         {"--background", ""},
         {"--date", "2026-12-18", "--date", "2026-12-19"},
+        {"--scale", "0.5"},
+        {"--scale", "4.5"},
+        {"--scale", "two"},
         {"--bogus"},
         {"extra"},
     };

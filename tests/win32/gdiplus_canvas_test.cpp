@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <string>
 
 #include "platform/win32/gdiplus_canvas.h"
+#include "platform/win32/png_resource.h"
 #include "ui/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
@@ -207,4 +209,39 @@ TEST_F(GdiplusCanvasTest, AdvanceCountsTheGlyphsAloneWithoutLineMargins) {
     EXPECT_GT(one, 8.0f);
     EXPECT_NEAR(canvas.TextAdvance(TextStyle::plain13, u"戒色吧"), 3 * one, 0.5f);
     EXPECT_EQ(canvas.TextAdvance(TextStyle::plain13, u""), 0.0f);
+}
+
+// At scale 2 a sprite is drawn from the 2x pictures pixel for pixel, not stretched from
+// the 1x one, and text is measured in units: as wide as at scale 1, within hinting.
+TEST(ScaledGdiplusCanvas, DrawsTheTwoTimesPicturesAndMeasuresInUnits) {
+    const SkinPictures twoTimes = LoadSkinPictures(GetModuleHandleW(nullptr), SkinSetFor(2));
+    const DecodedImage* highlight = twoTimes[static_cast<size_t>(SkinImageId::dayHighlight)];
+    ASSERT_TRUE(highlight && highlight->picture);
+    GdiplusCanvas canvas(twoTimes, 2);
+    ASSERT_TRUE(canvas.Ready());
+    ASSERT_EQ(canvas.Surface().width, 660);
+    ASSERT_EQ(canvas.Surface().height, 910);
+    DrawList list;
+    list.ops.push_back(ImageOp{SkinImageId::dayHighlight, {0, 0, 32, 32}, {10, 20, 32, 32}});
+    canvas.Paint(list, WholeFrame);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            Gdiplus::ARGB straight = 0;
+            GdipBitmapGetPixel(static_cast<Gdiplus::GpBitmap*>(highlight->picture), x, y, &straight);
+            const uint32_t shown = canvas.Surface().pixels[(40 + y) * 660 + 20 + x];
+            const uint32_t alpha = straight >> 24;
+            for (int shift : {0, 8, 16}) {
+                const int expected = static_cast<int>(((straight >> shift) & 0xFF) * alpha / 255);
+                if (std::abs(static_cast<int>((shown >> shift) & 0xFF) - expected) > 2) ++differing;
+            }
+            if (std::abs(static_cast<int>(shown >> 24) - static_cast<int>(alpha)) > 2) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    GdiplusCanvas unscaled(SkinPictures{});
+    const float atOne = unscaled.TextAdvance(TextStyle::plain14, u"正月初一 甲辰日");
+    const float atTwo = canvas.TextAdvance(TextStyle::plain14, u"正月初一 甲辰日");
+    EXPECT_NEAR(atTwo, atOne, atOne * 0.05);
 }

@@ -16,6 +16,10 @@
 #   wheel         the wheel over the grid steps the month, and back; after a click, Page Down
 #   leave-hover   the close button lit by the pointer goes out when the pointer leaves
 #                 the window
+#   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
+#                 width - 820, 60), shows the 2x top glass and closes by its cross at
+#                 twice its place; a bad --scale or
+#                 VESHTAR_SCALE ends the program with status 2
 set -euo pipefail
 case=$1
 session=$2
@@ -272,6 +276,42 @@ wheel)
     caption key
     [[ $(compare -metric AE "$work/before.png" "$work/key.png" null: 2>&1 || true) != 0 ]] ||
         fail "Page Down did not step the month"
+    ;;
+scale)
+    # Wine reads the DPI from either key, by its version; the session's other cases
+    # run at 96 again afterwards.
+    set_dpi() {
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+        wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
+            /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    }
+    set_dpi 192
+    trap 'set_dpi 96; cleanup' EXIT
+    start_first_copy
+    report=$(probe find)
+    echo "$report"
+    window_x=$((screen_width - 820)) window_y=60
+    grep -qx "rect=$window_x,$window_y,660,910" <<<"$report" || fail "window not 660 x 910 at ($window_x, $window_y)"
+    res=$res/2x
+    for spot in "8 80" "8 160" "220 6" "300 6" "200 120"; do
+        read -r x y <<<"$spot"
+        shown=$(screen_pixel "$x" "$y")
+        expected=$(glass_pixel "$x" "$y")
+        close_enough "$shown" "$expected" || fail "2x glass at ($x, $y) shows $shown, expected $expected"
+    done
+    [[ $(screen_pixel 650 900) == "#000000" ]] || fail "transparent corner of the frame is not see-through"
+    # The close cross at twice its place in units ends the program.
+    xdotool mousemove $((window_x + 396)) $((window_y + 36)) click 1
+    wait_for_exit "$widget_pid" 10
+    [[ $status == 0 ]] || fail "the close button at scale 2 ended the program with status $status"
+    for bad in "--scale 0.5" "--scale x"; do
+        # shellcheck disable=SC2086
+        wine "$widget" $bad </dev/null >"$work/bad.log" 2>&1 && status=0 || status=$?
+        [[ $status == 2 ]] || fail "$bad ended the program with status $status"
+    done
+    VESHTAR_SCALE=9 wine "$widget" </dev/null >"$work/bad.log" 2>&1 && status=0 || status=$?
+    [[ $status == 2 ]] || fail "VESHTAR_SCALE=9 ended the program with status $status"
+    probe gone 5 || fail "a window for a bad scale"
     ;;
 *)
     fail "unknown case $case"

@@ -9,7 +9,7 @@ set -euo pipefail
 case_name=$1 mode=$2 widget=$3 cursor_probe=$4 root_picture=$5
 
 readonly ScreenWidth=1280 ScreenHeight=800
-WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself without settings
+WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself at scale 1 without settings
 
 work=$(mktemp -d)
 # The widget keeps its settings here, never in the home of whoever runs the tests.
@@ -85,7 +85,8 @@ sx() { echo $((WinX + $1)); }
 sy() { echo $((WinY + $1)); }
 pixel() { import -window root -crop "1x1+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
 region() { import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
-top_glass_drawn() { [[ $(pixel 100 5) != '#FFFFFF' ]]; }
+Scale=1   # the widget's display scale: window pixels per unit of its skin
+top_glass_drawn() { [[ $(pixel $((100 * Scale)) $((5 * Scale))) != '#FFFFFF' ]]; }
 # Tests to poll with wait_for.
 pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
@@ -512,6 +513,62 @@ case_tooltip() {
   region_changes "$bare" 20 240 180 40 || fail "no tooltip after resting on a day"
   move_to 60 40
   wait_for region_is "$bare" 20 240 180 40 || fail "the tooltip stayed"
+}
+
+# Xft.dpi 192 in the resource database: the widget at scale 2, placed and sized in
+# pixels at that scale, its glass and its hit tests where the scaled skin has them. A
+# change of Xft.dpi while it runs makes it again at the new scale; VESHTAR_SCALE wins
+# over the desktop.
+case_scale() {
+  echo 'Xft.dpi: 192' | xrdb -load -
+  start_widget_at_scale 2
+  grep -q "Width: 660$" <<<"$info" || fail "width at scale 2: $info"
+  grep -q "Height: 910$" <<<"$info" || fail "height at scale 2: $info"
+  for point in "200 10" "120 80" "300 216"; do
+    [[ $(pixel $point) != '#FFFFFF' ]] || fail "no glass at $point at scale 2"
+  done
+  [[ $(pixel $((ClearX * 2)) $((ClearY * 2))) == '#FFFFFF' ]] || fail "transparent pixel not cut away at scale 2"
+  # The year caption changes on a click on the year arrow at twice its place.
+  local year; year=$(region $((35 * 2)) $((114 * 2)) 100 32)
+  click_at $((YearNextX * 2)) $((YearNextY * 2))
+  region_changes "$year" $((35 * 2)) $((114 * 2)) 100 32 || fail "the scaled year arrow did not answer"
+
+  echo 'Xft.dpi: 144' | xrdb -load -
+  wait_for window_info_has "Width: 495$" || fail "not made again at scale 1.5: $(xwininfo -id "$(widget_window)")"
+  window_info_has "Height: 683$" || fail "height at scale 1.5"
+  wait_for pixel_is_not 150 8 '#FFFFFF' || fail "no glass after the change of scale"
+  kill "$widget_pid"; wait "$widget_pid" || true
+
+  echo 'Xft.dpi: 192' | xrdb -load -
+  wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
+  Scale=1 WinX=$((ScreenWidth - 410)) WinY=30
+  start_widget VESHTAR_SCALE=1
+  window_info_has "Width: 330$" || fail "VESHTAR_SCALE=1 did not win over Xft.dpi"
+}
+
+# Starts the widget under a desktop at the scale and checks its place: its right edge
+# 80 units inside the screen's, its top 30 units down. Leaves xwininfo's answer in info.
+start_widget_at_scale() {
+  Scale=$1
+  start_widget_placed $((ScreenWidth - 410 * Scale)) $((30 * Scale))
+}
+start_widget_placed() {
+  WinX=$1 WinY=$2
+  start_widget
+  info=$(xwininfo -id "$(widget_window)")
+  grep -q "Absolute upper-left X:  $WinX$" <<<"$info" || fail "x: $info"
+  grep -q "Absolute upper-left Y:  $WinY$" <<<"$info" || fail "y: $info"
+}
+
+case_bad_scale() {
+  local status=0 error
+  error=$(VESHTAR_SCALE=0.5 "$widget" 2>&1) || status=$?
+  [[ $status == 2 && $error == *"bad VESHTAR_SCALE '0.5'"* && $(wc -l <<<"$error") == 1 ]] ||
+    fail "VESHTAR_SCALE=0.5: status $status, $error"
+  status=0
+  error=$("$widget" --scale 5 2>&1) || status=$?
+  [[ $status == 2 && $error == *"bad scale '5'"* ]] || fail "--scale 5: status $status, $error"
+  [[ $(window_count) == 0 ]] || fail "a window for a bad scale"
 }
 
 start_x
