@@ -44,6 +44,7 @@ readonly Below='204060'                        # below_probe's colour
 
 work=$(mktemp -d)   # mode 0700: also the compositor's runtime directory
 export XDG_RUNTIME_DIR=$work
+export XDG_CONFIG_HOME=$work/widget-config   # the widget's settings stay in the test's folder
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 pids=()
 cleanup() {

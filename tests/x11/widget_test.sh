@@ -86,7 +86,9 @@ sy() { echo $((WinY + $1)); }
 pixel() { import -window root -crop "1x1+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
 region() { import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 Scale=1   # the widget's display scale: window pixels per unit of its skin
-top_glass_drawn() { [[ $(pixel $((100 * Scale)) $((5 * Scale))) != '#FFFFFF' ]]; }
+# The close button's key is dark over any desktop; the clear top glass hardly shows on
+# the white root.
+top_glass_drawn() { [[ $(pixel $((198 * Scale)) $((14 * Scale))) != '#FFFFFF' ]]; }
 # Tests to poll with wait_for.
 pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
@@ -541,6 +543,7 @@ case_scale() {
 
   echo 'Xft.dpi: 192' | xrdb -load -
   wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
+  rm -rf "$XDG_CONFIG_HOME"   # a fresh start: not at the place the first widget remembered
   Scale=1 WinX=$((ScreenWidth - 410)) WinY=30
   start_widget VESHTAR_SCALE=1
   window_info_has "Width: 330$" || fail "VESHTAR_SCALE=1 did not win over Xft.dpi"
