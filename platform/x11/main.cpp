@@ -8,6 +8,7 @@
 #include "app/app_context.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
+#include "platform/x11/instance_lock.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
@@ -33,8 +34,11 @@ int main() {
     X11Host host(x11, context);
     ConstructAppContext(context, host);
 
-    if (Window other = RunningCopyWindow(x11)) {
-        ActivateRunningCopy(x11, other);
+    // The lock decides which copy runs, race-free; without a lock file the selection
+    // alone has to tell.
+    const InstanceLock lock = TakeInstanceLock(DisplayString(x11.display));
+    if (lock == InstanceLock::HeldByOther || (lock == InstanceLock::Unavailable && RunningCopyWindow(x11))) {
+        if (Window other = AwaitRunningCopyWindow(x11)) ActivateRunningCopy(x11, other);
         FreeAppContextLists(context);
         XCloseDisplay(x11.display);
         return 0;
@@ -42,15 +46,15 @@ int main() {
 
     LoadSkinElements(context);
     CreateWidgetWindow(x11, context.windowX, context.windowY);
-    if (!ClaimSingleInstance(x11)) {  // another copy started at the same moment and won
-        Window other = RunningCopyWindow(x11);
-        if (other) ActivateRunningCopy(x11, other);
+    RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
+    XMapWindow(x11.display, x11.window);
+    // Claimed once the window is mapped, so that a copy raising it never maps it early.
+    if (!ClaimSingleInstance(x11) && lock == InstanceLock::Unavailable) {  // a copy without a lock won
+        if (Window other = RunningCopyWindow(x11)) ActivateRunningCopy(x11, other);
         FreeAppContextLists(context);
         CloseX11Window(x11);
         return 0;
     }
-    RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
-    XMapWindow(x11.display, x11.window);
     RunEventLoop(x11, context);
 
     FreeAppContextLists(context);

@@ -308,6 +308,28 @@ case_second_copy() {
   kill -0 "$widget_pid" || fail "the running copy ended"
 }
 
+# Twenty copies started at the same instant leave one window; every other copy ends
+# with status 0 and the one left runs on.
+case_simultaneous_starts() {
+  local copies=() status ended=0
+  for _ in $(seq 20); do
+    (cd "$work" && exec "$widget") &
+    copies+=($!)
+  done
+  pids+=("${copies[@]}")
+  wait_for_start is_viewable || fail "no widget window"
+  sleep 2
+  [[ $(window_count) == 1 ]] || fail "$(window_count) windows"
+  for copy in "${copies[@]}"; do
+    kill -0 "$copy" 2>/dev/null && continue
+    status=0
+    wait "$copy" || status=$?
+    [[ $status == 0 ]] || fail "a second copy ended with status $status"
+    ended=$((ended + 1))
+  done
+  [[ $ended == 19 ]] || fail "$ended of 19 second copies ended"
+}
+
 case_second_copy_raises() {
   start_widget
   # xev's window, white, over the whole widget.
