@@ -167,6 +167,34 @@ case_icon() {
     fail "the icon is not the picture of detail.ico"
 }
 
+# Hostile files named detail.ico: each one leaves the widget without an icon, its
+# window mapped within 3 s and its resident memory under 100 MB.
+case_icon_hostile() {
+  local icons; icons=$(cd "$(dirname "$0")/icons" && pwd)
+  local kind
+  for kind in fifo empty truncated png svg ico big; do
+    rm -f "$work/detail.ico"
+    case $kind in
+      fifo) mkfifo "$work/detail.ico" ;;
+      empty) : >"$work/detail.ico" ;;
+      truncated) cp "$icons/truncated.png" "$work/detail.ico" ;;
+      png) cp "$icons/huge.png" "$work/detail.ico" ;;
+      svg) cp "$icons/huge.svg" "$work/detail.ico" ;;
+      ico) cp "$icons/huge-entry.ico" "$work/detail.ico" ;;
+      big) cp "$icons/huge.png" "$work/detail.ico"; truncate -s 50M "$work/detail.ico" ;;
+    esac
+    (cd "$work" && exec "$widget") &
+    widget_pid=$!
+    pids+=("$widget_pid")
+    wait_for is_viewable || fail "$kind: no window within 3 s"
+    local rss; rss=$(awk '/^VmHWM/ {print $2}' "/proc/$widget_pid/status")  # the peak
+    ((rss < 100 * 1024)) || fail "$kind: $rss kB resident at the peak"
+    xprop -id "$(widget_window)" _NET_WM_ICON | grep -q 'not found' || fail "$kind: an icon was set"
+    kill "$widget_pid"; wait "$widget_pid" 2>/dev/null || true
+    wait_for test "$(window_count)" = 0 || fail "$kind: the widget stayed"
+  done
+}
+
 case_top_glass() {
   start_widget
   # The top glass covers its area; right of the tall glass the root shows through.
