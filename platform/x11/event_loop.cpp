@@ -8,6 +8,7 @@
 #include "platform/x11/deadlines.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/pointer.h"
+#include "platform/x11/quit_signals.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_window.h"
 #include "ui/input/input.h"
@@ -110,7 +111,7 @@ int NextTimeoutMs(X11Window& x11) {
 }  // namespace
 
 void RunEventLoop(X11Window& x11, AppContext& context) {
-    pollfd connection{ConnectionNumber(x11.display), POLLIN, 0};
+    pollfd waitOn[] = {{ConnectionNumber(x11.display), POLLIN, 0}, {x11.quitSignalFd, POLLIN, 0}};
     ScheduleClock(x11);
     while (!x11.quit) {
         while (!x11.quit && XPending(x11.display)) {
@@ -122,6 +123,8 @@ void RunEventLoop(X11Window& x11, AppContext& context) {
         RunDueTimers(x11, context);
         if (x11.repaintPending) RenderAndShow(x11, context);
         if (XPending(x11.display)) continue;  // flushes our requests; events may have come meanwhile
-        poll(&connection, 1, NextTimeoutMs(x11));
+        // A negative descriptor (no pipe) is skipped by poll.
+        if (poll(waitOn, 2, NextTimeoutMs(x11)) > 0 && (waitOn[1].revents & POLLIN))
+            x11.quit = TakeQuitSignal(x11.quitSignalFd);
     }
 }

@@ -1,14 +1,13 @@
 // veshtar-widget: the almanac widget on an X11 desktop. Builds the context, makes
 // sure one copy runs per user and display, loads the skin, makes the window and runs
 // the loop until the window is closed.
-#include <signal.h>
-
 #include <cstdio>
 
 #include "app/app_context.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/instance_lock.h"
+#include "platform/x11/quit_signals.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
@@ -22,7 +21,6 @@ int IgnoreXError(Display*, XErrorEvent*) {
 }  // namespace
 
 int main() {
-    signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
         std::fprintf(stderr, "veshtar-widget: cannot open display \"%s\"\n", XDisplayName(nullptr));
@@ -55,6 +53,7 @@ int main() {
         CloseX11Window(x11);
         return 0;
     }
+    x11.quitSignalFd = InstallQuitSignals();
     RunEventLoop(x11, context);
 
     FreeAppContextLists(context);

@@ -48,6 +48,7 @@ struct X11Window {
 
     bool repaintPending = false;    // Invalidate since the last frame
     bool quit = false;              // the window is closed: leave the loop
+    int quitSignalFd = -1;          // readable once SIGTERM, SIGINT or SIGHUP came
 
     timespec clockDeadline{};       // CLOCK_REALTIME, just after the next whole second
     bool repeatRunning = false;

@@ -125,6 +125,8 @@ click_reaches_root() {
 }
 
 no_zombies() { ! ps -o stat= --ppid "$widget_pid" | grep -q Z; }
+# Bit 17 of the ignored signals' mask: SIGCHLD.
+sigchld_ignored() { (( 16#$(awk '/^SigIgn/ {print $2}' "/proc/$widget_pid/status") >> 16 & 1 )); }
 
 # Places of the skin, in window pixels.
 readonly CloseX=198 CloseY=18                       # closeButton
@@ -325,6 +327,19 @@ case_delete_window() {
   [[ $widget_status == 0 ]] || fail "WM_DELETE_WINDOW ended the widget with status $widget_status"
 }
 
+# SIGTERM, SIGINT and SIGHUP close the widget in order: exit status 0, no window left.
+# (A shell starts background jobs with SIGINT ignored; env gives it back.)
+case_quit_signals() {
+  local signal
+  for signal in TERM INT HUP; do
+    start_widget --default-signal=INT,HUP
+    kill -s "$signal" "$widget_pid"
+    wait_widget
+    [[ $widget_status == 0 ]] || fail "SIG$signal ended the widget with status $widget_status"
+    [[ $(window_count) == 0 ]] || fail "a window is left after SIG$signal"
+  done
+}
+
 case_second_copy() {
   start_widget
   xdotool windowunmap --sync "$(widget_window)"
@@ -393,6 +408,7 @@ case_links() {
   grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
   sleep 0.2
   no_zombies || fail "a zombie child"
+  ! sigchld_ignored || fail "SIGCHLD is ignored process-wide"
 }
 
 case_links_without_xdg_open() {
