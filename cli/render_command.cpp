@@ -1,9 +1,10 @@
 // veshtar render: one frame of the widget, as its window would show it, written as a
 // PNG with alpha. Every argument is checked before anything is drawn, and the file
-// appears only whole.
+// appears only whole (files/atomic_file.h).
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "files/atomic_file.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
 
@@ -35,7 +37,7 @@ constexpr std::string_view RenderHelp =
     "  --hover ELEMENT      the pointer over a skin element (closeButton, todayButton,\n"
     "                       monthNextButton, ...), or over the link caption: link\n"
     "  --press ELEMENT      a skin element held pressed\n"
-    "  -o FILE.png          where to write the picture\n"
+    "  -o FILE.png          where to write the picture (-: standard output)\n"
     "  --help               show this help\n";
 
 struct NamedElement {
@@ -63,6 +65,7 @@ constexpr NamedElement Elements[] = {
     {"linkNextButton", &AppContext::linkNextButton},
 };
 
+constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on standard output
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
 constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
@@ -256,8 +259,14 @@ int RunRender(std::span<const std::string_view> args) {
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);
-    int writeError = WriteFramePng(frame, std::string(request.output));
+    const std::string png = EncodeFramePng(frame);
     cairo_surface_destroy(frame);
+    if (request.output == StandardOutputName) {
+        Output output;
+        output.buffer = png;
+        return FinishOutput(output);
+    }
+    int writeError = png.empty() ? ENOMEM : WriteFileAtomically(std::string(request.output), png);
     if (writeError == 0) return 0;
     std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(request.output).c_str(),
                  std::strerror(writeError));

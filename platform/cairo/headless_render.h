@@ -42,7 +42,5 @@ void ConstructHeadlessContext(AppContext& context, HeadlessHost& host);
 // the context on it, exactly as the window shows it.
 void RenderContextFrame(AppContext& context, cairo_surface_t* target);
 
-// Writes the frame as a PNG with straight (not premultiplied) alpha. The file is
-// written beside the target and renamed into place, so that a failure leaves no
-// partial file. Returns 0, or the errno of the failure.
-int WriteFramePng(cairo_surface_t* frame, const std::string& path);
+// The frame as a PNG with straight (not premultiplied) alpha; empty if encoding failed.
+std::string EncodeFramePng(cairo_surface_t* frame);
