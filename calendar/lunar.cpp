@@ -13,6 +13,7 @@ namespace {
 constexpr int32_t FirstDayNumber = -10;
 constexpr int32_t Month12Of1900 = 19;
 constexpr int32_t NewYear1901 = 49;
+constexpr uint16_t Month11Of1900Days = 29;
 
 constexpr bool InTable(uint16_t lunarYear) { return lunarYear >= FirstYear && lunarYear <= LastYear; }
 
@@ -24,7 +25,8 @@ constexpr uint16_t TableLeapMonth(uint16_t lunarYear) {
 }
 
 constexpr LunarMonthLengths TableMonthDays(uint16_t lunarYear, uint16_t month) {
-    if (!InTable(lunarYear)) return {30, 0};  // lunar 1900, and nothing is known after 2050
+    if (lunarYear == FirstYear - 1 && month == 11) return {Month11Of1900Days, 0};
+    if (!InTable(lunarYear)) return {30, 0};  // the rest of lunar 1900, and nothing is known after 2050
     month = std::clamp<uint16_t>(month, 1, 12);
     const uint16_t leap = TableLeapMonth(lunarYear);
     const uint16_t bits = LunarYearTable::monthBits[lunarYear - FirstYear];

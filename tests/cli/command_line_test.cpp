@@ -152,7 +152,7 @@ TEST(VeshtarDay, PrintsTheAlmanacPage) {
 
     // The first day of the range: lunar 1900, a rule without a consequence.
     std::string first = Veshtar({"day", "1901-01-01"}).out;
-    EXPECT_NE(first.find("农历 庚子鼠年 十一月大 十一\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("农历 庚子鼠年 十一月小 十一\n"), std::string::npos) << first;
     EXPECT_NE(first.find("  ● 二至之月之大雪\n"), std::string::npos) << first;
     std::string leap = Veshtar({"day", "2017-08-01", "--no-ten-fast-days"}).out;
     EXPECT_NE(leap.find("农历 丁酉鸡年 闰六月大 初十\n"), std::string::npos) << leap;
