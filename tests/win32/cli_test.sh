@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # veshtar.exe under Wine answers exactly as the Linux build of the same sources does:
 # the same bytes on stdout, the same message on stderr (whose lines end in CR LF on
-# Windows) and the same exit status.
+# Windows) and the same exit status. The table holds arguments that a code page would
+# change: full-width digits, look-alike hyphens, Chinese and accented letters.
 #   cli_test.sh SESSION_DIR VESHTAR_EXE SOURCE_DIR NATIVE_BUILD_DIR
 set -euo pipefail
 session=$1
@@ -41,5 +42,14 @@ day 2017-02-11 --json
 day 2017-02-11
 range 2017-01-28 2017-02-28 --json --no-ten-fast-days
 day 2051-01-01 --json
+day ２０２４-０２-２９
+day 2024‐02‐29
+day 2024‑02‑29
+day 2024−02−29
+month ２０２４-０２
+day 2024-02-29 --ｊｓｏｎ
+day 二〇二四年二月
+day dáy
+range 2024-02-28 2024-03-01 --json
 CASES
 exit "$status"
