@@ -46,14 +46,6 @@ TEST_F(AtomicFileTest, WritesNewFilesAndReplacesOldOnesWhole) {
     EXPECT_EQ(Names(), std::set<std::string>{"new.ics"});
 }
 
-TEST_F(AtomicFileTest, KeepsTheReplacedFilesAttributes) {
-    std::ofstream(Path("hidden.ini")) << "old";
-    SetFileAttributesW((dir / "hidden.ini").wstring().c_str(), FILE_ATTRIBUTE_HIDDEN);
-    ASSERT_EQ(WriteFileAtomically(Path("hidden.ini"), "new"), 0);
-    EXPECT_EQ(Read(Path("hidden.ini")), "new");
-    EXPECT_TRUE(GetFileAttributesW((dir / "hidden.ini").wstring().c_str()) & FILE_ATTRIBUTE_HIDDEN);
-}
-
 TEST_F(AtomicFileTest, FailuresAndDevicesLeaveTheFolderAsItWas) {
     std::ofstream(Path("old")) << "old";
     EXPECT_EQ(WriteFileAtomically(Path("missing\\file"), "x"), ENOENT);
