@@ -67,17 +67,10 @@ constexpr NamedElement Elements[] = {
 
 constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on standard output
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
-constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
-
-struct ClockTime {
-    uint16_t hour;
-    uint16_t minute;
-    uint16_t second;
-};
 
 struct RenderRequest {
     std::optional<SolarDate> date;
@@ -93,20 +86,6 @@ struct RenderRequest {
     std::string_view output;
     bool help = false;
 };
-
-std::optional<unsigned> TwoDigits(std::string_view text) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
-    return static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
-}
-
-std::optional<ClockTime> ParseTime(std::string_view text) {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-    auto hour = TwoDigits(text.substr(0, 2));
-    auto minute = TwoDigits(text.substr(3, 2));
-    auto second = TwoDigits(text.substr(6, 2));
-    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    return ClockTime{static_cast<uint16_t>(*hour), static_cast<uint16_t>(*minute), static_cast<uint16_t>(*second)};
-}
 
 // Sets the three panel flags from the list; false for a bad list.
 bool ParsePanels(std::string_view list, RenderRequest& request) {
