@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/local_time.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -196,9 +197,7 @@ LocalTime LocalNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
-                     static_cast<uint16_t>(local.tm_mday),        static_cast<uint16_t>(local.tm_hour),
-                     static_cast<uint16_t>(local.tm_min),         static_cast<uint16_t>(local.tm_sec)};
+    return LocalTimeFromTm(local);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/local_time.h"
 #include "platform/cairo/skin_image.h"
 #include "platform/x11/deadlines.h"
 #include "platform/x11/frame_render.h"
@@ -57,9 +58,7 @@ LocalTime X11Host::Now() {
     time_t now = time(nullptr);
     tm local{};
     localtime_r(&now, &local);
-    return LocalTime{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
-                     static_cast<uint16_t>(local.tm_mday),         static_cast<uint16_t>(local.tm_hour),
-                     static_cast<uint16_t>(local.tm_min),          static_cast<uint16_t>(local.tm_sec)};
+    return LocalTimeFromTm(local);
 }
 
 int32_t X11Host::ScreenWidth() {
