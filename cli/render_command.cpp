@@ -19,6 +19,7 @@
 #include "cli/output.h"
 #include "files/atomic_file.h"
 #include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/canvas_font.h"
 #include "platform/cairo/headless_render.h"
 
 namespace {
@@ -223,6 +224,7 @@ int RunRender(std::span<const std::string_view> args) {
         clock.minute = request.time->minute;
         clock.second = request.time->second;
     }
+    WarnIfChineseGlyphsMissing("veshtar render");
     HeadlessHost host(clock);
     AppContext context;
     ConstructHeadlessContext(context, host);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app_context.h"
+#include "platform/cairo/canvas_font.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/instance_lock.h"
@@ -43,6 +44,7 @@ int main() {
     }
 
     LoadSkinElements(context);
+    WarnIfChineseGlyphsMissing("veshtar-widget");
     CreateWidgetWindow(x11, context.windowX, context.windowY);
     RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
     XMapWindow(x11.display, x11.window);

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -315,4 +317,28 @@ TEST(Veshtar, FailsWhenTheOutputCannotBeWritten) {
     Outcome run = Veshtar({"range", "1901-01-01", "2050-12-31", "--json"}, reader[1]);
     close(reader[1]);
     EXPECT_FALSE(run.exitedWith(0));
+}
+
+// Without any font that has Chinese glyphs the frame's text is blank: render says so
+// in one warning and still writes the frame. With the fonts installed it says nothing.
+TEST(VeshtarRender, WarnsOnceWhenNoFontHasChineseGlyphs) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("veshtar-nofonts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "empty");
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir / "empty").string()
+                                      << "</dir><cachedir>" << (dir / "cache").string()
+                                      << "</cachedir></fontconfig>\n";
+    const std::string frame = (dir / "frame.png").string();
+    Outcome bare = Veshtar({"render", "-o", frame}, -1, {"FONTCONFIG_FILE=" + (dir / "fonts.conf").string()});
+    EXPECT_TRUE(bare.exitedWith(0)) << bare.err;
+    EXPECT_TRUE(std::filesystem::exists(frame));
+    EXPECT_TRUE(bare.err.starts_with("veshtar render: warning: no installed font has the Chinese glyphs 星期年月日"))
+        << bare.err;
+    EXPECT_NE(bare.err.find("fonts-noto-cjk or fonts-wqy-zenhei\n"), std::string::npos) << bare.err;
+    EXPECT_EQ(Lines(bare.err).size(), 1u) << bare.err;
+
+    Outcome fonts = Veshtar({"render", "-o", frame});
+    EXPECT_TRUE(fonts.exitedWith(0)) << fonts.err;
+    EXPECT_EQ(fonts.err, "");
+    std::filesystem::remove_all(dir);
 }
