@@ -30,7 +30,8 @@ void RowRuns(const uint32_t* row, int width, std::vector<Run>& runs) {
 // to it only while no compositing manager blends the alpha; a manager that starts or
 // ends is noticed with the next frame.
 void UpdateShape(X11Window& x11, std::vector<ShapeRect> rects) {
-    const bool composited = CompositingManagerRuns(x11);
+    // A 24-bit window carries no alpha for a compositing manager to blend: always cut.
+    const bool composited = x11.depth == 32 && CompositingManagerRuns(x11);
     if (x11.shapeSet && rects == x11.shapeRects && composited == x11.shapeComposited) return;
     std::vector<XRectangle> xRects;
     xRects.reserve(rects.size());

@@ -45,7 +45,12 @@ int main() {
 
     LoadSkinElements(context);
     WarnIfChineseGlyphsMissing("veshtar-widget");
-    CreateWidgetWindow(x11, context.windowX, context.windowY);
+    if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {
+        std::fprintf(stderr, "veshtar-widget: the X screen has no 32-bit or 24-bit TrueColor visual to draw on\n");
+        FreeAppContextLists(context);
+        XCloseDisplay(x11.display);
+        return 1;
+    }
     RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
     XMapWindow(x11.display, x11.window);
     // Claimed once the window is mapped, so that a copy raising it never maps it early.

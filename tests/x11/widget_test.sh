@@ -43,8 +43,16 @@ window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window i
 
 # -noreset: by default the server resets whenever its last client leaves, and drops
 # the connections that arrive meanwhile; the tests' short-lived tools would meet that.
+# A case may ask for another screen depth, or a server without the Composite extension
+# (and with it, without a 32-bit visual).
+screen_depth=24 xvfb_options=()
+case $case_name in
+  visual_24) xvfb_options=(-extension Composite) ;;
+  visual_16) xvfb_options=(-extension Composite) screen_depth=16 ;;
+esac
 start_x() {
-  Xvfb -displayfd 3 -noreset -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
+  Xvfb -displayfd 3 -noreset -screen 0 ${ScreenWidth}x${ScreenHeight}x${screen_depth} "${xvfb_options[@]}" \
+    -nolisten tcp -wr 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
@@ -195,6 +203,24 @@ case_icon_hostile() {
     kill "$widget_pid"; wait "$widget_pid" 2>/dev/null || true
     wait_for test "$(window_count)" = 0 || fail "$kind: the widget stayed"
   done
+}
+
+# Without a 32-bit visual the widget draws on a 24-bit TrueColor one, cut to its
+# visible pixels; a screen with neither (16 bits) gets one line and status 1.
+case_visual_24() {
+  start_widget
+  window_info_has "Depth: 24$" || fail "not on the 24-bit visual"
+  shape_is_cut || fail "the bounding shape is not cut"
+  [[ $(pixel $ClearX $ClearY) == '#FFFFFF' ]] || fail "transparent pixel not cut away"
+  [[ $(pixel 100 5) != '#FFFFFF' ]] || fail "no glass"
+}
+
+case_visual_16() {
+  local status=0
+  (cd "$work" && timeout 5 "$widget") 2>"$work/stderr" || status=$?
+  [[ $status == 1 ]] || fail "status $status"
+  [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q 'no 32-bit or 24-bit TrueColor visual' "$work/stderr" ||
+    fail "the message: $(cat "$work/stderr")"
 }
 
 case_top_glass() {
