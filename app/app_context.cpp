@@ -5,21 +5,16 @@
 #include "app/fixed_links.h"
 #include "app/navigation.h"
 #include "ui/host.h"
+#include "ui/skin.h"
 
 void ConstructAppContext(AppContext& context, Host& host) {
     context = AppContext{};
-    context.host = &host;
-    context.tenFastDaysOn = 1;
+    LayOutSkinElements(context);
     AddFixedLinks(context);
-    context.linkIndex = 0;
-    context.linkRect = Rect{30, 84, 190, 100};
-    context.linkHover = 0;
-    context.linkTicks = 0;
     // The window's right edge sits 80 pixels inside the screen's right edge; on a
     // screen too narrow for that, the window keeps to the left edge.
     context.windowX = std::max(host.ScreenWidth() - 410, 0);
     context.windowY = 30;
-    context.repeatTicks = 0;
 
     const LocalTime now = host.Now();
     ShowClockDate(context, now);
@@ -29,10 +24,6 @@ void ConstructAppContext(AppContext& context, Host& host) {
     context.clockYear = now.year;
     context.clockMonth = now.month;
     context.clockDay = now.day;
-
-    context.mainPanelVisible = 1;
-    context.legendPanelVisible = 1;
-    context.hitPanelVisible = 1;
 }
 
 void AddLink(AppContext& context, std::u16string_view caption, std::u16string_view address) {
@@ -43,6 +34,4 @@ void AddLink(AppContext& context, std::u16string_view caption, std::u16string_vi
 void FreeAppContextLists(AppContext& context) {
     context.links.clear();
     context.links.shrink_to_fit();
-    context.dayHits.clear();
-    context.dayHits.shrink_to_fit();
 }

@@ -6,26 +6,23 @@
 
 namespace {
 
-// Ticks of the auto-repeat before the first step: the held arrow steps with the fifth
-// tick, 500 ms after the press, and with every tick after it.
-constexpr uint16_t RepeatDelayTicks = 5;
 // Timer ticks, of both timers together, that the link line shows one entry.
 constexpr uint16_t LinkTicksPerEntry = 5;
 
 }  // namespace
 
-void OnTimer(AppContext& context, int id) {
+void OnTimer(AppContext& context, Host& host, int id) {
     if (++context.linkTicks >= LinkTicksPerEntry) {
         context.linkTicks = 0;
         if (!context.links.empty())
             context.linkIndex = (context.linkIndex + 1) % static_cast<int32_t>(context.links.size());
     }
-    if (id == ClockTimerId) OnClockTick(context);
-    else if (id == RepeatTimerId) OnRepeatTick(context);
+    if (id == ClockTimerId) OnClockTick(context, host);
+    else if (id == RepeatTimerId) OnRepeatTick(context, host);
 }
 
-void OnClockTick(AppContext& context) {
-    const LocalTime now = context.host->Now();
+void OnClockTick(AppContext& context, Host& host) {
+    const LocalTime now = host.Now();
     context.clockHour = now.hour;
     context.clockMinute = now.minute;
     context.clockSecond = now.second;
@@ -38,27 +35,27 @@ void OnClockTick(AppContext& context) {
         context.clockMonth = now.month;
         context.clockDay = now.day;
     }
-    context.host->RenderNow();
+    host.RenderNow();
 }
 
-void OnRepeatTick(AppContext& context) {
+void OnRepeatTick(AppContext& context, Host& host) {
     // The count stops at the delay: holding an arrow for hours must not wrap it.
     if (context.repeatTicks < RepeatDelayTicks) ++context.repeatTicks;
     if (context.repeatTicks < RepeatDelayTicks) return;
 
     SkinElement* arrow = nullptr;
-    if (context.monthPrevButton.state == 2) {
+    if (context.monthPrevButton.state == ButtonState::pressed) {
         arrow = &context.monthPrevButton;
         StepMonthBack(context);
-    } else if (context.monthNextButton.state == 2) {
+    } else if (context.monthNextButton.state == ButtonState::pressed) {
         arrow = &context.monthNextButton;
         StepMonthForward(context);
-    } else if (context.yearNextButton.state == 2) {
+    } else if (context.yearNextButton.state == ButtonState::pressed) {
         arrow = &context.yearNextButton;
         StepYearForward(context);
-    } else if (context.yearPrevButton.state == 2) {
+    } else if (context.yearPrevButton.state == ButtonState::pressed) {
         arrow = &context.yearPrevButton;
         StepYearBack(context);
     }
-    if (arrow) context.host->Invalidate(arrow->hit);
+    if (arrow) host.Invalidate(arrow->hit);
 }

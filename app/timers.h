@@ -1,11 +1,19 @@
 // The two window timers: the one-second clock and the 100 ms auto-repeat of the arrows.
+// Both platforms run them with these ids and periods.
 #pragma once
 
 struct AppContext;
+class Host;
 
-inline constexpr int ClockTimerId = 1000;   // every 1000 ms, never stopped
-inline constexpr int RepeatTimerId = 100;   // every 100 ms from an arrow press to the release
+inline constexpr int ClockTimerId = 1000;
+inline constexpr int ClockPeriodMs = 1000;   // never stopped
+inline constexpr int RepeatTimerId = 100;
+inline constexpr int RepeatPeriodMs = 100;   // from an arrow press to the release
+// Ticks of the auto-repeat before the first step: the held arrow steps with the fifth
+// tick, 500 ms after the press, and with every tick after it. An arrow released
+// before that steps once on the release.
+inline constexpr int RepeatDelayTicks = 5;
 
-void OnTimer(AppContext& context, int id);  // counts the tick for the link line, then runs the timer's tick
-void OnClockTick(AppContext& context);
-void OnRepeatTick(AppContext& context);
+void OnTimer(AppContext& context, Host& host, int id);  // counts the tick for the link line, then runs the timer's tick
+void OnClockTick(AppContext& context, Host& host);
+void OnRepeatTick(AppContext& context, Host& host);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "app/app_context.h"
 #include "calendar/gregorian.h"
 #include "cli/range_listing.h"
 
@@ -17,9 +16,8 @@ void RangeJsonListing(benchmark::State& state) {
         state.SkipWithError("cannot open /dev/null");
         return;
     }
-    AppContext context;
     for (auto _ : state) {
-        WriteRange(output, context, SolarDate{FirstYear, 1, 1}, SolarDate{LastYear, 12, 31}, true);
+        WriteRange(output, SolarDate{FirstYear, 1, 1}, SolarDate{LastYear, 12, 31}, true, RuleOptions{});
         FinishOutput(output);
     }
     std::fclose(output.file);

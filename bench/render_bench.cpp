@@ -1,22 +1,31 @@
-// RenderFrame on the Cairo backend with every panel shown, on 18 December 2026, a day
-// with two rule hits. The steady frame repeats one state (a repaint); the ticking
-// frame moves the clock on a second per frame, as the window does every second, so
-// the clock's text is new in every frame. (RenderWholeFrame in widget_bench.cpp is
-// the widget's own share, without drawing.)
+// Frames on the Cairo backend with every panel shown, on 18 December 2026, a day with
+// two rule hits. The steady frame repeats one state (a repaint); the ticking frames
+// move the clock on a second per frame, as the window does every second, so the
+// clock's text is new in every frame: drawn whole, or only the part that changed, as
+// the X11 window does. (BuildWholeFrame in widget_bench.cpp is the widget's own share,
+// without drawing.)
 #include <benchmark/benchmark.h>
 
 #include "app/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
+#include "ui/frame.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
 constexpr LocalTime BenchClock{2026, 12, 18, 12, 34, 56};
 
+void TickClock(AppContext& context, int seconds) {
+    context.clockHour = static_cast<uint16_t>(seconds / 3600 % 24);
+    context.clockMinute = static_cast<uint16_t>(seconds / 60 % 60);
+    context.clockSecond = static_cast<uint16_t>(seconds % 60);
+}
+
 void RenderFrameSteady(benchmark::State& state) {
     HeadlessHost host(BenchClock);
     AppContext context;
-    ConstructHeadlessContext(context, host);
+    ConstructAppContext(context, host);
     cairo_surface_t* frame = CreateFrameSurface();
     for (auto _ : state) RenderContextFrame(context, frame);
     cairo_surface_destroy(frame);
@@ -25,20 +34,36 @@ void RenderFrameSteady(benchmark::State& state) {
 void RenderFrameClockTicking(benchmark::State& state) {
     HeadlessHost host(BenchClock);
     AppContext context;
-    ConstructHeadlessContext(context, host);
+    ConstructAppContext(context, host);
     cairo_surface_t* frame = CreateFrameSurface();
     int seconds = 0;
     for (auto _ : state) {
-        ++seconds;
-        context.clockHour = static_cast<uint16_t>(seconds / 3600 % 24);
-        context.clockMinute = static_cast<uint16_t>(seconds / 60 % 60);
-        context.clockSecond = static_cast<uint16_t>(seconds % 60);
+        TickClock(context, ++seconds);
         RenderContextFrame(context, frame);
     }
     cairo_surface_destroy(frame);
+}
+
+void RenderDamageClockTicking(benchmark::State& state) {
+    HeadlessHost host(BenchClock);
+    AppContext context;
+    ConstructAppContext(context, host);
+    CairoCanvas canvas;
+    cairo_surface_t* surface = CreateFrameSurface();
+    DrawList shown = BuildFrame(context);
+    PaintFrame(canvas, shown, surface);
+    int seconds = 0;
+    for (auto _ : state) {
+        TickClock(context, ++seconds);
+        DrawList next = BuildFrame(context);
+        PaintFrame(canvas, next, surface, FrameDamage(shown, next, canvas));
+        shown = std::move(next);
+    }
+    cairo_surface_destroy(surface);
 }
 
 }  // namespace
 
 BENCHMARK(RenderFrameSteady)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RenderFrameClockTicking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderDamageClockTicking)->Unit(benchmark::kMicrosecond);

@@ -8,23 +8,24 @@ namespace {
 struct FestivalDay {
     uint16_t month;
     uint16_t day;
-    std::u16string_view name;
+    StaticText name;
 };
 
 // 除夕, the last day of month 12, is found by the month's length, not by this table.
 constexpr FestivalDay LunarFestivals[] = {
-    {1, 1, u"春节"},   {1, 15, u"元宵节"}, {5, 5, u"端午节"},  {7, 7, u"乞巧节"},
-    {7, 15, u"中元节"}, {8, 15, u"中秋节"}, {9, 9, u"重阳节"},
+    {1, 1, Text<u"春节">},    {1, 15, Text<u"元宵节">},  {5, 5, Text<u"端午节">},  {7, 7, Text<u"乞巧节">},
+    {7, 15, Text<u"中元节">}, {8, 15, Text<u"中秋节">},  {9, 9, Text<u"重阳节">},
 };
 
 constexpr FestivalDay SolarFestivals[] = {
-    {1, 1, u"元旦"},    {2, 14, u"情人节"}, {3, 8, u"妇女节"},   {4, 1, u"愚人节"},  {5, 1, u"劳动节"},
-    {5, 4, u"青年节"},  {6, 1, u"儿童节"},  {7, 1, u"建党日"},   {8, 1, u"建军节"},  {9, 10, u"教师节"},
-    {10, 1, u"国庆节"}, {12, 24, u"平安夜"}, {12, 25, u"圣诞节"},
+    {1, 1, Text<u"元旦">},    {2, 14, Text<u"情人节">},  {3, 8, Text<u"妇女节">},   {4, 1, Text<u"愚人节">},
+    {5, 1, Text<u"劳动节">},  {5, 4, Text<u"青年节">},   {6, 1, Text<u"儿童节">},   {7, 1, Text<u"建党日">},
+    {8, 1, Text<u"建军节">},  {9, 10, Text<u"教师节">},  {10, 1, Text<u"国庆节">},  {12, 24, Text<u"平安夜">},
+    {12, 25, Text<u"圣诞节">},
 };
 
 template <size_t N>
-constexpr std::u16string_view FindFestival(const FestivalDay (&table)[N], uint16_t month, uint16_t day) {
+constexpr StaticText FindFestival(const FestivalDay (&table)[N], uint16_t month, uint16_t day) {
     for (const FestivalDay& festival : table)
         if (festival.month == month && festival.day == day) return festival.name;
     return {};
@@ -32,26 +33,28 @@ constexpr std::u16string_view FindFestival(const FestivalDay (&table)[N], uint16
 
 }  // namespace
 
-std::u16string_view LunarFestivalName(const LunarDate& date) {
+StaticText LunarFestivalName(const LunarDate& date) {
     if (date.month == 12) {
         // 除夕 is the year's last day: in a leap month after month 12 when there is one.
         const LunarMonthLengths lengths = LunarMonthDays(date.year, 12);
         const bool lastDay = lengths.leapDays != 0 ? date.isLeapMonth && date.day == lengths.leapDays
                                                    : date.day == lengths.regularDays;
-        return lastDay ? u"除夕" : std::u16string_view{};
+        return lastDay ? Text<u"除夕"> : StaticText{};
     }
     if (date.isLeapMonth) return {};
     return FindFestival(LunarFestivals, date.month, date.day);
 }
 
-std::u16string_view SolarFestivalName(uint16_t month, uint16_t day) { return FindFestival(SolarFestivals, month, day); }
+StaticText SolarFestivalName(uint16_t month, uint16_t day) { return FindFestival(SolarFestivals, month, day); }
 
 DayLabelText DayLabel(const SolarDate& date, const LunarDate& lunar) {
-    DayLabelText label{lunar.day == 1 ? LunarMonthName(lunar.month) : LunarDayName(lunar.day), DayLabelKind::plain};
-    if (const auto name = LunarFestivalName(lunar); !name.empty()) label = {std::u16string(name), DayLabelKind::festival};
-    if (const auto name = SolarFestivalName(date.month, date.day); !name.empty())
-        label = {std::u16string(name), DayLabelKind::festival};
-    if (const auto name = SolarTermName(SolarTermNumber(date.year, date.month, date.day)); !name.empty())
-        label = {std::u16string(name), DayLabelKind::solarTerm};
-    return label;
+    return DayLabelOf(lunar, LunarFestivalName(lunar), SolarFestivalName(date.month, date.day),
+                      SolarTermNumber(date.year, date.month, date.day));
+}
+
+DayLabelText DayLabelOf(const LunarDate& lunar, StaticText lunarFestival, StaticText solarFestival, int termNumber) {
+    if (termNumber != 0) return {SolarTermName(termNumber), DayLabelKind::solarTerm};
+    if (!solarFestival.empty()) return {solarFestival, DayLabelKind::festival};
+    if (!lunarFestival.empty()) return {lunarFestival, DayLabelKind::festival};
+    return {lunar.day == 1 ? LunarMonthName(lunar.month) : LunarDayName(lunar.day), DayLabelKind::plain};
 }

@@ -1,19 +1,20 @@
 // Lunar and Gregorian festivals, and the one label the month grid prints under a day.
 #pragma once
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
+#include "calendar/static_text.h"
 
 enum class DayLabelKind { plain, festival, solarTerm };
 
 struct DayLabelText {
-    std::u16string text;  // two or three characters
+    StaticText text;  // two or three characters
     DayLabelKind kind;
 };
 
-std::u16string_view LunarFestivalName(const LunarDate& date);          // empty when none
-std::u16string_view SolarFestivalName(uint16_t month, uint16_t day);   // empty when none
+StaticText LunarFestivalName(const LunarDate& date);          // empty when none
+StaticText SolarFestivalName(uint16_t month, uint16_t day);   // empty when none
 DayLabelText DayLabel(const SolarDate& date, const LunarDate& lunar);  // term > Gregorian > lunar festival > name
+// The same label from the date's festivals and term number (0 for none), found already.
+DayLabelText DayLabelOf(const LunarDate& lunar, StaticText lunarFestival, StaticText solarFestival, int termNumber);

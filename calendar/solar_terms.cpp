@@ -1,19 +1,23 @@
 #include "calendar/solar_terms.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "calendar/gregorian.h"
 #include "calendar/solar_term_table.h"
 
 namespace {
 
-constexpr std::u16string_view SolarTermNames[25] = {
+constexpr std::u16string_view SolarTermNames16[25] = {
     u"",
     u"小寒", u"大寒", u"立春", u"雨水", u"惊蛰", u"春分",
     u"清明", u"谷雨", u"立夏", u"小满", u"芒种", u"夏至",
     u"小暑", u"大暑", u"立秋", u"处暑", u"白露", u"秋分",
     u"寒露", u"霜降", u"立冬", u"小雪", u"大雪", u"冬至",
 };
+
+constexpr auto SolarTermNames = MakeTextTable<25, [](size_t i) { return SolarTermNames16[i]; }>();
 
 constexpr uint16_t ClampYear(uint16_t year) { return std::clamp(year, FirstYear, LastYear); }
 constexpr uint16_t ClampMonth(uint16_t month) { return std::clamp<uint16_t>(month, 1, 12); }
@@ -23,11 +27,24 @@ constexpr uint8_t TermByte(uint16_t year, uint16_t month) {
     return SolarTermTable[(ClampYear(year) - FirstYear) * 12 + ClampMonth(month) - 1];
 }
 
+constexpr uint8_t FirstTerm(uint16_t year, uint16_t month) { return uint8_t(15 - (TermByte(year, month) >> 4)); }
+constexpr uint8_t SecondTerm(uint16_t year, uint16_t month) { return uint8_t(15 + (TermByte(year, month) & 0x0F)); }
+
+constexpr std::array<YearTerms, LastYear - FirstYear + 1> YearTermsTable = [] {
+    std::array<YearTerms, LastYear - FirstYear + 1> table{};
+    for (uint16_t year = FirstYear; year <= LastYear; ++year) {
+        table[year - FirstYear] = {FirstTerm(year, 2),  FirstTerm(year, 3), SecondTerm(year, 3),
+                                   FirstTerm(year, 6),  SecondTerm(year, 6), FirstTerm(year, 9),
+                                   SecondTerm(year, 9), FirstTerm(year, 12), SecondTerm(year, 12)};
+    }
+    return table;
+}();
+
 }  // namespace
 
-uint16_t FirstTermDay(uint16_t year, uint16_t month) { return 15 - (TermByte(year, month) >> 4); }
+uint16_t FirstTermDay(uint16_t year, uint16_t month) { return FirstTerm(year, month); }
 
-uint16_t SecondTermDay(uint16_t year, uint16_t month) { return 15 + (TermByte(year, month) & 0x0F); }
+uint16_t SecondTermDay(uint16_t year, uint16_t month) { return SecondTerm(year, month); }
 
 int SolarTermNumber(uint16_t year, uint16_t month, uint16_t day) {
     month = ClampMonth(month);
@@ -36,7 +53,9 @@ int SolarTermNumber(uint16_t year, uint16_t month, uint16_t day) {
     return 2 * month - 1 + (day > 15 ? 1 : 0);
 }
 
-std::u16string_view SolarTermName(int number) {
+StaticText SolarTermName(int number) {
     if (number < 0 || number > 24) return {};
-    return SolarTermNames[number];
+    return SolarTermNames[size_t(number)];
 }
+
+YearTerms TermsOfYear(uint16_t year) { return YearTermsTable[ClampYear(year) - FirstYear]; }

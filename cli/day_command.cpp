@@ -1,4 +1,3 @@
-#include "app/app_context.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/day_page.h"
@@ -42,10 +41,7 @@ int RunDay(std::span<const std::string_view> args) {
         date = *parsed;
     }
 
-    AppContext context;
-    context.tenFastDaysOn = options.tenFastDaysOn ? 1 : 0;
-    DayRecord record;
-    ComputeDayRecord(context, date, record);
+    const DayRecord record = RecordOf(date, RuleOptions{options.tenFastDaysOn});
     if (options.json) {
         AppendDayJson(output.buffer, record);
     } else {

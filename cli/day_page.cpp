@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "calendar/names.h"
 #include "cli/palette.h"
-#include "cli/utf8.h"
 
 namespace {
 
@@ -13,64 +13,70 @@ void AppendNumber(std::string& out, unsigned value, int width) {
     out += digits;
 }
 
-void AppendText(std::string& out, std::u16string_view text) { AppendUtf8(out, text); }
+void AppendText(std::string& out, const StaticText& text) { out += text.utf8(); }
 
 // A line's head word and a blank, as in "节气 立春".
-void AppendHead(std::string& out, std::u16string_view head) {
-    AppendText(out, head);
+void AppendHead(std::string& out, std::string_view head) {
+    out += head;
     out += ' ';
+}
+
+void AppendDate(std::string& out, const SolarDate& date, std::string_view yearMark, std::string_view monthMark,
+                std::string_view dayMark) {
+    AppendNumber(out, date.year, 4);
+    out += yearMark;
+    AppendNumber(out, date.month, 2);
+    out += monthMark;
+    AppendNumber(out, date.day, 2);
+    out += dayMark;
 }
 
 }  // namespace
 
 void AppendDayPage(std::string& out, const DayRecord& r) {
-    AppendHead(out, u"公历");
-    AppendNumber(out, r.date.year, 4);
-    AppendText(out, u"年");
-    AppendNumber(out, r.date.month, 2);
-    AppendText(out, u"月");
-    AppendNumber(out, r.date.day, 2);
-    AppendText(out, u"日 ");
-    AppendText(out, r.weekdayName);
+    const DayFacts& f = r.facts;
+    AppendHead(out, "公历");
+    AppendDate(out, f.date, "年", "月", "日 ");
+    AppendText(out, WeekdayName(f.weekday));
     out += '\n';
 
-    AppendHead(out, u"农历");
-    AppendText(out, r.yearName);
+    AppendHead(out, "农历");
+    AppendText(out, LunarYearName(f.lunar.year));
     out += ' ';
-    AppendText(out, LunarMonthText(r));
+    AppendText(out, LunarMonthText(f.lunar.month, f.lunar.isLeapMonth, f.lunarMonthDays));
     out += ' ';
-    AppendText(out, r.lunarDayName);
+    AppendText(out, LunarDayName(f.lunar.day));
     out += '\n';
 
-    AppendHead(out, u"干支");
-    AppendText(out, r.sexagenaryDayName);
+    AppendHead(out, "干支");
+    AppendText(out, SexagenaryDayName(f.dayIndex));
     out += '\n';
 
-    AppendHead(out, u"节气");
-    AppendText(out, r.termNumber != 0 ? r.termName : u"无");
+    AppendHead(out, "节气");
+    out += f.termNumber != 0 ? SolarTermName(f.termNumber).utf8() : "无";
     out += '\n';
 
-    AppendHead(out, u"节日");
-    if (r.lunarFestival.empty() && r.solarFestival.empty()) AppendText(out, u"无");
-    AppendText(out, r.lunarFestival);
-    if (!r.lunarFestival.empty() && !r.solarFestival.empty()) AppendText(out, u"、");
-    AppendText(out, r.solarFestival);
+    AppendHead(out, "节日");
+    if (f.lunarFestival.empty() && f.solarFestival.empty()) out += "无";
+    AppendText(out, f.lunarFestival);
+    if (!f.lunarFestival.empty() && !f.solarFestival.empty()) out += "、";
+    AppendText(out, f.solarFestival);
     out += '\n';
 
-    AppendHead(out, u"标签");
-    AppendText(out, r.label.text);
+    AppendHead(out, "标签");
+    AppendText(out, f.label.text);
     out += '\n';
 
-    AppendHead(out, u"禁忌");
-    if (r.hits.empty()) {
-        AppendText(out, u"无");
+    AppendHead(out, "禁忌");
+    if (r.verdict.count == 0) {
+        out += "无";
     } else {
-        out += std::to_string(r.hits.size());
-        AppendText(out, u"条");
+        out += std::to_string(r.verdict.count);
+        out += "条";
     }
     out += '\n';
-    for (const RuleHit& hit : r.hits) {
-        AppendText(out, u"  ● ");
+    for (const RuleHit& hit : r.verdict.Hits()) {
+        out += "  ● ";
         AppendText(out, hit.name);
         if (!hit.consequence.empty()) {
             out += "--";
@@ -79,35 +85,31 @@ void AppendDayPage(std::string& out, const DayRecord& r) {
         out += '\n';
     }
 
-    AppendHead(out, u"合计");
-    out += std::to_string(r.total);
-    AppendText(out, u"  等级 ");
-    out += std::to_string(r.severity);
+    AppendHead(out, "合计");
+    out += std::to_string(r.verdict.total);
+    out += "  等级 ";
+    out += std::to_string(r.verdict.severityClass);
     out += ' ';
-    AppendText(out, SeverityNames[r.severity]);
+    AppendText(out, SeverityNames[r.verdict.severityClass]);
     out += '\n';
 
-    AppendHead(out, u"十斋日");
-    AppendText(out, r.tenFastDaysOn ? u"计入" : u"不计");
+    AppendHead(out, "十斋日");
+    out += r.options.tenFastDays ? "计入" : "不计";
     out += '\n';
 }
 
 void AppendDaySummary(std::string& out, const DayRecord& r) {
-    AppendNumber(out, r.date.year, 4);
-    out += '-';
-    AppendNumber(out, r.date.month, 2);
-    out += '-';
-    AppendNumber(out, r.date.day, 2);
+    const DayFacts& f = r.facts;
+    AppendDate(out, f.date, "-", "-", " ");
+    AppendText(out, WeekdayName(f.weekday));
     out += ' ';
-    AppendText(out, r.weekdayName);
+    AppendText(out, LunarMonthName(f.lunar.month, f.lunar.isLeapMonth));
+    AppendText(out, LunarDayName(f.lunar.day));
     out += ' ';
-    AppendText(out, r.lunarMonthName);
-    AppendText(out, r.lunarDayName);
+    AppendText(out, f.label.text);
     out += ' ';
-    AppendText(out, r.label.text);
+    out += std::to_string(r.verdict.total);
     out += ' ';
-    out += std::to_string(r.total);
-    out += ' ';
-    AppendText(out, SeverityNames[r.severity]);
+    AppendText(out, SeverityNames[r.verdict.severityClass]);
     out += '\n';
 }

@@ -1,4 +1,5 @@
-// The almanac page of one date as plain text (`veshtar day`).
+// The almanac page of one date as plain text (`veshtar day`), and its one-line summary
+// (`veshtar range` without --json).
 #pragma once
 #include <string>
 
@@ -9,7 +10,6 @@
 // total with its colour class.
 void AppendDayPage(std::string& out, const DayRecord& record);
 
-// Appends the one-line summary of `veshtar range`: date, weekday, lunar month and
-// day, the grid's label, the total and its colour, as in
-// "2017-02-11 星期六 正月十五 元宵节 9 黑".
+// Appends the one-line summary: date, weekday, lunar month and day, the grid's label,
+// the total and its colour, as in "2017-02-11 星期六 正月十五 元宵节 9 黑".
 void AppendDaySummary(std::string& out, const DayRecord& record);

@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/terminal.h"
-#include "cli/utf8.h"
+#include "calendar/utf8.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "app/app_context.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/month_grid.h"
@@ -40,9 +39,7 @@ int RunMonth(std::span<const std::string_view> args) {
         shown = *parsed;
     }
 
-    AppContext context;
-    context.tenFastDaysOn = options.tenFastDaysOn ? 1 : 0;
-    AppendMonthGrid(output.buffer, context, shown.year, shown.month, shown.day,
-                    ColourWanted(output.file));
+    AppendMonthGrid(output.buffer, shown.year, shown.month, shown.day, ColourWanted(output.file),
+                    RuleOptions{options.tenFastDaysOn});
     return FinishOutput(output);
 }

@@ -1,12 +1,13 @@
 #include "cli/month_grid.h"
 
+#include <array>
 #include <string_view>
 
-#include "app/app_context.h"
+#include "calendar/day_facts.h"
 #include "calendar/gregorian.h"
-#include "cli/day_record.h"
+#include "calendar/names.h"
+#include "cli/display_width.h"
 #include "cli/palette.h"
-#include "cli/utf8.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int CellWidth = 8;
 constexpr int GridWidth = 7 * CellWidth;
 constexpr uint32_t LightGrey = 0xD3D3D3;
-
-constexpr std::u16string_view WeekdayHeader[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
 
 // One output line under construction, with the column its end has reached.
 struct Line {
@@ -38,9 +37,9 @@ void AppendRgb(std::string& out, uint32_t rgb) {
     out += std::to_string(rgb & 0xFF);
 }
 
-// Writes text at the line's end in argb; black gets a light background so that it
-// shows on a dark terminal.
-void Put(Line& line, std::u16string_view text, uint32_t argb) {
+// Writes text, which takes width columns, at the line's end in argb; black gets a
+// light background so that it shows on a dark terminal.
+void Put(Line& line, std::string_view text, int width, uint32_t argb) {
     uint32_t rgb = argb & 0xFFFFFF;
     if (line.colour) {
         line.out += "\x1b[38;2;";
@@ -51,13 +50,21 @@ void Put(Line& line, std::u16string_view text, uint32_t argb) {
         }
         line.out += 'm';
     }
-    AppendUtf8(line.out, text);
+    line.out += text;
     if (line.colour) line.out += "\x1b[0m";
-    line.column += DisplayWidth(text);
+    line.column += width;
 }
 
-void PutPlain(Line& line, std::u16string_view text) {
-    AppendUtf8(line.out, text);
+void Put(Line& line, const StaticText& text, uint32_t argb) { Put(line, text.utf8(), DisplayWidth(text), argb); }
+
+// ASCII text, one column a character.
+void PutPlain(Line& line, std::string_view text) {
+    line.out += text;
+    line.column += int(text.size());
+}
+
+void PutPlain(Line& line, const StaticText& text) {
+    line.out += text.utf8();
     line.column += DisplayWidth(text);
 }
 
@@ -66,74 +73,79 @@ void EndLine(Line& line) {
     line.column = 0;
 }
 
-std::u16string TwoDigits(unsigned value) {
-    return {static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
+std::array<char, 2> TwoDigits(unsigned value) {
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
 void AppendCaption(Line& line, uint16_t year, uint16_t month) {
-    std::u16string caption = TwoDigits(year / 100) + TwoDigits(year % 100) + u"年" +
-                             TwoDigits(month) + u"月";
-    PadTo(line, (GridWidth - DisplayWidth(caption)) / 2);
-    PutPlain(line, caption);
+    constexpr int CaptionWidth = 10;  // 2017年02月: six digits and two wide characters
+    PadTo(line, (GridWidth - CaptionWidth) / 2);
+    const auto century = TwoDigits(year / 100), yearDigits = TwoDigits(year % 100), monthDigits = TwoDigits(month);
+    PutPlain(line, std::string_view(century.data(), 2));
+    PutPlain(line, std::string_view(yearDigits.data(), 2));
+    PutPlain(line, Text<u"年">);
+    PutPlain(line, std::string_view(monthDigits.data(), 2));
+    PutPlain(line, Text<u"月">);
     EndLine(line);
 }
 
 void AppendHeader(Line& line) {
     for (int c = 0; c < 7; ++c) {
         PadTo(line, c * CellWidth + 2);
-        Put(line, WeekdayHeader[c], Opaque(WeekdayHeaderColours[c]));
+        Put(line, WeekdayCharacter(c), Opaque(WeekdayHeaderColours[c]));
     }
     EndLine(line);
 }
 
-void AppendLegend(Line& line, bool tenFastDaysOn) {
-    PutPlain(line, u"等级");
+void AppendLegend(Line& line, bool tenFastDays) {
+    PutPlain(line, Text<u"等级">);
     for (int severity = 0; severity < 8; ++severity) {
-        std::u16string entry = std::u16string(SeverityNames[severity]) +
-                               static_cast<char16_t>(u'0' + severity);
-        if (severity == 7) entry += u'+';
-        PutPlain(line, u" ");
-        Put(line, entry, Opaque(SeverityColours[severity]));
+        // 白0 .. 红6, 黑7+
+        std::string entry{SeverityNames[severity].utf8()};
+        entry += static_cast<char>('0' + severity);
+        if (severity == 7) entry += '+';
+        PutPlain(line, " ");
+        Put(line, entry, DisplayWidth(SeverityNames[severity]) + (severity == 7 ? 2 : 1),
+            Opaque(SeverityColours[severity]));
     }
-    if (!tenFastDaysOn) PutPlain(line, u"  十斋日不计");
+    if (!tenFastDays) PutPlain(line, Text<u"  十斋日不计">);
     EndLine(line);
 }
 
 }  // namespace
 
-void AppendMonthGrid(std::string& out, AppContext& context, uint16_t year, uint16_t month,
-                     uint16_t markedDay, bool colour) {
+void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t markedDay, bool colour,
+                     RuleOptions options) {
     Line line{out, colour};
     AppendCaption(line, year, month);
     AppendHeader(line);
 
     const int monthDays = SolarMonthDays(year, month);
     const int firstWeekday = WeekdayOf(year, month, 1);
-    DayRecord record;
-    std::u16string labels[7];  // the label line of the week under construction
-    DayLabelKind kinds[7]{};
+    DayLabelText labels[7];  // the label line of the week under construction
     int day = 1;
     while (day <= monthDays) {
         int firstColumn = day == 1 ? firstWeekday : 0;
         int lastColumn = firstColumn;
         for (int c = firstColumn; c < 7 && day <= monthDays; ++c, ++day) {
-            ComputeDayRecord(context, SolarDate{year, month, static_cast<uint16_t>(day)}, record);
+            const DayFacts facts = FactsOf(SolarDate{year, month, static_cast<uint16_t>(day)});
+            const Verdict verdict = Evaluate(facts, options);
             bool marked = day == markedDay;
             PadTo(line, c * CellWidth + (marked ? 1 : 2));
-            if (marked) PutPlain(line, u"[");
-            Put(line, TwoDigits(day), Opaque(SeverityColours[record.severity]));
-            if (marked) PutPlain(line, u"]");
-            labels[c] = record.label.text;
-            kinds[c] = record.label.kind;
+            if (marked) PutPlain(line, "[");
+            const auto digits = TwoDigits(unsigned(day));
+            Put(line, std::string_view(digits.data(), 2), 2, Opaque(SeverityColours[verdict.severityClass]));
+            if (marked) PutPlain(line, "]");
+            labels[c] = facts.label;
             lastColumn = c;
         }
         EndLine(line);
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            int indent = DisplayWidth(labels[c]) > 4 ? 0 : 1;
+            int indent = DisplayWidth(labels[c].text) > 4 ? 0 : 1;
             PadTo(line, c * CellWidth + indent);
-            Put(line, labels[c], Opaque(LabelColour(kinds[c])));
+            Put(line, labels[c].text, Opaque(LabelColour(labels[c].kind)));
         }
         EndLine(line);
     }
-    AppendLegend(line, context.tenFastDaysOn != 0);
+    AppendLegend(line, options.tenFastDays);
 }

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string>
 
-struct AppContext;
+#include "rules/verdict.h"
 
 // Appends the caption, the weekday header, two lines per week (day numbers, then
 // labels) and a legend line. markedDay (0 for none) is shown as [dd]. With colour,
 // texts carry 24-bit ANSI colours; black numbers get a light-grey background.
-// Evaluates every day with the context's tenFastDaysOn.
-void AppendMonthGrid(std::string& out, AppContext& context, uint16_t year, uint16_t month,
-                     uint16_t markedDay, bool colour);
+void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t markedDay, bool colour,
+                     RuleOptions options);

@@ -1,4 +1,3 @@
-#include "app/app_context.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -51,8 +50,6 @@ int RunRange(std::span<const std::string_view> args) {
                                 "; expected FROM on or before TO");
     }
 
-    AppContext context;
-    context.tenFastDaysOn = options.tenFastDaysOn ? 1 : 0;
-    WriteRange(output, context, *from, *to, options.json);
+    WriteRange(output, *from, *to, options.json, RuleOptions{options.tenFastDaysOn});
     return FinishOutput(output);
 }

@@ -16,12 +16,11 @@ SolarDate NextDate(SolarDate date) {
 
 }  // namespace
 
-void WriteRange(Output& output, AppContext& context, SolarDate from, SolarDate to, bool json) {
+void WriteRange(Output& output, SolarDate from, SolarDate to, bool json, RuleOptions options) {
     const int32_t last = DayNumber(to.year, to.month, to.day);
-    DayRecord record;
     SolarDate date = from;
     for (int32_t n = DayNumber(from.year, from.month, from.day); n <= last; ++n) {
-        ComputeDayRecord(context, date, record);
+        const DayRecord record = RecordOf(date, options);
         if (json) {
             AppendDayJson(output.buffer, record);
         } else {

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/headless_render.h"
+#include "platform/posix/local_clock.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ constexpr std::string_view AcceptedElements =
 struct RenderRequest {
     std::optional<SolarDate> date;
     std::optional<ClockTime> time;
-    int32_t mainPanelVisible = 1;
-    int32_t legendPanelVisible = 1;
-    int32_t hitPanelVisible = 1;
-    int32_t tenFastDaysOn = 1;
+    bool mainPanelVisible = true;
+    bool legendPanelVisible = true;
+    bool hitPanelVisible = true;
+    bool tenFastDaysOn = true;
     int32_t linkIndex = 0;
     const NamedElement* hover = nullptr;
     bool hoverLink = false;
@@ -91,17 +91,17 @@ struct RenderRequest {
 
 // Sets the three panel flags from the list; false for a bad list.
 bool ParsePanels(std::string_view list, RenderRequest& request) {
-    request.mainPanelVisible = request.legendPanelVisible = request.hitPanelVisible = 0;
+    request.mainPanelVisible = request.legendPanelVisible = request.hitPanelVisible = false;
     if (list == "none") return true;
     while (true) {
         size_t comma = list.find(',');
         std::string_view name = list.substr(0, comma);
         if (name == "main") {
-            request.mainPanelVisible = 1;
+            request.mainPanelVisible = true;
         } else if (name == "legend") {
-            request.legendPanelVisible = 1;
+            request.legendPanelVisible = true;
         } else if (name == "hits") {
-            request.hitPanelVisible = 1;
+            request.hitPanelVisible = true;
         } else {
             return false;
         }
@@ -162,7 +162,7 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
             continue;
         }
         if (arg == "--no-ten-fast-days") {
-            request.tenFastDaysOn = 0;
+            request.tenFastDaysOn = false;
             continue;
         }
         std::string_view option = arg;
@@ -194,13 +194,6 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
     return {};
 }
 
-LocalTime LocalNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return LocalTimeFromTm(local);
-}
-
 }  // namespace
 
 int RunRender(std::span<const std::string_view> args) {
@@ -213,7 +206,7 @@ int RunRender(std::span<const std::string_view> args) {
         return FinishOutput(output);
     }
 
-    LocalTime clock = LocalNow();
+    LocalTime clock = ReadLocalClock();
     if (request.date) {
         clock.year = request.date->year;
         clock.month = request.date->month;
@@ -227,15 +220,15 @@ int RunRender(std::span<const std::string_view> args) {
     WarnIfChineseGlyphsMissing("veshtar render");
     HeadlessHost host(clock);
     AppContext context;
-    ConstructHeadlessContext(context, host);
+    ConstructAppContext(context, host);
     context.mainPanelVisible = request.mainPanelVisible;
     context.legendPanelVisible = request.legendPanelVisible;
     context.hitPanelVisible = request.hitPanelVisible;
     context.tenFastDaysOn = request.tenFastDaysOn;
     context.linkIndex = request.linkIndex;
-    if (request.hover) (context.*request.hover->element).state = 1;
-    if (request.hoverLink) context.linkHover = 1;
-    if (request.press) (context.*request.press->element).state = 2;
+    if (request.hover) (context.*request.hover->element).state = ButtonState::hover;
+    if (request.hoverLink) context.linkHover = true;
+    if (request.press) (context.*request.press->element).state = ButtonState::pressed;
 
     cairo_surface_t* frame = CreateFrameSurface();
     RenderContextFrame(context, frame);

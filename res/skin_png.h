@@ -1,6 +1,7 @@
-// The skin's ten PNG files, compiled into the program (library veshtar_skin_data).
+// The skin's PNG files, compiled into the program (library veshtar_skin_data).
 #pragma once
 #include <span>
 
-// The bytes of the PNG file of a SkinImageId (ui/skin_element.h); empty for any other id.
-std::span<const unsigned char> SkinPngBytes(int id);
+#include "ui/skin_image_id.h"
+
+std::span<const unsigned char> SkinPngBytes(SkinImageId image);  // the bytes of the image's PNG file

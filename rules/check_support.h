@@ -1,65 +1,21 @@
-// What every rule check shares: the scratch-hit contract and the values a check derives
-// from the evaluated date.
+// What the rule checks share: the names composed from a lunar month and day, and the
+// lunar table's index.
 #pragma once
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "app/app_context.h"
-#include "calendar/gregorian.h"
 #include "calendar/names.h"
-#include "rules/rule_hit.h"
+#include "calendar/static_text.h"
+#include "rules/verdict.h"
 
-// Every check starts by emptying the scratch hit, so no text of an earlier rule survives.
-inline void ClearHit(RuleHit& hit) {
-    hit.name.clear();
-    hit.consequence.clear();
+// prefix, the name of lunar month i / 30 + 1, the name of day i % 30 + 1, and 日, as
+// 农历正月初一日: entry i of a table made by MakeTextTable<360, ...>.
+constexpr TextBuilder<16> LunarDateName(std::u16string_view prefix, size_t i) {
+    TextBuilder<16> name;
+    name << prefix << LunarMonthNames[i / 30] << LunarDayNames[i % 30] << u"日";
+    return name;
 }
 
-// Writes a match into the scratch hit and returns its weight.
-inline uint16_t ReportHit(RuleHit& hit, std::u16string_view name,
-                          std::u16string_view consequence, uint16_t weight) {
-    hit.name.assign(name);
-    hit.consequence.assign(consequence);
-    return weight;
-}
-
-// Writes prefix, month name, day name and 日 ("农历正月初一日") with one assignment.
-inline void AssignLunarDateName(std::u16string& name, std::u16string_view prefix, uint16_t lunarMonth,
-                                uint16_t lunarDay) {
-    const std::u16string month = LunarMonthName(lunarMonth);  // 2 or 3 characters
-    const std::u16string day = LunarDayName(lunarDay);        // 2 characters
-    std::array<char16_t, 24> text;                            // prefix up to 12, the names up to 5 each, 日
-    auto end = text.begin();
-    const auto put = [&end](std::u16string_view part, size_t most) {
-        end = std::copy_n(part.begin(), std::min(part.size(), most), end);
-    };
-    put(prefix, 12);
-    put(month, 5);
-    put(day, 5);
-    *end++ = u'日';
-    name.assign(text.data(), size_t(end - text.begin()));
-}
-
-// The evaluated Gregorian date lies where the per-year tables hold rows.
-inline bool InTableRange(const AppContext& context) {
-    return context.displayYear >= FirstYear && context.displayYear <= LastYear &&
-           context.displayMonth >= 1 && context.displayMonth <= 12;
-}
-
-inline int32_t DayNumberOf(const AppContext& context, uint16_t gregorianDay) {
-    return DayNumber(context.displayYear, context.displayMonth, gregorianDay);
-}
-
-// 0 甲子 .. 59 癸亥; its stem is the index mod 10, its branch the index mod 12.
-inline int DayIndexOf(const AppContext& context, uint16_t gregorianDay) {
-    return SexagenaryDayIndex(DayNumberOf(context, gregorianDay));
-}
-
-// The lunar year's place in the sixty-year cycle, 1864 being a 甲子 year.
-inline int YearIndexOf(uint16_t lunarYear) {
-    int offset = (int(lunarYear) - 1864) % 60;
-    return offset < 0 ? offset + 60 : offset;
-}
+// The table index of a lunar month and day, when both lie in the table.
+constexpr bool InLunarTable(uint16_t month, uint16_t day) { return month >= 1 && month <= 12 && day >= 1 && day <= 30; }
+constexpr size_t LunarTableIndex(uint16_t month, uint16_t day) { return size_t(month - 1) * 30 + size_t(day - 1); }

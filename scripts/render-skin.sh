@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../res"
 
-# The ten skin images, each drawn at the size its SVG declares.
-skin=(check-box tall-glass calendar-symbol day-highlight close-cross
-      left-arrow today-word main-glass small-glass right-arrow)
+# The skin images of the manifest, each drawn at the size its SVG declares.
+mapfile -t skin < <(sed -n 's/^SKIN_IMAGE([^,]*, *[0-9]*, *"\([a-z-]*\)".*/\1/p' ../ui/skin_images.def)
+(( ${#skin[@]} > 0 )) || { echo "render-skin.sh: no images in ui/skin_images.def" >&2; exit 1; }
 for name in "${skin[@]}"; do
   rsvg-convert --format=png --output="$name.png" "$name.svg"
 done

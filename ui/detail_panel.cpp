@@ -3,79 +3,78 @@
 #include <string>
 
 #include "app/app_context.h"
-#include "ui/canvas.h"
-#include "ui/frame.h"
+#include "rules/verdict.h"
+#include "ui/draw_list.h"
+#include "ui/palette.h"
 #include "ui/panels.h"
 
 namespace {
 
 struct LegendText {
     const char16_t* text;
-    int x, y, size;
-    bool bold;
+    int x, y;
+    TextStyle style;
     uint32_t colour;
 };
 
+constexpr uint32_t LegendYellow = 0xFFFF32;
+
 // Each legend line is written in the colour it names, the colour of the month grid's
-// day numbers for that severity.
+// day numbers for that severity class.
 constexpr LegendText LegendTexts[] = {
-    {u"十斋日", 225, 56, 12, true, 0x1EBEED},
-    {u"等级划分", 225, 35, 18, true, 0xFFFF32},
-    {u"黑色为顶级.", 210, 75, 13, false, 0x000000},
-    {u"红色为六级.", 210, 95, 13, false, 0xFF0000},
-    {u"橙色为五级.", 210, 115, 13, false, 0xFF8040},
-    {u"粉色为四级.", 210, 135, 13, false, 0xFF80C0},
-    {u"紫色为三级.", 210, 155, 13, false, 0xA953FF},
-    {u"蓝色为二级.", 210, 175, 13, false, 0x0080FF},
-    {u"绿色为一级.", 210, 195, 13, false, 0x00FF80},
-    {u"白色为正常.", 210, 215, 13, false, 0xFFFFFF},
-    {u"    等级越高越不", 210, 255, 13, false, 0xFFFF32},
-    {u"可行房事，切记，", 210, 275, 13, false, 0xFFFF32},
-    {u"切记！！！！！！", 210, 295, 13, false, 0xFFFF32},
+    {u"十斋日", 225, 56, TextStyle::bold12, 0x1EBEED},
+    {u"等级划分", 225, 35, TextStyle::bold18, LegendYellow},
+    {u"黑色为顶级.", 210, 75, TextStyle::plain13, SeverityColours[7]},
+    {u"红色为六级.", 210, 95, TextStyle::plain13, SeverityColours[6]},
+    {u"橙色为五级.", 210, 115, TextStyle::plain13, SeverityColours[5]},
+    {u"粉色为四级.", 210, 135, TextStyle::plain13, SeverityColours[4]},
+    {u"紫色为三级.", 210, 155, TextStyle::plain13, SeverityColours[3]},
+    {u"蓝色为二级.", 210, 175, TextStyle::plain13, SeverityColours[2]},
+    {u"绿色为一级.", 210, 195, TextStyle::plain13, SeverityColours[1]},
+    {u"白色为正常.", 210, 215, TextStyle::plain13, SeverityColours[0]},
+    {u"    等级越高越不", 210, 255, TextStyle::plain13, LegendYellow},
+    {u"可行房事，切记，", 210, 275, TextStyle::plain13, LegendYellow},
+    {u"切记！！！！！！", 210, 295, TextStyle::plain13, LegendYellow},
 };
 
 // Counting a Chinese character as two columns and a blank or hyphen as one, the blanks
 // bring every line with a consequence to 46 columns, so the consequences end together.
 std::u16string HitLine(const RuleHit& hit) {
-    std::u16string line = u"●" + hit.name;
+    std::u16string line = u"●";
+    line += hit.name.utf16();
     if (hit.consequence.empty()) return line;
     const int blanks =
-        2 * (22 - static_cast<int>(hit.consequence.size()) - static_cast<int>(line.size()));
+        2 * (22 - static_cast<int>(hit.consequence.utf16().size()) - static_cast<int>(line.size()));
     if (blanks > 0) line.append(blanks, u' ');
     line += u"--";
-    line += hit.consequence;
+    line += hit.consequence.utf16();
     return line;
 }
 
 }  // namespace
 
-void DrawHitList(AppContext& context, Canvas& frame) {
+void DrawHitList(std::span<const RuleHit> hits, DrawList& frame) {
     // Lines below the frame's bottom are cut off by it; there is no limit on their number.
-    for (size_t i = 0; i < context.dayHits.size(); ++i) {
-        DrawShadowedText(false, frame, HitLine(context.dayHits[i]), 12, 0x6432FF, 18,
-                         static_cast<float>(350 + 14 * i));
-    }
+    for (size_t i = 0; i < hits.size(); ++i)
+        DrawShadowedText(frame, TextStyle::plain12, HitLine(hits[i]), 0x6432FF, 18, static_cast<float>(350 + 14 * i));
 }
 
-void DrawLegendPanel(AppContext& context, Canvas& frame) {
+void DrawLegendPanel(const AppContext& context, DrawList& frame) {
     const SkinElement& check = context.tenFastDaysCheck;
     const int32_t frameX = context.tenFastDaysOn ? 14 : 0;  // frame 1 holds the tick
-    frame.DrawImage(check.image, ImageRect{frameX, 0, 14, 14}, ImageRect{check.x, check.y, 14, 14});
+    frame.ops.push_back(ImageOp{check.image, ImageRect{frameX, 0, 14, 14}, ImageRect{check.x, check.y, 14, 14}});
     for (const LegendText& text : LegendTexts) {
-        DrawShadowedText(text.bold, frame, text.text, text.size, text.colour, static_cast<float>(text.x),
+        DrawShadowedText(frame, text.style, text.text, text.colour, static_cast<float>(text.x),
                          static_cast<float>(text.y));
     }
 }
 
-void DrawLinkCaption(AppContext& context, Canvas& frame) {
+void DrawLinkCaption(const AppContext& context, DrawList& frame) {
     if (context.linkIndex < 0 || context.linkIndex >= static_cast<int32_t>(context.links.size())) return;
     const std::u16string& caption = context.links[context.linkIndex].caption;
-    uint32_t colour;
-    if (context.linkHover == 0) colour = 0xFFFFFF;
-    else if (context.linkHover == 1) colour = 0xFF0000;
-    else return;
+    const uint32_t colour = context.linkHover ? 0xFF0000 : 0xFFFFFF;
     // At 13 pixels a character the caption is centred between the link arrows, x 24 to 190.
     const int n = static_cast<int>(caption.size());
     const int x = 24 + (166 - 13 * n) / 2;
-    DrawShadowedText(false, frame, caption, 13, colour, static_cast<float>(x), 84);
+    DrawShadowedText(frame, TextStyle::plain13, caption, colour, static_cast<float>(x), 84);
 }

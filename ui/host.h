@@ -7,8 +7,6 @@
 
 #include "ui/geometry.h"
 
-struct SkinImage;
-
 struct LocalTime {
     uint16_t year;
     uint16_t month;
@@ -22,10 +20,10 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    virtual void Invalidate(Rect area) = 0;      // ask for a repaint; every paint renders the whole frame
+    virtual void Invalidate(Rect area) = 0;      // ask for a repaint of at least the area
     virtual void RenderNow() = 0;                // render and show a frame at once
     virtual void SetHandCursor() = 0;            // until the next pointer move
-    virtual void StartRepeatTimer() = 0;         // 100 ms auto-repeat ticks; restarts a running one
+    virtual void StartRepeatTimer() = 0;         // RepeatPeriodMs ticks; restarts a running one
     virtual void StopRepeatTimer() = 0;
     virtual void CapturePointer() = 0;           // pointer events reach the widget until released
     virtual void ReleasePointer() = 0;
@@ -34,5 +32,4 @@ public:
     [[noreturn]] virtual void ExitNow(int code) = 0;  // ends the process, no teardown
     virtual LocalTime Now() = 0;                 // the local clock
     virtual int32_t ScreenWidth() = 0;           // of the primary screen, in pixels
-    virtual SkinImage* LoadPngResource(int id) = 0;  // the decoded skin image, or null
 };

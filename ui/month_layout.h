@@ -1,13 +1,16 @@
 // Where the days of a month sit: seven columns from Sunday, up to six rows. The grid
-// draws by it and the day hit test reads it back.
+// is drawn by it and the day hit test reads it.
 #pragma once
 #include <cstdint>
+#include <optional>
+
+#include "ui/geometry.h"
 
 struct MonthGrid {
     uint16_t monthDays;  // 28 to 31
     int firstWeekday;    // of the 1st, 0 Sunday to 6 Saturday
     int rowCount;        // 4, 5 or 6
-    uint16_t gridTop;    // 160 for six rows, else 170
+    int gridTop;         // 160 for six rows, else 170
 };
 
 inline constexpr int GridLeft = 10;        // left edge of column 0 for the hit test
@@ -15,4 +18,11 @@ inline constexpr int CellWidth = 28;
 inline constexpr int CellHeight = 30;
 inline constexpr int DayAnchorLeft = 16;   // x of the day number in column 0
 
+struct CellPlace {
+    int x, y;  // the day number's anchor
+};
+
 MonthGrid MonthGridOf(uint16_t year, uint16_t month);
+CellPlace CellPlaceOf(const MonthGrid& grid, uint16_t day);  // day 1 to monthDays
+// The day whose cell holds the point, or none outside the grid's days.
+std::optional<uint16_t> DayAt(const MonthGrid& grid, Point point);

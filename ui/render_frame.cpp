@@ -1,25 +1,30 @@
 #include "app/app_context.h"
 #include "ui/canvas.h"
 #include "ui/frame.h"
+#include "ui/month_view.h"
 #include "ui/panels.h"
 #include "ui/skin.h"
 
-void RenderFrame(AppContext& context, Canvas& frame) {
+DrawList BuildFrame(const AppContext& context) {
+    DrawList frame;
+    frame.ops.reserve(160);
+    const MonthView view = MonthViewOf(context);
+
     DrawTopElements(context, frame);
-    DrawTodayPanel(context, frame);  // draws the hit list too, under every later layer
+    DrawTodayPanel(context, view, frame);  // draws the hit list too, under every later layer
 
     if (context.mainPanelVisible) {
         DrawMainElements(context, frame);
         DrawMonthCaption(context, frame);
         DrawWeekdayHeader(frame);
-        DrawMonthGrid(context, frame);
+        DrawMonthGrid(context, view, frame);
     }
 
     if (context.legendPanelVisible) {
         // The tall glass is stretched three pixels beyond its element's height.
         const SkinElement& glass = context.tallGlass;
-        frame.DrawImage(glass.image, ImageRect{0, 0, glass.width, glass.height},
-                        ImageRect{glass.x, glass.y, glass.width, 353});
+        frame.ops.push_back(ImageOp{glass.image, ImageRect{0, 0, glass.width, glass.height},
+                                    ImageRect{glass.x, glass.y, glass.width, 353}});
         DrawLegendPanel(context, frame);
     }
 
@@ -27,7 +32,12 @@ void RenderFrame(AppContext& context, Canvas& frame) {
         // The bottom glass, widened to 320 and cut off by the frame's bottom edge, lies
         // over the hit list.
         const SkinElement& glass = context.bottomGlass;
-        frame.DrawImage(glass.image, ImageRect{2, 0, glass.width - 11, glass.height},
-                        ImageRect{glass.x, glass.y, 320, glass.height + 5});
+        frame.ops.push_back(ImageOp{glass.image, ImageRect{2, 0, glass.width - 11, glass.height},
+                                    ImageRect{glass.x, glass.y, 320, glass.height + 5}});
     }
+    return frame;
+}
+
+void RenderFrame(const AppContext& context, Canvas& canvas) {
+    ReplayFrame(BuildFrame(context), canvas);
 }

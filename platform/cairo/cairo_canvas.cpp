@@ -1,21 +1,14 @@
 #include "platform/cairo/cairo_canvas.h"
 
+#include <pango/pango.h>
+
+#include <cassert>
 #include <cmath>
-#include <numbers>
 
 #include "platform/cairo/canvas_font.h"
-#include "platform/cairo/skin_image.h"
+#include "platform/cairo/text_runs.h"
 
 namespace {
-
-// Quarter turns come out exact, so a sprite turned by 90 degrees stays on whole
-// pixels and turning back restores the identity.
-double Snapped(double v) {
-    for (double exact : {-1.0, 0.0, 1.0}) {
-        if (std::abs(v - exact) < 1e-9) return exact;
-    }
-    return v;
-}
 
 // Draws the part src of the picture scaled onto dst; what lies outside the picture
 // contributes nothing.
@@ -32,12 +25,9 @@ void DrawPart(cairo_t* cr, cairo_surface_t* picture, ImageRect src, ImageRect ds
     cairo_restore(cr);
 }
 
-cairo_surface_t* ScaledCopyOf(const SkinImage& image, ImageRect src, ImageRect dst) {
+cairo_surface_t* ScaledCopyOf(const DecodedImage& image, ImageRect src, ImageRect dst) {
     for (const ScaledCopy& copy : image.scaledCopies) {
-        if (copy.src.x == src.x && copy.src.y == src.y && copy.src.width == src.width &&
-            copy.src.height == src.height && copy.width == dst.width && copy.height == dst.height) {
-            return copy.surface;
-        }
+        if (copy.src == src && copy.width == dst.width && copy.height == dst.height) return copy.surface;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dst.width, dst.height);
     cairo_t* cr = cairo_create(surface);
@@ -47,85 +37,125 @@ cairo_surface_t* ScaledCopyOf(const SkinImage& image, ImageRect src, ImageRect d
     return surface;
 }
 
+// The op's copies in drawing order: the shadow's, then the text's own. Positions are
+// taken as floats, as the widget gives them.
+std::array<TextDraw, 5> CopiesOf(const TextOp& op) {
+    std::array<TextDraw, 5> copies;
+    for (size_t i = 0; i < 4; ++i) {
+        copies[i] = TextDraw{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]),
+                             static_cast<float>(op.y + ShadowOffsets[i])};
+    }
+    copies[4] = TextDraw{op.colour, op.x, op.y};
+    return copies;
+}
+
 }  // namespace
 
 cairo_surface_t* CreateFrameSurface() {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, FrameWidth, FrameHeight);
 }
 
-CairoCanvas::CairoCanvas(cairo_surface_t* target) : cr_(cairo_create(target)) {
+SkinPictures DecodeEmbeddedSkin() {
+    SkinPictures pictures;
+    for (int i = 0; i < SkinImageCount; ++i) pictures[i] = LoadSkinPng(static_cast<SkinImageId>(i));
+    return pictures;
+}
+
+CairoCanvas::CairoCanvas(SkinPictures pictures) : pictures_(std::move(pictures)) {
+    for (int i = 0; i < TextStyleCount; ++i) {
+        const TextStyleSpec& spec = TextStyles[i];
+        fonts_[i] = CachedFont(spec.face, spec.cellHeight, spec.bold);
+    }
+}
+
+CairoCanvas::~CairoCanvas() { EndFrame(); }
+
+bool CairoCanvas::Complete() const {
+    for (const auto& picture : pictures_)
+        if (!picture) return false;
+    for (const CanvasFont* font : fonts_)
+        if (!font) return false;
+    return true;
+}
+
+void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
+    assert(!cr_);
+    cr_ = cairo_create(target);
+    area_ = area;
+    cairo_rectangle(cr_, area.left, area.top, area.right - area.left, area.bottom - area.top);
+    cairo_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     BeginTextFrame();
 }
 
-CairoCanvas::~CairoCanvas() {
-    FlushTextRun();
+void CairoCanvas::EndFrame() {
+    if (!cr_) return;
     cairo_surface_flush(cairo_get_target(cr_));
     cairo_destroy(cr_);
+    cr_ = nullptr;
 }
 
-void CairoCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) {
-    FlushTextRun();
+void CairoCanvas::DrawImage(const ImageOp& op) {
+    assert(cr_);
+    const DecodedImage* image = pictures_[static_cast<size_t>(op.image)].get();
+    const ImageRect src = op.src;
+    const ImageRect dst = op.dst;
     if (!image || src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
-    cairo_matrix_t m;
-    cairo_get_matrix(cr_, &m);
-    bool wholeMove = m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
-    bool quarterTurns = wholeMove && ((m.xy == 0 && m.yx == 0) || (m.xx == 0 && m.yy == 0));
-    bool wholePixelMove = wholeMove && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0;
-    if (src.width == dst.width && src.height == dst.height && quarterTurns) {
-        // One to one onto whole pixels (the sprites, also the turned one): a plain copy.
+    if (IsEmpty(Intersection(ImageBounds(op), area_))) return;
+    if (op.turned) {
+        // A quarter turn clockwise about the pivot keeps whole pixels whole: a plain copy.
+        cairo_save(cr_);
+        cairo_translate(cr_, op.pivot.x, op.pivot.y);
+        cairo_matrix_t turn;
+        cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
+        cairo_transform(cr_, &turn);
+        if (src.width == dst.width && src.height == dst.height)
+            DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_NEAREST);
+        else
+            DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_BILINEAR);
+        cairo_restore(cr_);
+    } else if (src.width == dst.width && src.height == dst.height) {
+        // One to one onto whole pixels (the sprites): a plain copy.
         DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_NEAREST);
-    } else if (wholePixelMove) {
+    } else {
         // The same pixels as resampling onto the frame, since the copy lands on whole pixels.
         DrawPart(cr_, ScaledCopyOf(*image, src, dst), ImageRect{0, 0, dst.width, dst.height}, dst,
                  CAIRO_FILTER_NEAREST);
-    } else {
-        DrawPart(cr_, image->surface, src, dst, CAIRO_FILTER_BILINEAR);
     }
 }
 
-void CairoCanvas::PrependTranslate(float dx, float dy) {
-    FlushTextRun();
-    cairo_translate(cr_, dx, dy);
-}
-
-void CairoCanvas::PrependRotate(float degrees) {
-    FlushTextRun();
-    double radians = degrees * std::numbers::pi / 180;
-    double c = Snapped(std::cos(radians));
-    double s = Snapped(std::sin(radians));
-    cairo_matrix_t turn;
-    cairo_matrix_init(&turn, c, s, -s, c, 0, 0);
-    cairo_transform(cr_, &turn);
-}
-
-CanvasFont* CairoCanvas::MakeFont(std::u16string_view face, int cellHeight, bool bold) {
-    return CachedFont(face, cellHeight, bold);
-}
-
-void CairoCanvas::DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) {
+void CairoCanvas::DrawText(const TextOp& op) {
+    assert(cr_);
+    const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
-    cairo_matrix_t m;
-    cairo_get_matrix(cr_, &m);
-    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) {
-        FlushTextRun();
-        DrawTextOutlines(cr_, *font, text, colour, x, y);
-        return;
-    }
-    if (!run_.empty() && (font != runFont_ || text != runText_)) FlushTextRun();
-    if (run_.empty()) {
-        runFont_ = font;
-        runText_ = text;
-    }
-    run_.push_back(TextDraw{colour, x + m.x0, y + m.y0});
+    // A line's ink and shadow lie well within a cell above and two below its anchor.
+    const int cell = SpecOf(op.style).cellHeight;
+    if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
+    const auto copies = CopiesOf(op);
+    DrawTextRun(cr_, *font, op.text, copies);
 }
 
-void CairoCanvas::FlushTextRun() {
-    if (run_.empty()) return;
-    DrawTextRun(cr_, *runFont_, runText_, run_);
-    run_.clear();
+float CairoCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
+    const CanvasFont* font = fonts_[static_cast<size_t>(style)];
+    if (!font || text.empty()) return 0;
+    PangoLayout* layout = LayOutText(*font, text);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return static_cast<float>(logical.width) / PANGO_SCALE;
 }
 
-void CairoCanvas::ReleaseFont(CanvasFont*) {}
+Rect CairoCanvas::TextBounds(const TextOp& op) {
+    const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
+    if (!font) return Rect{0, 0, 0, 0};
+    const auto copies = CopiesOf(op);
+    return TextRunBounds(*font, op.text, copies);
+}
+
+void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target, Rect area) {
+    canvas.BeginFrame(target, area);
+    ReplayFrame(frame, canvas);
+    canvas.EndFrame();
+}

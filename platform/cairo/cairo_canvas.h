@@ -1,39 +1,54 @@
-// The frame canvas on Cairo: draws onto a premultiplied ARGB32 image surface of the
-// frame's size, which it clears to fully transparent first.
+// The frame canvas on Cairo: the skin's images decoded and the text styles' fonts made
+// once, when it is created, and kept with the text pictures for its whole life. It
+// draws onto a premultiplied ARGB32 image surface of the frame's size, the whole frame
+// or only a part of it.
 #pragma once
 #include <cairo.h>
 
-#include <string>
-#include <vector>
+#include <array>
+#include <memory>
 
-#include "platform/cairo/text_runs.h"
+#include "platform/cairo/skin_image.h"
 #include "ui/canvas.h"
+
+struct CanvasFont;
 
 // A new 330 x 455 ARGB32 surface, fully transparent. The caller destroys it.
 cairo_surface_t* CreateFrameSurface();
 
+using SkinPictures = std::array<std::unique_ptr<DecodedImage>, SkinImageCount>;
+
+// Every embedded skin image, decoded; null where one cannot be read.
+SkinPictures DecodeEmbeddedSkin();
+
 class CairoCanvas final : public Canvas {
 public:
-    explicit CairoCanvas(cairo_surface_t* target);
+    explicit CairoCanvas(SkinPictures pictures = DecodeEmbeddedSkin());
     ~CairoCanvas() override;
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-    void DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) override;
-    void PrependTranslate(float dx, float dy) override;
-    void PrependRotate(float degrees) override;
-    // Fonts are kept for the whole process; releasing one does nothing.
-    CanvasFont* MakeFont(std::u16string_view face, int cellHeight, bool bold) override;
-    void DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) override;
-    void ReleaseFont(CanvasFont* font) override;
+    // False when an image could not be decoded or a style has no font: the widget cannot
+    // look as it should.
+    bool Complete() const;
+
+    // Starts drawing onto the target within the area: the area becomes fully transparent
+    // and nothing outside it is touched until EndFrame.
+    void BeginFrame(cairo_surface_t* target, Rect area = Rect{0, 0, FrameWidth, FrameHeight});
+    void EndFrame();
+
+    void DrawImage(const ImageOp& op) override;   // a missing image draws nothing
+    void DrawText(const TextOp& op) override;
+    float TextAdvance(TextStyle style, std::u16string_view text) override;
+    Rect TextBounds(const TextOp& op) override;
 
 private:
-    void FlushTextRun();
-
-    cairo_t* cr_;
-    // Copies of one string drawn one after the other (a text and its shadow) wait
-    // here, to be composited together when anything else is drawn.
-    const CanvasFont* runFont_ = nullptr;
-    std::u16string runText_;
-    std::vector<TextDraw> run_;
+    SkinPictures pictures_;
+    std::array<const CanvasFont*, TextStyleCount> fonts_{};
+    cairo_t* cr_ = nullptr;
+    Rect area_{};  // of the frame being drawn: ops wholly outside it are left out
 };
+
+// Draws the frame onto the target within the area, the rest of the target kept.
+void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target,
+                Rect area = Rect{0, 0, FrameWidth, FrameHeight});

@@ -4,9 +4,7 @@
 
 #include "app/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/skin_image.h"
 #include "ui/frame.h"
-#include "ui/skin.h"
 
 namespace {
 
@@ -19,16 +17,9 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 
 void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
-SkinImage* HeadlessHost::LoadPngResource(int id) { return LoadSkinPng(id); }
-
-void ConstructHeadlessContext(AppContext& context, HeadlessHost& host) {
-    ConstructAppContext(context, host);
-    LoadSkinElements(context);
-}
-
-void RenderContextFrame(AppContext& context, cairo_surface_t* target) {
-    CairoCanvas canvas(target);
-    RenderFrame(context, canvas);
+void RenderContextFrame(const AppContext& context, cairo_surface_t* target) {
+    static CairoCanvas canvas;
+    PaintFrame(canvas, BuildFrame(context), target);
 }
 
 // Cairo's PNG writer turns premultiplied pixels back into straight alpha.

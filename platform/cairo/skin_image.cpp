@@ -1,19 +1,10 @@
 #include "platform/cairo/skin_image.h"
 
 #include <cstring>
-#include <memory>
-#include <vector>
 
 #include "res/skin_png.h"
 
 namespace {
-
-// Every decoded image lives until the process ends; holding them here lets them be
-// freed at exit rather than leaked.
-std::vector<std::unique_ptr<SkinImage>>& DecodedImages() {
-    static std::vector<std::unique_ptr<SkinImage>> images;
-    return images;
-}
 
 struct PngReader {
     std::span<const unsigned char> rest;
@@ -29,17 +20,17 @@ cairo_status_t ReadPngBytes(void* closure, unsigned char* data, unsigned int len
 
 }  // namespace
 
-SkinImage::SkinImage(cairo_surface_t* decoded)
+DecodedImage::DecodedImage(cairo_surface_t* decoded)
     : surface(decoded),
       width(cairo_image_surface_get_width(decoded)),
       height(cairo_image_surface_get_height(decoded)) {}
 
-SkinImage::~SkinImage() {
+DecodedImage::~DecodedImage() {
     for (ScaledCopy& copy : scaledCopies) cairo_surface_destroy(copy.surface);
     cairo_surface_destroy(surface);
 }
 
-SkinImage* DecodeSkinPng(std::span<const unsigned char> png) {
+std::unique_ptr<DecodedImage> DecodeSkinPng(std::span<const unsigned char> png) {
     if (png.empty()) return nullptr;
     PngReader reader{png};
     cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadPngBytes, &reader);
@@ -47,7 +38,7 @@ SkinImage* DecodeSkinPng(std::span<const unsigned char> png) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    return DecodedImages().emplace_back(std::make_unique<SkinImage>(surface)).get();
+    return std::make_unique<DecodedImage>(surface);
 }
 
-SkinImage* LoadSkinPng(int id) { return DecodeSkinPng(SkinPngBytes(id)); }
+std::unique_ptr<DecodedImage> LoadSkinPng(SkinImageId image) { return DecodeSkinPng(SkinPngBytes(image)); }

@@ -1,12 +1,13 @@
-// Skin images on Cairo: the embedded PNGs decoded into premultiplied ARGB32 image
-// surfaces, held until the process ends.
+// Skin images on Cairo: PNGs decoded into premultiplied ARGB32 image surfaces.
 #pragma once
 #include <cairo.h>
 
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "ui/geometry.h"
+#include "ui/skin_image_id.h"
 
 // A part of the image already scaled to a destination size, so that an image drawn
 // stretched on every frame (the glass panels) is resampled only once.
@@ -17,22 +18,20 @@ struct ScaledCopy {
     cairo_surface_t* surface;
 };
 
-struct SkinImage {
+struct DecodedImage {
     cairo_surface_t* surface = nullptr;  // image surface, premultiplied alpha
     int width = 0;
     int height = 0;
     mutable std::vector<ScaledCopy> scaledCopies;
 
-    SkinImage(cairo_surface_t* decoded);
-    ~SkinImage();
-    SkinImage(const SkinImage&) = delete;
-    SkinImage& operator=(const SkinImage&) = delete;
+    explicit DecodedImage(cairo_surface_t* decoded);
+    ~DecodedImage();
+    DecodedImage(const DecodedImage&) = delete;
+    DecodedImage& operator=(const DecodedImage&) = delete;
 };
 
-// Decodes PNG bytes; null if they are not a readable PNG. The image is kept until the
-// process ends, as the skin elements expect.
-SkinImage* DecodeSkinPng(std::span<const unsigned char> png);
+// Decodes PNG bytes; null if they are not a readable PNG.
+std::unique_ptr<DecodedImage> DecodeSkinPng(std::span<const unsigned char> png);
 
-// The embedded skin image of that id, decoded afresh (each element owns its copy);
-// null for an unknown id.
-SkinImage* LoadSkinPng(int id);
+// The embedded skin image, decoded; null if its bytes cannot be read.
+std::unique_ptr<DecodedImage> LoadSkinPng(SkinImageId image);

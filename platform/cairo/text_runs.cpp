@@ -104,20 +104,36 @@ public:
         DropUnused();
     }
 
-    // Turned or scaled text: the outlines are filled in place, in user space.
-    void DrawOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
-                      double y) {
-        if (text.empty()) return;
-        SetColour(cr, colour);
-        PangoLayout* layout = LayOutText(font, text);
-        cairo_move_to(cr, x + font.emSize / 6, y);
-        pango_cairo_layout_path(cr, layout);
-        cairo_fill(cr);
-        g_object_unref(layout);
+    void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        const Located located = Locate(font, text, run);
+        if (!located.sprite || !located.sprite->surface) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, located.sprite->surface, located.x + located.sprite->left,
+                                 located.y + located.sprite->top);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
 
-    void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-        if (text.empty() || run.empty()) return;
+    Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        const Located located = Locate(font, text, run);
+        if (!located.sprite || !located.sprite->surface) return Rect{0, 0, 0, 0};
+        const int left = located.x + located.sprite->left;
+        const int top = located.y + located.sprite->top;
+        return Rect{left, top, left + cairo_image_surface_get_width(located.sprite->surface),
+                    top + cairo_image_surface_get_height(located.sprite->surface)};
+    }
+
+private:
+    // The run's picture, made or found, and the whole pixel of its first copy.
+    struct Located {
+        const TextSprite* sprite = nullptr;
+        int x = 0;
+        int y = 0;
+    };
+
+    Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return {};
         RunKey key{&font, std::u16string(text), {}};
         std::vector<Placed> placed;
         for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
@@ -126,15 +142,9 @@ public:
                                                p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
         }
         const TextSprite& sprite = Sprite(std::move(key), font, text, placed);
-        if (!sprite.surface) return;
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, sprite.surface, placed[0].pixelX + sprite.left, placed[0].pixelY + sprite.top);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        return Located{&sprite, placed[0].pixelX, placed[0].pixelY};
     }
 
-private:
     // Only between frames, so that what a frame holds stays valid while it draws.
     void DropUnused() {
         if (glyphBytes_ > GlyphCacheBytes) {
@@ -356,7 +366,6 @@ void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, 
     Runs().DrawRun(cr, font, text, run);
 }
 
-void DrawTextOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
-                      double y) {
-    Runs().DrawOutlines(cr, font, text, colour, x, y);
+Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    return Runs().Bounds(font, text, run);
 }

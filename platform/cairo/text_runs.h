@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "ui/geometry.h"
+
 struct CanvasFont;
 
 // Starts a new frame: runs left unused in the last frame may now be dropped.
@@ -26,7 +28,5 @@ struct TextDraw {
 // The whole run is composited at once, and kept for the next frames.
 void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
 
-// Draws the string's outlines at (x, y) in the user space of cr, for text under a
-// turning or scaling transform.
-void DrawTextOutlines(cairo_t* cr, const CanvasFont& font, std::u16string_view text, uint32_t colour, double x,
-                      double y);
+// The frame pixels that DrawTextRun covers with the run; empty for a run without ink.
+Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);

@@ -32,18 +32,18 @@ void FreeFrameSurface(FrameSurface& surface) {
     surface = FrameSurface{};
 }
 
-void DrawFrame(AppContext& context, FrameSurface& surface) {
+void DrawFrame(const AppContext& context, const SkinPictures& pictures, FrameSurface& surface) {
     Gdiplus::GpGraphics* graphics = nullptr;
     GdipCreateFromHDC(surface.memoryDc, &graphics);
-    GdiplusCanvas canvas(graphics, surface.memoryDc);
+    GdiplusCanvas canvas(graphics, surface.memoryDc, pictures);
     RenderFrame(context, canvas);
     GdipDeleteGraphics(graphics);  // every draw has reached the bits once it is gone
 }
 
-void RenderLayeredFrame(HWND window, AppContext& context) {
+void RenderLayeredFrame(HWND window, const AppContext& context, const SkinPictures& pictures) {
     HDC windowDc = GetDC(window);
     FrameSurface surface = MakeFrameSurface(windowDc);
-    DrawFrame(context, surface);
+    DrawFrame(context, pictures, surface);
 
     SIZE size{FrameWidth, FrameHeight};
     POINT origin{0, 0};

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/win32/gdiplus_api.h"
+#include "platform/win32/skin_image.h"
 
 struct AppContext;
 
@@ -19,7 +20,7 @@ FrameSurface MakeFrameSurface(HDC compatibleDc);
 void FreeFrameSurface(FrameSurface& surface);
 
 // Draws the whole frame of the context onto the surface through GDI+.
-void DrawFrame(AppContext& context, FrameSurface& surface);
+void DrawFrame(const AppContext& context, const SkinPictures& pictures, FrameSurface& surface);
 
 // Renders a new frame and shows it as the window's per-pixel-alpha image.
-void RenderLayeredFrame(HWND window, AppContext& context);
+void RenderLayeredFrame(HWND window, const AppContext& context, const SkinPictures& pictures);

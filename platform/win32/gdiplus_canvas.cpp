@@ -4,7 +4,47 @@
 
 using namespace Gdiplus::DllExports;
 
-void GdiplusCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) {
+void GdiplusCanvas::DrawImage(const ImageOp& op) {
+    const DecodedImage* image = pictures_[static_cast<size_t>(op.image)];
+    if (!op.turned) {
+        DrawPicture(image, op.src, op.dst);
+        return;
+    }
+    // Turned a quarter clockwise about the pivot, then back to the identity.
+    const float pivotX = static_cast<float>(op.pivot.x);
+    const float pivotY = static_cast<float>(op.pivot.y);
+    PrependTranslate(pivotX, pivotY);
+    PrependRotate(90.0f);
+    DrawPicture(image, op.src, op.dst);
+    PrependRotate(-90.0f);
+    PrependTranslate(-pivotX, -pivotY);
+}
+
+void GdiplusCanvas::DrawText(const TextOp& op) {
+    const TextStyleSpec& style = SpecOf(op.style);
+    CanvasFont* font = MakeFont(style.face, style.cellHeight, style.bold);
+    for (double offset : ShadowOffsets) {
+        DrawString(font, op.text, ShadowColour, static_cast<float>(op.x + offset), static_cast<float>(op.y + offset));
+    }
+    DrawString(font, op.text, op.colour, op.x, op.y);
+    if (font) ReleaseFont(font);
+}
+
+float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
+    const TextStyleSpec& spec = SpecOf(style);
+    CanvasFont* font = MakeFont(spec.face, spec.cellHeight, spec.bold);
+    if (!font) return 0;
+    Gdiplus::RectF layout(0.0f, 0.0f, 0.0f, 0.0f);
+    Gdiplus::RectF box;
+    GdipMeasureString(graphics_, reinterpret_cast<const WCHAR*>(text.data()), static_cast<INT>(text.size()),
+                      font->font, &layout, nullptr, &box, nullptr, nullptr);
+    ReleaseFont(font);
+    return box.Width;
+}
+
+Rect GdiplusCanvas::TextBounds(const TextOp&) { return Rect{0, 0, FrameWidth, FrameHeight}; }
+
+void GdiplusCanvas::DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst) {
     if (!image || !image->picture) return;
     GdipDrawImageRectRectI(graphics_, image->picture, dst.x, dst.y, dst.width, dst.height, src.x, src.y,
                            src.width, src.height, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);

@@ -3,7 +3,7 @@
 #include "platform/win32/gdiplus_api.h"
 #include "platform/win32/widget_window.h"
 #include "platform/win32/win32_host.h"
-#include "ui/skin.h"
+#include "platform/win32/png_resource.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     } else {
         ULONG_PTR gdiplusToken = 0;
         Gdiplus::GdiplusStartup(&gdiplusToken, &startup, nullptr);
-        LoadSkinElements(context);
+        host.pictures = LoadSkinPictures(host.instance);
         RegisterWidgetClass(host.instance);
-        RunWidgetWindow(context, host.instance);
+        RunWidgetWindow(host);
         Gdiplus::GdiplusShutdown(gdiplusToken);
     }
     FreeAppContextLists(context);

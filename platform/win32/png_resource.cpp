@@ -4,7 +4,16 @@
 
 using namespace Gdiplus::DllExports;
 
-SkinImage* LoadPngResource(HMODULE module, int id) {
+int ResourceIdOf(SkinImageId image) {
+    constexpr int ids[] = {
+#define SKIN_IMAGE(name, id, file, width, height, frames) id,
+#include "ui/skin_images.def"
+#undef SKIN_IMAGE
+    };
+    return ids[static_cast<size_t>(image)];
+}
+
+DecodedImage* LoadPngResource(HMODULE module, int id) {
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
     if (!found) return nullptr;
     DWORD size = SizeofResource(module, found);
@@ -27,5 +36,11 @@ SkinImage* LoadPngResource(HMODULE module, int id) {
     GlobalUnlock(block);
     stream->Release();  // the image holds its own reference
     FreeResource(resource);
-    return new SkinImage{picture};
+    return new DecodedImage{picture};
+}
+
+SkinPictures LoadSkinPictures(HMODULE module) {
+    SkinPictures pictures{};
+    for (int i = 0; i < SkinImageCount; ++i) pictures[i] = LoadPngResource(module, ResourceIdOf(static_cast<SkinImageId>(i)));
+    return pictures;
 }

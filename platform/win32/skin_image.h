@@ -1,11 +1,17 @@
 // The Windows form of a skin image: a GDI+ image decoded from the program's resources,
 // and the font pair that one text draw uses.
 #pragma once
-#include "platform/win32/gdiplus_api.h"
+#include <array>
 
-struct SkinImage {
+#include "platform/win32/gdiplus_api.h"
+#include "ui/skin_image_id.h"
+
+struct DecodedImage {
     Gdiplus::GpImage* picture = nullptr;
 };
+
+// Every skin image by its name; null where one is missing.
+using SkinPictures = std::array<const DecodedImage*, SkinImageCount>;
 
 struct CanvasFont {
     HFONT gdiFont = nullptr;          // the logical font the GDI+ font was described from

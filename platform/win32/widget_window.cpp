@@ -9,8 +9,8 @@
 
 namespace {
 
-AppContext& ContextOf(HWND window) {
-    return *reinterpret_cast<AppContext*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+Win32Host& HostOf(HWND window) {
+    return *reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 // Signed: while the pointer is captured, a point left of or above the window is negative.
@@ -22,13 +22,12 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
     LONG_PTR extended = GetWindowLongPtrW(window, GWL_EXSTYLE);
     if (!(extended & WS_EX_LAYERED)) SetWindowLongPtrW(window, GWL_EXSTYLE, extended | WS_EX_LAYERED);
 
-    auto& context = *static_cast<AppContext*>(creation.lpCreateParams);
-    // On Windows the context's host is always the window's Win32Host.
-    static_cast<Win32Host&>(*context.host).window = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&context));
+    auto& host = *static_cast<Win32Host*>(creation.lpCreateParams);
+    host.window = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&host));
 
-    context.host->RenderNow();
-    SetTimer(window, ClockTimerId, 1000, nullptr);
+    host.RenderNow();
+    SetTimer(window, ClockTimerId, ClockPeriodMs, nullptr);
 
     LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     style &= ~LONG_PTR{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX};
@@ -39,7 +38,7 @@ void OnPaint(HWND window) {
     // Every paint renders the whole frame; the paint context and region are not used.
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    ContextOf(window).host->RenderNow();
+    HostOf(window).RenderNow();
     EndPaint(window, &paint);
 }
 
@@ -72,16 +71,16 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         OnPaint(window);
         return 0;
     case WM_TIMER:
-        OnTimer(ContextOf(window), static_cast<int>(wParam));
+        OnTimer(*HostOf(window).context, HostOf(window), static_cast<int>(wParam));
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(ContextOf(window), PointOf(lParam));
+        OnMouseMove(*HostOf(window).context, HostOf(window), PointOf(lParam));
         return 0;
     case WM_LBUTTONDOWN:
-        OnButtonDown(ContextOf(window), PointOf(lParam));
+        OnButtonDown(*HostOf(window).context, HostOf(window), PointOf(lParam));
         return 0;
     case WM_LBUTTONUP:
-        OnButtonUp(ContextOf(window), PointOf(lParam));
+        OnButtonUp(*HostOf(window).context, HostOf(window), PointOf(lParam));
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
@@ -102,9 +101,10 @@ void RegisterWidgetClass(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 }
 
-void RunWidgetWindow(AppContext& context, HINSTANCE instance) {
+void RunWidgetWindow(Win32Host& host) {
+    const AppContext& context = *host.context;
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
-                                  FrameWidth, FrameHeight, nullptr, nullptr, instance, &context);
+                                  FrameWidth, FrameHeight, nullptr, nullptr, host.instance, &host);
     UpdateWindow(window);
     ShowWindow(window, SW_SHOW);
     MSG message;

@@ -3,12 +3,13 @@
 #pragma once
 #include "platform/win32/gdiplus_api.h"
 
-struct AppContext;
+class Win32Host;
 
 // Also how a second copy finds the running one; the window has no title.
 inline constexpr const wchar_t* WidgetClassName = L"Ormel日历";
 
 void RegisterWidgetClass(HINSTANCE instance);
-// Creates the window for the context and runs the message loop until the window is destroyed.
-void RunWidgetWindow(AppContext& context, HINSTANCE instance);
+// Creates the window for the host's context and runs the message loop until the window
+// is destroyed.
+void RunWidgetWindow(Win32Host& host);
 LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

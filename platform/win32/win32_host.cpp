@@ -4,7 +4,6 @@
 
 #include "app/timers.h"
 #include "platform/win32/frame_surface.h"
-#include "platform/win32/png_resource.h"
 
 void Win32Host::Invalidate(Rect area) {
     RECT rect{area.left, area.top, area.right, area.bottom};
@@ -12,7 +11,7 @@ void Win32Host::Invalidate(Rect area) {
 }
 
 void Win32Host::RenderNow() {
-    RenderLayeredFrame(window, *context);
+    RenderLayeredFrame(window, *context, pictures);
 }
 
 void Win32Host::SetHandCursor() {
@@ -21,7 +20,7 @@ void Win32Host::SetHandCursor() {
 
 void Win32Host::StartRepeatTimer() {
     KillTimer(window, RepeatTimerId);
-    SetTimer(window, RepeatTimerId, 100, nullptr);
+    SetTimer(window, RepeatTimerId, RepeatPeriodMs, nullptr);
 }
 
 void Win32Host::StopRepeatTimer() {
@@ -60,8 +59,4 @@ LocalTime Win32Host::Now() {
 
 int32_t Win32Host::ScreenWidth() {
     return GetSystemMetrics(SM_CXSCREEN);
-}
-
-SkinImage* Win32Host::LoadPngResource(int id) {
-    return ::LoadPngResource(instance, id);
 }

@@ -1,6 +1,7 @@
 // The widget window's services on Windows: each Host call maps to one or two Win32 calls.
 #pragma once
 #include "platform/win32/gdiplus_api.h"
+#include "platform/win32/skin_image.h"
 #include "ui/host.h"
 
 struct AppContext;
@@ -21,9 +22,9 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    SkinImage* LoadPngResource(int id) override;
 
     HINSTANCE instance;             // the program's module: its resources and its window class
     HWND window = nullptr;          // set when the window is created
     AppContext* context = nullptr;  // the record that every frame is rendered from
+    SkinPictures pictures{};        // decoded once at start
 };

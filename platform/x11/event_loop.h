@@ -4,5 +4,6 @@
 
 struct AppContext;
 struct X11Window;
+class Host;
 
-void RunEventLoop(X11Window& x11, AppContext& context);
+void RunEventLoop(X11Window& x11, AppContext& context, Host& host);

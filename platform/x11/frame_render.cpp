@@ -1,21 +1,24 @@
 #include "platform/x11/frame_render.h"
 
-#include <cairo.h>
-
-#include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/headless_render.h"
 #include "platform/x11/frame_output.h"
 #include "platform/x11/x11_window.h"
+#include "ui/frame.h"
+#include "ui/frame_damage.h"
 
-void RenderAndShow(X11Window& x11, AppContext& context) {
+FrameRenderer::FrameRenderer() : surface(CreateFrameSurface()) {}
+
+FrameRenderer::~FrameRenderer() { cairo_surface_destroy(surface); }
+
+void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
-    // A new surface for every frame: it starts fully transparent and nothing of the
-    // previous frame survives.
-    cairo_surface_t* surface = CreateFrameSurface();
-    RenderContextFrame(context, surface);
-    cairo_surface_flush(surface);
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
-        ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
-                  cairo_image_surface_get_stride(surface));
-    cairo_surface_destroy(surface);
+    FrameRenderer& frames = *x11.frames;
+    DrawList next = BuildFrame(context);
+    const Rect damage = frames.hasShown ? FrameDamage(frames.shown, next, frames.canvas) : WholeFrame;
+    if (IsEmpty(damage)) return;
+    PaintFrame(frames.canvas, next, frames.surface, damage);
+    if (cairo_surface_status(frames.surface) != CAIRO_STATUS_SUCCESS) return;
+    ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.surface)),
+              cairo_image_surface_get_stride(frames.surface), damage);
+    frames.shown = std::move(next);
+    frames.hasShown = true;
 }

@@ -1,6 +1,6 @@
 // veshtar-widget: the almanac widget on an X11 desktop. Builds the context, makes
-// sure one copy runs per user and display, loads the skin, makes the window and runs
-// the loop until the window is closed.
+// sure one copy runs per user and display, prepares the skin and fonts, makes the
+// window and runs the loop until the window is closed.
 #include <cstdio>
 
 #include "app/app_context.h"
@@ -12,13 +12,15 @@
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
-#include "ui/skin.h"
+#include "platform/x11/x_errors.h"
 
 namespace {
-// Nothing is reported: a request on a window that went away only has no effect.
-int IgnoreXError(Display*, XErrorEvent*) {
-    return 0;
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "veshtar-widget: %s\n", what);
+    return 1;
 }
+
 }  // namespace
 
 int main() {
@@ -27,7 +29,7 @@ int main() {
         std::fprintf(stderr, "veshtar-widget: cannot open display \"%s\"\n", XDisplayName(nullptr));
         return 1;
     }
-    XSetErrorHandler(IgnoreXError);
+    InstallXErrorHandler();
 
     AppContext context;
     X11Host host(x11, context);
@@ -43,13 +45,13 @@ int main() {
         return 0;
     }
 
-    LoadSkinElements(context);
+    FrameRenderer frames;
+    if (!frames.canvas.Complete()) return Fail("cannot decode the skin's images or make its fonts");
     WarnIfChineseGlyphsMissing("veshtar-widget");
+    x11.frames = &frames;
     if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {
-        std::fprintf(stderr, "veshtar-widget: the X screen has no 32-bit or 24-bit TrueColor visual to draw on\n");
-        FreeAppContextLists(context);
-        XCloseDisplay(x11.display);
-        return 1;
+        return Fail(x11.visual ? "cannot create the window"
+                               : "the X screen has no 32-bit or 24-bit TrueColor visual to draw on");
     }
     RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
     XMapWindow(x11.display, x11.window);
@@ -61,7 +63,7 @@ int main() {
         return 0;
     }
     x11.quitSignalFd = InstallQuitSignals();
-    RunEventLoop(x11, context);
+    RunEventLoop(x11, context, host);
 
     FreeAppContextLists(context);
     CloseX11Window(x11);

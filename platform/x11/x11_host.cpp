@@ -2,16 +2,12 @@
 
 #include <unistd.h>
 
-#include "app/local_time.h"
-#include "platform/cairo/skin_image.h"
+#include "app/timers.h"
+#include "platform/posix/local_clock.h"
 #include "platform/x11/deadlines.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
-
-namespace {
-constexpr long RepeatPeriodMs = 100;
-}
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -55,16 +51,9 @@ void X11Host::ExitNow(int code) {
 }
 
 LocalTime X11Host::Now() {
-    time_t now = time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    return LocalTimeFromTm(local);
+    return ReadLocalClock();
 }
 
 int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
-}
-
-SkinImage* X11Host::LoadPngResource(int id) {
-    return LoadSkinPng(id);
 }

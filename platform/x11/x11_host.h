@@ -1,12 +1,12 @@
 // The widget's services on X11: repaints, timers, cursor, pointer grab, browser,
-// window move, clock, screen and skin, all through the one X11Window record.
+// window move, clock and screen, all through the one X11Window record.
 #pragma once
 #include "platform/x11/x11_window.h"
 #include "ui/host.h"
 
 class X11Host final : public Host {
 public:
-    X11Host(X11Window& x11, AppContext& context) : x11(x11), context(context) {}
+    X11Host(X11Window& x11, const AppContext& context) : x11(x11), context(context) {}
 
     void Invalidate(Rect area) override;
     void RenderNow() override;
@@ -20,9 +20,8 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    SkinImage* LoadPngResource(int id) override;
 
 private:
     X11Window& x11;
-    AppContext& context;
+    const AppContext& context;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/x11/window_icon.h"
+#include "platform/x11/x_errors.h"
 #include "ui/geometry.h"
 
 namespace {
@@ -113,6 +114,7 @@ bool OpenX11Display(X11Window& x11) {
 }
 
 bool CreateWidgetWindow(X11Window& x11, int x, int y) {
+    const unsigned long errorsBefore = XErrorCount();
     if (!ChooseVisual(x11)) return false;
     XSetWindowAttributes attributes{};
     attributes.colormap = x11.colormap;
@@ -128,7 +130,9 @@ bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     x11.arrowCursor = XCreateFontCursor(x11.display, XC_left_ptr);
     x11.handCursor = XCreateFontCursor(x11.display, XC_hand2);
     XDefineCursor(x11.display, x11.window, x11.arrowCursor);
-    return true;
+    // The requests fail only through the error handler: wait for their answers.
+    XSync(x11.display, False);
+    return x11.gc && XErrorCount() == errorsBefore;
 }
 
 void CloseX11Window(X11Window& x11) {

@@ -11,6 +11,7 @@
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
+struct FrameRenderer;
 
 struct X11Atoms {
     Atom wmProtocols;
@@ -65,7 +66,8 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
-    std::vector<ShapeRect> shapeRects;  // the opaque area of the last frame shown
+    FrameRenderer* frames = nullptr;    // the frames shown, kept by main for the window's life
+    OpaqueArea opaqueArea;              // of the frame shown
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 };
@@ -73,7 +75,8 @@ struct X11Window {
 // Opens the display and interns the atoms; false if the display cannot be reached.
 bool OpenX11Display(X11Window& x11);
 // Makes the unmapped 330 x 455 window at (x, y) with its hints, class and icon, on a
-// 32-bit ARGB visual or else a 24-bit TrueColor one; false when the screen has neither.
+// 32-bit ARGB visual or else a 24-bit TrueColor one; false when the screen has neither
+// or the server refused any of it.
 bool CreateWidgetWindow(X11Window& x11, int x, int y);
 // Frees the cursors and the graphics context, destroys the window, closes the display.
 void CloseX11Window(X11Window& x11);

@@ -1,6 +1,6 @@
 // The Cairo canvas on small pictures of its own: images from a source rectangle onto
-// a destination rectangle, the quarter turn of the world transform, and text at
-// sub-pixel positions with its shadow.
+// a destination rectangle, the quarter turn, text at sub-pixel positions with its
+// shadow, the text's bounds and the frame part a canvas may draw in.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,13 +8,14 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/skin_image.h"
 #include "tests/cairo/frame_pixels.h"
-#include "ui/frame.h"
 
 namespace {
 
+using enum SkinImageId;
+
 // An opaque picture whose pixel (x, y) has red 8x + 1 and green 8y + 1, so that
 // every drawn pixel tells where in the picture it came from.
-SkinImage CoordinateImage(int width, int height) {
+std::unique_ptr<DecodedImage> CoordinateImage(int width, int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
     int stride = cairo_image_surface_get_stride(surface) / 4;
@@ -24,29 +25,37 @@ SkinImage CoordinateImage(int width, int height) {
         }
     }
     cairo_surface_mark_dirty(surface);
-    return SkinImage(surface);
+    return std::make_unique<DecodedImage>(surface);
+}
+
+// A canvas whose skin is the one picture, under the name leftArrow, and no other.
+CairoCanvas CanvasWith(std::unique_ptr<DecodedImage> picture) {
+    SkinPictures pictures;
+    pictures[static_cast<size_t>(leftArrow)] = std::move(picture);
+    return CairoCanvas(std::move(pictures));
 }
 
 template <typename Draw>
-FramePixels DrawOnFrame(Draw draw) {
-    cairo_surface_t* surface = CreateFrameSurface();
-    {
-        CairoCanvas canvas(surface);
-        draw(canvas);
-    }
+FramePixels DrawOnFrame(CairoCanvas& canvas, Draw draw, Rect area = Rect{0, 0, FrameWidth, FrameHeight},
+                        cairo_surface_t* surface = nullptr) {
+    const bool own = !surface;
+    if (own) surface = CreateFrameSurface();
+    canvas.BeginFrame(surface, area);
+    draw(canvas);
+    canvas.EndFrame();
     FramePixels pixels = ReadPixels(surface);
-    cairo_surface_destroy(surface);
+    if (own) cairo_surface_destroy(surface);
     return pixels;
 }
 
 bool FromImage(Pixel p, int x, int y) { return p.a == 255 && p.r == 8 * x + 1 && p.g == 8 * y + 1; }
 
 TEST(CanvasImage, CopiesASpriteFrameOneToOneAndNothingBeyondTheImage) {
-    SkinImage strip = CoordinateImage(8, 3);  // four frames of 2 x 3
-    FramePixels frame = DrawOnFrame([&](Canvas& canvas) {
-        canvas.DrawImage(&strip, ImageRect{4, 0, 2, 3}, ImageRect{10, 20, 2, 3});
+    CairoCanvas canvas = CanvasWith(CoordinateImage(8, 3));  // four frames of 2 x 3
+    FramePixels frame = DrawOnFrame(canvas, [&](Canvas& c) {
+        c.DrawImage(ImageOp{leftArrow, ImageRect{4, 0, 2, 3}, ImageRect{10, 20, 2, 3}});
         // A frame taller than the picture: rows 3 and 4 of the source are not there.
-        canvas.DrawImage(&strip, ImageRect{6, 0, 2, 5}, ImageRect{30, 20, 2, 5});
+        c.DrawImage(ImageOp{leftArrow, ImageRect{6, 0, 2, 5}, ImageRect{30, 20, 2, 5}});
     });
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 2; ++x) {
@@ -59,17 +68,13 @@ TEST(CanvasImage, CopiesASpriteFrameOneToOneAndNothingBeyondTheImage) {
     }
 }
 
-TEST(CanvasImage, QuarterTurnPutsTheArrowDownAndTurnsBackToIdentity) {
-    // As the hit-list toggle is drawn: move by (208, 61), turn +90 degrees, draw a
-    // 14 x 15 frame at the origin, then undo both.
-    SkinImage arrow = CoordinateImage(14, 15);
-    FramePixels frame = DrawOnFrame([&](Canvas& canvas) {
-        canvas.PrependTranslate(208, 61);
-        canvas.PrependRotate(90);
-        canvas.DrawImage(&arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
-        canvas.PrependRotate(-90);
-        canvas.PrependTranslate(-208, -61);
-        canvas.DrawImage(&arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
+TEST(CanvasImage, QuarterTurnPutsTheArrowDownAndLeavesTheNextImageUnturned) {
+    // As the hit-list toggle is drawn: a 14 x 15 frame at the origin of a space turned
+    // about (208, 61).
+    CairoCanvas canvas = CanvasWith(CoordinateImage(14, 15));
+    FramePixels frame = DrawOnFrame(canvas, [&](Canvas& c) {
+        c.DrawImage(ImageOp{leftArrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15}, true, Point{208, 61}});
+        c.DrawImage(ImageOp{leftArrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15}});
     });
     // Source pixel (x, y) lands on frame pixel (207 - y, 61 + x): x 193-207, y 61-74.
     for (int y = 0; y < 15; ++y) {
@@ -85,9 +90,9 @@ TEST(CanvasImage, QuarterTurnPutsTheArrowDownAndTurnsBackToIdentity) {
 
 TEST(CanvasImage, StretchesOnlyTheShareOfTheSourceThatTheImageHas) {
     // The tall glass: a 110 x 335 picture, source (0, 0, 120, 350) onto (210, 5, 120, 353).
-    SkinImage glass = CoordinateImage(110, 335);
-    FramePixels frame = DrawOnFrame([&](Canvas& canvas) {
-        canvas.DrawImage(&glass, ImageRect{0, 0, 120, 350}, ImageRect{210, 5, 120, 353});
+    CairoCanvas canvas = CanvasWith(CoordinateImage(110, 335));
+    FramePixels frame = DrawOnFrame(canvas, [&](Canvas& c) {
+        c.DrawImage(ImageOp{leftArrow, ImageRect{0, 0, 120, 350}, ImageRect{210, 5, 120, 353}});
     });
     EXPECT_EQ(frame.At(260, 205).a, 255);
     EXPECT_EQ(frame.At(318, 330).a, 255);  // source (108, 323)
@@ -96,12 +101,13 @@ TEST(CanvasImage, StretchesOnlyTheShareOfTheSourceThatTheImageHas) {
     EXPECT_EQ(frame.At(209, 100).a, 0);
 }
 
-FramePixels TextAt(float x, float y, std::u16string_view text = u"十斋日") {
-    return DrawOnFrame([&](Canvas& canvas) {
-        CanvasFont* font = canvas.MakeFont(u"黑体", 14, false);
-        canvas.DrawString(font, text, 0xFFFFFFFF, x, y);
-        canvas.ReleaseFont(font);
-    });
+CairoCanvas& SkinCanvas() {
+    static CairoCanvas canvas;
+    return canvas;
+}
+
+FramePixels TextAt(float x, float y, std::u16string_view text = u"十斋日", TextStyle style = TextStyle::plain14) {
+    return DrawOnFrame(SkinCanvas(), [&](Canvas& c) { c.DrawText(TextOp{style, std::u16string(text), 0xFFFFFFFF, x, y}); });
 }
 
 int Ink(const FramePixels& frame) {
@@ -129,7 +135,8 @@ TEST(CanvasText, KeepsSubPixelPositions) {
 
 TEST(CanvasText, SitsBelowAndRightOfItsAnchor) {
     // The layout box's top left is the anchor: the ink begins a little right of x
-    // (GDI+'s margin) and lies within the 14-pixel line below y.
+    // (GDI+'s margin) and lies within the 14-pixel line below y, the shadow reaching
+    // at most 1.2 pixels further.
     FramePixels frame = TextAt(40, 50);
     int left = frame.width, top = frame.height, bottom = 0;
     for (int y = 0; y < frame.height; ++y) {
@@ -143,11 +150,11 @@ TEST(CanvasText, SitsBelowAndRightOfItsAnchor) {
     EXPECT_GE(left, 41);
     EXPECT_LE(left, 44);
     EXPECT_GE(top, 50);
-    EXPECT_LT(bottom, 64);
+    EXPECT_LT(bottom, 66);
 }
 
 TEST(CanvasText, WhiteTextShowsItsShadowBelowAndRight) {
-    FramePixels frame = DrawOnFrame([](Canvas& canvas) { DrawShadowedText(false, canvas, u"一", 35, 0xFFFFFF, 20, 20); });
+    FramePixels frame = TextAt(20, 20, u"一", TextStyle::bold35);
     // Down the middle of the horizontal stroke: white on top, the grey shadow under it.
     const int x = 35;
     int first = -1, last = -1;
@@ -162,60 +169,77 @@ TEST(CanvasText, WhiteTextShowsItsShadowBelowAndRight) {
     EXPECT_EQ(frame.At(x, last).r, frame.At(x, last).b);  // grey
 }
 
-TEST(CanvasText, TurnedTextIsDrawnTooAndStaysInItsTurnedBox) {
-    FramePixels frame = DrawOnFrame([](Canvas& canvas) {
-        canvas.PrependTranslate(100, 100);
-        canvas.PrependRotate(90);
-        CanvasFont* font = canvas.MakeFont(u"黑体", 14, false);
-        canvas.DrawString(font, u"十斋日", 0xFFFFFFFF, 0, 0);
-    });
-    int ink = 0;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            if (frame.At(x, y).a == 0) continue;
-            ink += frame.At(x, y).a;
-            EXPECT_TRUE(x >= 85 && x <= 100 && y >= 100 && y <= 150) << x << "," << y;
+TEST(CanvasText, BoundsHoldEveryPixelTheTextDraws) {
+    for (TextStyle style : {TextStyle::plain9, TextStyle::plain14, TextStyle::bold35}) {
+        for (float x : {40.0f, 40.3f, 40.9f}) {
+            const TextOp op{style, u"12:34:56 十斋日", 0xFFFFFFFF, x, 60.6f};
+            const Rect bounds = SkinCanvas().TextBounds(op);
+            FramePixels frame = TextAt(op.x, op.y, op.text, style);
+            int outside = 0, inside = 0;
+            for (int py = 0; py < frame.height; ++py) {
+                for (int px = 0; px < frame.width; ++px) {
+                    if (frame.At(px, py).a == 0) continue;
+                    (PointInRect(bounds, Point{px, py}) ? inside : outside) += 1;
+                }
+            }
+            EXPECT_EQ(outside, 0) << static_cast<int>(style) << " at " << x;
+            EXPECT_GT(inside, 0);
         }
     }
-    EXPECT_GT(ink, 255 * 20);
 }
 
-TEST(Canvas, DrawsNothingForEmptyTextNullFontOrNullImage) {
-    FramePixels frame = DrawOnFrame([](Canvas& canvas) {
-        CanvasFont* font = canvas.MakeFont(u"黑体", 14, false);
-        canvas.DrawString(font, u"", 0xFFFFFFFF, 10, 10);
-        canvas.DrawString(font, u"   ", 0xFFFFFFFF, 10, 10);
-        canvas.DrawString(nullptr, u"十斋日", 0xFFFFFFFF, 10, 10);
-        canvas.DrawImage(nullptr, ImageRect{0, 0, 10, 10}, ImageRect{0, 0, 10, 10});
-        EXPECT_EQ(canvas.MakeFont(u"黑体", 0, false), nullptr);
+TEST(CanvasText, AdvanceGrowsWithTheTextAndTheStyle) {
+    CairoCanvas& canvas = SkinCanvas();
+    EXPECT_EQ(canvas.TextAdvance(TextStyle::plain13, u""), 0.0f);
+    const float one = canvas.TextAdvance(TextStyle::plain13, u"戒");
+    EXPECT_GT(one, 10.0f);
+    EXPECT_LT(one, 16.0f);
+    // 黑体 draws a Chinese character about a cell wide and a Latin one about half that.
+    EXPECT_NEAR(canvas.TextAdvance(TextStyle::plain13, u"戒色吧"), 3 * one, 1.0f);
+    EXPECT_NEAR(canvas.TextAdvance(TextStyle::plain13, u"ab"), one, 2.0f);
+    EXPECT_GT(canvas.TextAdvance(TextStyle::bold35, u"戒"), 2 * one);
+}
+
+TEST(Canvas, DrawsNothingForEmptyTextOrAMissingImage) {
+    CairoCanvas canvas{SkinPictures{}};
+    EXPECT_FALSE(canvas.Complete());
+    FramePixels frame = DrawOnFrame(canvas, [](Canvas& c) {
+        c.DrawText(TextOp{TextStyle::plain14, u"", 0xFFFFFFFF, 10, 10});
+        c.DrawText(TextOp{TextStyle::plain14, u"   ", 0xFFFFFFFF, 10, 10});
+        c.DrawImage(ImageOp{mainGlass, ImageRect{0, 0, 10, 10}, ImageRect{0, 0, 10, 10}});
     });
     EXPECT_EQ(Ink(frame), 0);
+    EXPECT_TRUE(IsEmpty(canvas.TextBounds(TextOp{TextStyle::plain14, u"", 0xFFFFFFFF, 10, 10})));
 }
 
-TEST(Canvas, ClearsWhatTheSurfaceHeldBefore) {
+TEST(Canvas, ClearsAndDrawsOnlyTheAreaItIsGiven) {
     cairo_surface_t* surface = CreateFrameSurface();
-    {
-        CairoCanvas canvas(surface);
-        DrawShadowedText(true, canvas, u"12:34:56", 35, 0xA8E8F8, 22, 30);
+    CairoCanvas& canvas = SkinCanvas();
+    auto clock = [](Canvas& c) { c.DrawText(TextOp{TextStyle::bold35, u"12:34:56", 0xFFA8E8F8, 22, 30}); };
+    const FramePixels whole = DrawOnFrame(canvas, clock, Rect{0, 0, FrameWidth, FrameHeight}, surface);
+    ASSERT_GT(Ink(whole), 0);
+    // An area over the clock's left half: cleared and drawn again there, the right half kept.
+    const Rect left{0, 0, 80, 100};
+    const FramePixels cleared = DrawOnFrame(canvas, [](Canvas&) {}, left, surface);
+    for (int y = 0; y < FrameHeight; ++y) {
+        for (int x = 0; x < FrameWidth; ++x) {
+            const uint32_t expected = PointInRect(left, Point{x, y}) ? 0 : whole.argb[y * FrameWidth + x];
+            ASSERT_EQ(cleared.argb[y * FrameWidth + x], expected) << x << "," << y;
+        }
     }
-    { CairoCanvas canvas(surface); }
-    EXPECT_EQ(Ink(ReadPixels(surface)), 0);
+    EXPECT_EQ(DrawOnFrame(canvas, clock, left, surface), whole);
     cairo_surface_destroy(surface);
 }
 
-TEST(SkinPng, DecodesEveryEmbeddedImageAtItsSize) {
-    struct Expected {
-        int id, width, height;
-    };
-    for (Expected e : {Expected{116, 28, 14}, {1102, 110, 335}, {1103, 80, 16}, {1104, 32, 32}, {1106, 80, 17},
-                       {1107, 56, 15}, {1108, 136, 21}, {1109, 220, 255}, {1110, 220, 130}, {1111, 56, 15}}) {
-        SkinImage* image = LoadSkinPng(e.id);
-        ASSERT_NE(image, nullptr) << e.id;
-        EXPECT_EQ(image->width, e.width) << e.id;
-        EXPECT_EQ(image->height, e.height) << e.id;
-        EXPECT_EQ(cairo_image_surface_get_format(image->surface), CAIRO_FORMAT_ARGB32) << e.id;
+TEST(SkinPng, DecodesEveryEmbeddedImageAtItsManifestSize) {
+    for (int i = 0; i < SkinImageCount; ++i) {
+        const auto image = LoadSkinPng(static_cast<SkinImageId>(i));
+        ASSERT_NE(image, nullptr) << SkinImages[i].name;
+        EXPECT_EQ(image->width, SkinImages[i].width) << SkinImages[i].name;
+        EXPECT_EQ(image->height, SkinImages[i].height) << SkinImages[i].name;
+        EXPECT_EQ(cairo_image_surface_get_format(image->surface), CAIRO_FORMAT_ARGB32) << SkinImages[i].name;
     }
-    EXPECT_EQ(LoadSkinPng(1105), nullptr);
+    EXPECT_TRUE(SkinCanvas().Complete());
     const unsigned char notPng[] = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
     EXPECT_EQ(DecodeSkinPng(notPng), nullptr);
 }

@@ -63,11 +63,11 @@ TEST(Font, CellHeightIsTheSizeAskedFor) {
 
 TEST(Font, BoldDrawsHeavierStrokes) {
     auto ink = [](bool bold) {
+        static CairoCanvas canvas;
         cairo_surface_t* surface = CreateFrameSurface();
-        {
-            CairoCanvas canvas(surface);
-            canvas.DrawString(canvas.MakeFont(u"黑体", 12, bold), u"十斋日", 0xFF1EBEED, 225, 56);
-        }
+        canvas.BeginFrame(surface);
+        canvas.DrawText(TextOp{bold ? TextStyle::bold12 : TextStyle::plain12, u"十斋日", 0xFF1EBEED, 225, 56});
+        canvas.EndFrame();
         FramePixels frame = ReadPixels(surface);
         cairo_surface_destroy(surface);
         long sum = 0;

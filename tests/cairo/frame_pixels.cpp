@@ -4,6 +4,7 @@
 
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
+#include "ui/frame.h"
 
 FramePixels ReadPixels(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
@@ -20,13 +21,17 @@ FramePixels ReadPixels(cairo_surface_t* surface) {
     return pixels;
 }
 
-FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust) {
+FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust,
+                         const std::function<void(DrawList&)>& edit) {
+    static CairoCanvas canvas;
     HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context;
-    ConstructHeadlessContext(context, host);
+    ConstructAppContext(context, host);
     if (adjust) adjust(context);
+    DrawList list = BuildFrame(context);
+    if (edit) edit(list);
     cairo_surface_t* frame = CreateFrameSurface();
-    RenderContextFrame(context, frame);
+    PaintFrame(canvas, list, frame);
     FramePixels pixels = ReadPixels(frame);
     cairo_surface_destroy(frame);
     return pixels;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "ui/draw_list.h"
 #include "ui/geometry.h"
 
 struct Pixel {
@@ -29,5 +30,6 @@ struct FramePixels {
 FramePixels ReadPixels(cairo_surface_t* surface);
 
 // One frame of the widget on 18 December 2026 at 12:34:56 with every panel shown,
-// after `adjust` has changed the context.
-FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust = {});
+// after `adjust` has changed the context and `edit` the frame's draw list.
+FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust = {},
+                         const std::function<void(DrawList&)>& edit = {});

@@ -3,7 +3,11 @@
 // the state alone.
 #include <gtest/gtest.h>
 
+#include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/headless_render.h"
 #include "tests/cairo/frame_pixels.h"
+#include "ui/frame.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ constexpr PanelProbe PanelProbes[] = {
 };
 
 struct Panels {
-    int32_t main, legend, hits;
+    bool main, legend, hits;
 };
 
 bool Shown(Layer layer, Panels panels) {
@@ -43,7 +47,8 @@ bool Shown(Layer layer, Panels panels) {
 TEST(Frame, ShowsGlassOnlyWhereAShownPanelLies) {
     // Each flag on its own, as the frame tests them (even the main panel hidden with
     // the others shown).
-    for (Panels panels : {Panels{1, 1, 1}, Panels{0, 0, 0}, Panels{1, 0, 0}, Panels{0, 1, 1}}) {
+    for (Panels panels : {Panels{true, true, true}, Panels{false, false, false}, Panels{true, false, false},
+                          Panels{false, true, true}}) {
         FramePixels frame = RenderWidget([&](AppContext& c) {
             c.mainPanelVisible = panels.main;
             c.legendPanelVisible = panels.legend;
@@ -77,11 +82,17 @@ TEST(Frame, HighlightsTheSelectedDayOnly) {
         c.displayMonth = 2;
         c.displayDay = 31;
     });
-    FramePixels unlit = RenderWidget([](AppContext& c) {
-        c.displayMonth = 2;
-        c.displayDay = 1;
-        c.dayHighlight.image = nullptr;
-    });
+    FramePixels unlit = RenderWidget(
+        [](AppContext& c) {
+            c.displayMonth = 2;
+            c.displayDay = 1;
+        },
+        [](DrawList& frame) {
+            std::erase_if(frame.ops, [](const DrawOp& op) {
+                const auto* image = std::get_if<ImageOp>(&op);
+                return image && image->image == SkinImageId::dayHighlight;
+            });
+        });
     FramePixels firstLit = RenderWidget([](AppContext& c) {
         c.displayMonth = 2;
         c.displayDay = 1;
@@ -123,12 +134,51 @@ TEST(Frame, DependsOnTheStateAlone) {
     FramePixels first = RenderWidget();
     FramePixels changed = RenderWidget([](AppContext& c) {
         c.displayMonth = 2;
-        c.closeButton.state = 2;
-        c.linkHover = 1;
+        c.closeButton.state = ButtonState::pressed;
+        c.linkHover = true;
     });
     FramePixels again = RenderWidget();
     EXPECT_NE(first, changed);
     EXPECT_EQ(first, again);
+}
+
+// The window redraws only the damage between the frame shown and the next one: the
+// picture must be the whole next frame, pixel for pixel.
+TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
+    struct Step {
+        const char* what;
+        void (*change)(AppContext&);
+    };
+    const Step steps[] = {
+        {"a clock tick", [](AppContext& c) { c.clockSecond = 57; }},
+        {"the minute turns", [](AppContext& c) { c.clockMinute = 35, c.clockSecond = 0; }},
+        {"a hover", [](AppContext& c) { c.closeButton.state = ButtonState::hover; }},
+        {"the turned toggle pressed", [](AppContext& c) { c.hitPanelToggle.state = ButtonState::pressed; }},
+        {"the next link, red", [](AppContext& c) { c.linkIndex = 1, c.linkHover = true; }},
+        {"another day", [](AppContext& c) { c.displayDay = 3; }},
+        {"the legend hidden", [](AppContext& c) { c.legendPanelVisible = false; }},
+    };
+    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
+    AppContext context;
+    ConstructAppContext(context, host);
+    static CairoCanvas canvas;
+    cairo_surface_t* shownSurface = CreateFrameSurface();
+    cairo_surface_t* wholeSurface = CreateFrameSurface();
+    DrawList shown = BuildFrame(context);
+    PaintFrame(canvas, shown, shownSurface);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(context);
+        DrawList next = BuildFrame(context);
+        const Rect damage = FrameDamage(shown, next, canvas);
+        EXPECT_FALSE(IsEmpty(damage));
+        PaintFrame(canvas, next, shownSurface, damage);
+        PaintFrame(canvas, next, wholeSurface);
+        EXPECT_EQ(ReadPixels(shownSurface), ReadPixels(wholeSurface));
+        shown = std::move(next);
+    }
+    cairo_surface_destroy(shownSurface);
+    cairo_surface_destroy(wholeSurface);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(DayLabel, IsTwoOrThreeCharactersOnEveryDay) {
     for (int32_t n = 0; n <= LastDayNumber; ++n) {
         const SolarDate date = SolarFromDayNumber(n);
         const DayLabelText label = DayLabel(date, LunarFromDayNumber(n));
-        ASSERT_TRUE(label.text.size() == 2 || label.text.size() == 3) << n;
+        ASSERT_TRUE(label.text.utf16().size() == 2 || label.text.utf16().size() == 3) << n;
         if (date.month == 1 && date.day == 1) {
             ASSERT_EQ(label.text, u"元旦") << date.year;
         }

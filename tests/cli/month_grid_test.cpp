@@ -3,7 +3,6 @@
 #include <sstream>
 #include <vector>
 
-#include "app/app_context.h"
 #include "calendar/gregorian.h"
 #include "cli/month_grid.h"
 
@@ -11,10 +10,8 @@ namespace {
 
 std::string Grid(uint16_t year, uint16_t month, uint16_t markedDay, bool colour,
                  int32_t tenFastDaysOn = 1) {
-    AppContext context;
-    context.tenFastDaysOn = tenFastDaysOn;
     std::string out;
-    AppendMonthGrid(out, context, year, month, markedDay, colour);
+    AppendMonthGrid(out, year, month, markedDay, colour, RuleOptions{tenFastDaysOn == 1});
     return out;
 }
 

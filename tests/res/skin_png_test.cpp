@@ -6,7 +6,9 @@
 #include <span>
 
 #include "res/skin_png.h"
-#include "ui/skin_element.h"
+#include <string>
+
+#include "ui/skin_image_id.h"
 
 namespace {
 
@@ -31,35 +33,18 @@ bool ReadHeader(std::span<const unsigned char> png, PngHeader& header) {
     return true;
 }
 
-struct ImageCase {
-    SkinImageId id;
-    uint32_t width;
-    uint32_t height;
-};
-
-constexpr ImageCase SkinImages[] = {
-    {CheckBoxImage, 28, 14},        {TallGlassImage, 110, 335}, {CalendarSymbolImage, 80, 16},
-    {DayHighlightImage, 32, 32},    {CloseCrossImage, 80, 17},  {LeftArrowImage, 56, 15},
-    {TodayWordImage, 136, 21},      {MainGlassImage, 220, 255}, {SmallGlassImage, 220, 130},
-    {RightArrowImage, 56, 15},
-};
-
 }  // namespace
 
-TEST(SkinPngBytes, EveryImageIsAnRgbaPngOfItsSize) {
-    for (const ImageCase& image : SkinImages) {
-        SCOPED_TRACE(image.id);
+TEST(SkinPngBytes, EveryImageIsAnRgbaPngOfItsManifestSize) {
+    for (int i = 0; i < SkinImageCount; ++i) {
+        const SkinImageInfo& info = SkinImages[i];
+        SCOPED_TRACE(std::string(info.name));
         PngHeader header{};
-        ASSERT_TRUE(ReadHeader(SkinPngBytes(image.id), header));
-        EXPECT_EQ(header.width, image.width);
-        EXPECT_EQ(header.height, image.height);
+        ASSERT_TRUE(ReadHeader(SkinPngBytes(static_cast<SkinImageId>(i)), header));
+        EXPECT_EQ(header.width, static_cast<uint32_t>(info.width));
+        EXPECT_EQ(header.height, static_cast<uint32_t>(info.height));
         EXPECT_EQ(header.bitDepth, 8);
         EXPECT_EQ(header.colourType, 6);  // truecolour with alpha
-    }
-}
-
-TEST(SkinPngBytes, UnknownIdsHaveNoBytes) {
-    for (int id : {0, -1, 115, 1101, 1105, 1112}) {
-        EXPECT_TRUE(SkinPngBytes(id).empty()) << id;
+        EXPECT_EQ(info.width % info.frames, 0);
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "calendar/day_facts.h"
 #include "calendar/gregorian.h"
-#include "calendar/lunar.h"
+#include "calendar/names.h"
 #include "rules/lunar_rules.h"
 #include "tests/rules/rules_test_support.h"
 
@@ -28,64 +28,52 @@ TEST(LunarRules, VerdictsOfLunarAndSexagenaryDays) {
     });
 }
 
+namespace {
+
+// The facts of a date, its lunar month and year replaced, for the checks that pair them.
+DayFacts FactsWith(SolarDate date, uint16_t lunarMonth, uint16_t lunarYear) {
+    DayFacts facts = FactsOf(date);
+    facts.lunar.month = lunarMonth;
+    facts.lunar.year = lunarYear;
+    facts.yearIndex = uint8_t(SexagenaryYearIndex(lunarYear));
+    return facts;
+}
+
+}  // namespace
+
 // Only the year's stem decides: the 丁 year 2017 has no 十大恶败日 at all, while the 己
 // year 2019 has one day in each of its months 3, 7, 10 and 11 that hold its day.
 TEST(IsTenGreatEvilDay, FollowsTheStemOfTheLunarYear) {
-    AppContext context;
     int matches2017 = 0;
     for (int32_t n = DayNumber(2017, 1, 1); n <= DayNumber(2018, 2, 28); ++n) {
-        const SolarDate date = SolarFromDayNumber(n);
-        const LunarDate lunar = LunarFromDayNumber(n);
-        context.displayYear = date.year;
-        context.displayMonth = date.month;
-        if (lunar.year == 2017 && IsTenGreatEvilDay(context, date.day, lunar.month, lunar.year)) ++matches2017;
+        const DayFacts facts = FactsOf(SolarFromDayNumber(n));
+        if (facts.lunar.year == 2017 && IsTenGreatEvilDay(facts)) ++matches2017;
     }
     EXPECT_EQ(matches2017, 0);
 
-    context.displayYear = 2019;
-    context.displayMonth = 5;
-    EXPECT_TRUE(IsTenGreatEvilDay(context, 1, 3, 2019));    // 戊戌 in month 3
-    EXPECT_FALSE(IsTenGreatEvilDay(context, 1, 4, 2019));   // the same day in another month
-    EXPECT_FALSE(IsTenGreatEvilDay(context, 1, 3, 2017));   // the same day in a 丁 year
-    EXPECT_TRUE(IsTenGreatEvilDay(context, 1, 3, 2019 - 60));
-    EXPECT_FALSE(IsTenGreatEvilDay(context, 1, 0, 2019));
-    EXPECT_FALSE(IsTenGreatEvilDay(context, 1, 13, 2019));
+    EXPECT_TRUE(IsTenGreatEvilDay(FactsWith({2019, 5, 1}, 3, 2019)));    // 戊戌 in month 3
+    EXPECT_FALSE(IsTenGreatEvilDay(FactsWith({2019, 5, 1}, 4, 2019)));   // the same day in another month
+    EXPECT_FALSE(IsTenGreatEvilDay(FactsWith({2019, 5, 1}, 3, 2017)));   // the same day in a 丁 year
+    EXPECT_TRUE(IsTenGreatEvilDay(FactsWith({2019, 5, 1}, 3, 2019 - 60)));
+    EXPECT_FALSE(IsTenGreatEvilDay(FactsWith({2019, 5, 1}, 0, 2019)));
+    EXPECT_FALSE(IsTenGreatEvilDay(FactsWith({2019, 5, 1}, 13, 2019)));
 }
 
 // 31 March 1984 is a 甲子 day in a 甲子 year, 1 August 2017 a 庚申 day: the first member
 // that matches is the only one reported.
 TEST(CheckCycleMarkerDays, ReportsTheFirstMemberOnly) {
-    AppContext context;
-    context.displayYear = 1984;
-    context.displayMonth = 3;
-    RuleHit hit;
-    EXPECT_EQ(CheckCycleMarkerDays(context, 31, 1984, hit), 2);
-    EXPECT_EQ(hit.name, u"甲子日");
-    context.displayYear = 2017;
-    context.displayMonth = 8;
-    EXPECT_EQ(CheckCycleMarkerDays(context, 1, 2040, hit), 2);  // 2040 is a 庚申 year
-    EXPECT_EQ(hit.name, u"庚申日");
-    EXPECT_EQ(CheckCycleMarkerDays(context, 2, 2041, hit), 2);  // 辛酉 day of a 辛酉 year
-    EXPECT_EQ(hit.name, u"值年太岁日");
+    const auto nameOf = [](const RuleHit* hit) { return hit != nullptr ? hit->name.utf8() : "none"; };
+    EXPECT_EQ(nameOf(CheckCycleMarkerDays(FactsOf({1984, 3, 31}))), "甲子日");
+    EXPECT_EQ(nameOf(CheckCycleMarkerDays(FactsWith({2017, 8, 1}, 6, 2040))), "庚申日");  // 2040 is a 庚申 year
+    EXPECT_EQ(nameOf(CheckCycleMarkerDays(FactsWith({2017, 8, 2}, 6, 2041))), "值年太岁日");  // 辛酉 day, 辛酉 year
 }
 
-// 7 January 2017 (lunar 2016-12-10, 甲午) matches no rule: every check must leave the
-// scratch hit empty, whatever an earlier rule wrote into it.
-TEST(LunarRules, ChecksEmptyTheScratchHitWhenNothingMatches) {
-    AppContext context;
-    context.displayYear = 2017;
-    context.displayMonth = 1;
-    const auto expectEmptied = [](auto check) {
-        RuleHit hit{u"stale", u"stale"};
-        EXPECT_EQ(check(hit), 0);
-        EXPECT_TRUE(hit.name.empty() && hit.consequence.empty());
-    };
-    expectEmptied([&](RuleHit& h) { return CheckThreePrimeDays(12, 10, h); });
-    expectEmptied([&](RuleHit& h) { return CheckQuarterMoonDays(10, h); });
-    expectEmptied([&](RuleHit& h) { return CheckCycleMarkerDays(context, 7, 2016, h); });
-    expectEmptied([&](RuleHit& h) { return CheckBingDingDays(context, 7, h); });
-    expectEmptied([&](RuleHit& h) { return CheckRuinDays(context, 7, 10, h); });
-    expectEmptied([&](RuleHit& h) { return CheckYinErrorDays(context, 7, 12, h); });
-    expectEmptied([&](RuleHit& h) { return CheckYangErrorDays(context, 7, 12, h); });
-    EXPECT_FALSE(IsTenGreatEvilDay(context, 7, 12, 2016));
+// 7 January 2017 (lunar 2016-12-10, 甲午) matches no rule: every check answers none.
+TEST(LunarRules, ChecksAnswerNothingWhenNothingMatches) {
+    const DayFacts facts = FactsOf({2017, 1, 7});
+    for (auto check : {CheckMonthlyDays, CheckThreePrimeDays, CheckQuarterMoonDays, CheckXinDays, CheckMonthEndDays,
+                       CheckCycleMarkerDays, CheckBingDingDays, CheckRuinDays, CheckTenGreatEvilDays,
+                       CheckYinErrorDays, CheckYangErrorDays, CheckTenFastDays}) {
+        EXPECT_EQ(check(facts), nullptr);
+    }
 }

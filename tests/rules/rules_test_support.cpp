@@ -2,40 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/gregorian.h"
-#include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "calendar/day_facts.h"
 
-uint16_t EvaluateDate(AppContext& context, uint16_t year, uint16_t month, uint16_t day) {
-    context.displayYear = year;
-    context.displayMonth = month;
-    const LunarDate lunar = LunarFromDayNumber(DayNumber(year, month, day));
-    return EvaluateDay(context, day, lunar.month, lunar.day, lunar.year);
+Verdict EvaluateDate(uint16_t year, uint16_t month, uint16_t day, RuleOptions options) {
+    return Evaluate(FactsOf({year, month, day}), options);
 }
 
-// The rule texts lie in the Basic Multilingual Plane: no surrogate pairs to join.
-std::string Utf8(const std::u16string& text) {
+std::string VerdictText(const Verdict& verdict) {
     std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string VerdictText(const AppContext& context) {
-    std::string out;
-    for (const RuleHit& hit : context.dayHits) {
+    for (const RuleHit& hit : verdict.Hits()) {
         if (!out.empty()) out += " + ";
-        out += Utf8(hit.name) + "(" + Utf8(hit.consequence) + ")";
+        out += std::string(hit.name.utf8()) + "(" + std::string(hit.consequence.utf8()) + ")";
     }
     return out;
 }
@@ -46,9 +23,10 @@ std::string DateText(uint16_t year, uint16_t month, uint16_t day) {
 
 void ExpectVerdicts(std::initializer_list<DateVerdict> cases) {
     for (const DateVerdict& c : cases) {
-        AppContext context;
         SCOPED_TRACE(DateText(c.year, c.month, c.day));
-        EXPECT_EQ(EvaluateDate(context, c.year, c.month, c.day), c.total);
-        EXPECT_EQ(VerdictText(context), c.hits);
+        const Verdict verdict = EvaluateDate(c.year, c.month, c.day);
+        EXPECT_EQ(verdict.total, c.total);
+        EXPECT_EQ(verdict.severityClass, SeverityClass(c.total));
+        EXPECT_EQ(VerdictText(verdict), c.hits);
     }
 }

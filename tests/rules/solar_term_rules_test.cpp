@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 
-#include "app/app_context.h"
+#include "calendar/day_facts.h"
 #include "rules/solar_term_rules.h"
 #include "tests/rules/rules_test_support.h"
 
 namespace {
 
-using SolarCheck = uint16_t (*)(const AppContext&, uint16_t, RuleHit&);
+using SolarCheck = const RuleHit* (*)(const DayFacts&);
 
 // Every day from firstDay to lastDay of one month gets the same answer from the check.
 struct Window {
@@ -19,17 +19,11 @@ struct Window {
 
 void ExpectWindows(std::initializer_list<Window> windows) {
     for (const Window& w : windows) {
-        AppContext context;
-        context.displayYear = w.year;
-        context.displayMonth = w.month;
         for (uint16_t day = w.firstDay; day <= w.lastDay; ++day) {
-            RuleHit hit{u"stale", u"stale"};
             SCOPED_TRACE(DateText(w.year, w.month, day));
-            EXPECT_EQ(w.check(context, day, hit), w.weight);
-            EXPECT_EQ(Utf8(hit.name), w.name);
-            if (w.weight == 0) {
-                EXPECT_TRUE(hit.consequence.empty());
-            }
+            const RuleHit* hit = w.check(FactsOf({w.year, w.month, day}));
+            EXPECT_EQ(hit != nullptr ? hit->weight : 0, w.weight);
+            EXPECT_EQ(hit != nullptr ? hit->name.utf8() : "", w.name);
         }
     }
 }
@@ -149,17 +143,4 @@ TEST(SolarTermRules, VerdictsOfTermDays) {
         {2017, 2, 2, 7, "农历正月初六日(减寿) + 四绝日之立春前一天(减寿五年) + 庚申日(减寿一年)"},
         {2017, 3, 19, 8, "二分之月之春分(犯之必得危疾) + 四离日之春分前一天(减寿五年) + 下玄日之二十二(减寿一年)"},
     });
-}
-
-TEST(SolarTermRules, YearsOutsideTheTablesMatchNothing) {
-    for (uint16_t year : {1900, 2051}) {
-        AppContext context;
-        context.displayYear = year;
-        context.displayMonth = 7;
-        RuleHit hit;
-        for (SolarCheck check : {CheckEquinoxMonths, CheckSolsticeMonths, CheckAfterWinterSolstice,
-                                 CheckFourBeginnings, CheckFourPartings, CheckFourEndings,
-                                 CheckEarthGodDays, CheckDogDays})
-            EXPECT_EQ(check(context, 20, hit), 0) << year;
-    }
 }

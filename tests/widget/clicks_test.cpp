@@ -9,8 +9,8 @@ namespace {
 class ClicksTest : public WidgetTest {
 protected:
     void Click(Point point) {
-        OnButtonDown(context, point);
-        OnButtonUp(context, point);
+        OnButtonDown(context, host, point);
+        OnButtonUp(context, host, point);
     }
     void Panels(int32_t main, int32_t legend, int32_t hit) {
         context.mainPanelVisible = main;
@@ -25,10 +25,10 @@ protected:
 };
 
 TEST_F(ClicksTest, CloseButtonEndsTheProgramOnRelease) {
-    OnButtonDown(context, OnClose);
-    EXPECT_EQ(context.closeButton.state, 2);
+    OnButtonDown(context, host, OnClose);
+    EXPECT_EQ(context.closeButton.state, ButtonState::pressed);
     try {
-        OnButtonUp(context, OnClose);
+        OnButtonUp(context, host, OnClose);
         FAIL() << "the program went on";
     } catch (const ExitCalled& exit) {
         EXPECT_EQ(exit.code, 0);
@@ -37,10 +37,10 @@ TEST_F(ClicksTest, CloseButtonEndsTheProgramOnRelease) {
 }
 
 TEST_F(ClicksTest, CloseButtonPressSlideOffReleaseDoesNothing) {
-    OnButtonDown(context, OnClose);
-    OnMouseMove(context, OnTopGlass);
-    EXPECT_NO_THROW(OnButtonUp(context, OnTopGlass));
-    EXPECT_EQ(context.closeButton.state, 0);
+    OnButtonDown(context, host, OnClose);
+    OnMouseMove(context, host, OnTopGlass);
+    EXPECT_NO_THROW(OnButtonUp(context, host, OnTopGlass));
+    EXPECT_EQ(context.closeButton.state, ButtonState::normal);
 }
 
 TEST_F(ClicksTest, PanelToggles) {
@@ -70,7 +70,7 @@ TEST_F(ClicksTest, PanelToggles) {
         const SkinElement& toggle = c.toggle.y == OnMainToggle.y    ? context.mainPanelToggle
                                     : c.toggle.y == OnLegendToggle.y ? context.legendPanelToggle
                                                                      : context.hitPanelToggle;
-        EXPECT_EQ(toggle.state, 1);
+        EXPECT_EQ(toggle.state, ButtonState::hover);
         EXPECT_EQ(host.invalidated.back(), toggle.hit);
         EXPECT_EQ(host.renders, 0);  // presses and releases only ask for repaints
     }
@@ -100,10 +100,10 @@ TEST_F(ClicksTest, QuickArrowClicksAtTheEndsOfTheRange) {
 }
 
 TEST_F(ClicksTest, ArrowPressStartsTheRepeatOnlyWithTheMainPanelShown) {
-    OnButtonDown(context, OnYearNext);
+    OnButtonDown(context, host, OnYearNext);
     EXPECT_TRUE(host.repeatTimerRunning);
     EXPECT_EQ(context.repeatTicks, 0);
-    OnButtonUp(context, OnYearNext);
+    OnButtonUp(context, host, OnYearNext);
     EXPECT_FALSE(host.repeatTimerRunning);
     EXPECT_EQ(context.displayYear, 2019);
 
@@ -119,7 +119,7 @@ TEST_F(ClicksTest, MonthBackFrom31MarchShows31FebruaryWithoutHighlight) {
     EXPECT_EQ(context.displayMonth, 2);
     EXPECT_EQ(context.displayDay, 31);
     const RecordingCanvas frame = Render();
-    for (const CanvasOp& image : frame.Images()) EXPECT_NE(image.image, context.dayHighlight.image);
+    for (const ImageOp& image : frame.Images()) EXPECT_NE(image.image, context.dayHighlight.image);
     EXPECT_TRUE(frame.FindText(u"2018年02月31日 "));
 }
 
@@ -135,7 +135,7 @@ TEST_F(ClicksTest, TodayButtonShowsTheClocksDateWhileTheMainPanelIsShown) {
     EXPECT_EQ(context.displayYear, 2024);
     EXPECT_EQ(context.displayMonth, 2);
     EXPECT_EQ(context.displayDay, 29);
-    EXPECT_EQ(context.todayButton.state, 1);
+    EXPECT_EQ(context.todayButton.state, ButtonState::hover);
 
     host.now = LocalTime{2077, 1, 1, 0, 0, 0};  // a clock beyond the calendar's range
     Click(OnToday);
@@ -147,7 +147,7 @@ TEST_F(ClicksTest, TodayButtonShowsTheClocksDateWhileTheMainPanelIsShown) {
 TEST_F(ClicksTest, CheckBoxWorksOnlyWhileTheLegendIsShown) {
     Click(OnCheckBox);
     EXPECT_EQ(context.tenFastDaysOn, 0);
-    EXPECT_EQ(context.tenFastDaysCheck.state, 1);
+    EXPECT_EQ(context.tenFastDaysCheck.state, ButtonState::hover);
     context.legendPanelVisible = 0;
     Click(OnCheckBox);
     EXPECT_EQ(context.tenFastDaysOn, 0);
@@ -164,15 +164,15 @@ TEST_F(ClicksTest, LinkArrowsStepTheLinkLineAndRestartItsTicks) {
     Click(OnLinkNext);
     Click(OnLinkNext);
     EXPECT_EQ(context.linkIndex, 1);
-    EXPECT_EQ(context.linkNextButton.state, 1);
+    EXPECT_EQ(context.linkNextButton.state, ButtonState::hover);
     // The new entry stays for five full ticks.
-    for (int i = 0; i < 4; ++i) OnTimer(context, ClockTimerId);
+    for (int i = 0; i < 4; ++i) OnTimer(context, host, ClockTimerId);
     EXPECT_EQ(context.linkIndex, 1);
 }
 
 TEST_F(ClicksTest, PressOnTheLinkLineOpensTheLinkShown) {
-    for (int i = 0; i < 10; ++i) OnTimer(context, ClockTimerId);
-    OnButtonDown(context, OnLinkLine);
+    for (int i = 0; i < 10; ++i) OnTimer(context, host, ClockTimerId);
+    OnButtonDown(context, host, OnLinkLine);
     ASSERT_EQ(host.opened.size(), 1u);
     EXPECT_EQ(host.opened[0], context.links[2].address);
     EXPECT_EQ(host.windowMoves, 0);
@@ -196,13 +196,13 @@ TEST_F(ClicksTest, WhereAPressMovesTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OnMouseMove(context, Outside);
+        OnMouseMove(context, host, Outside);
         host.ClearRecords();
-        OnButtonDown(context, c.point);
+        OnButtonDown(context, host, c.point);
         EXPECT_EQ(host.windowMoves, c.moves ? 1 : 0);
         // A press that does not move the window holds the pointer until its release.
         EXPECT_EQ(host.captured, !c.moves);
-        OnButtonUp(context, Outside);
+        OnButtonUp(context, host, Outside);
         EXPECT_FALSE(host.captured);
         EXPECT_EQ(host.releases, 1);
     }
@@ -211,7 +211,7 @@ TEST_F(ClicksTest, WhereAPressMovesTheWindow) {
 TEST_F(ClicksTest, PressOnADaySelectsItAndRendersAtOnce) {
     ShowDate(2018, 3, 1);
     Render();
-    OnButtonDown(context, Point{10 + 6 * 28, 170 + 4 * 30});  // row 4, Saturday: the 31st
+    OnButtonDown(context, host, Point{10 + 6 * 28, 170 + 4 * 30});  // row 4, Saturday: the 31st
     EXPECT_EQ(context.displayDay, 31);
     EXPECT_EQ(host.renders, 1);
 }
@@ -220,21 +220,21 @@ TEST_F(ClicksTest, PressOnADaySelectsItAndRendersAtOnce) {
 // the arrow steps no further, however long the timer would have run.
 TEST_F(ClicksTest, ReleaseOutsideTheWindowEndsTheAutoRepeat) {
     ShowDate(1950, 6, 1);
-    OnButtonDown(context, OnYearPrev);
+    OnButtonDown(context, host, OnYearPrev);
     EXPECT_TRUE(host.captured);
-    for (int i = 0; i < 6; ++i) OnTimer(context, RepeatTimerId);
-    OnMouseMove(context, Point{-40, 120});
-    OnButtonUp(context, Point{-40, 120});
+    for (int i = 0; i < 6; ++i) OnTimer(context, host, RepeatTimerId);
+    OnMouseMove(context, host, Point{-40, 120});
+    OnButtonUp(context, host, Point{-40, 120});
     EXPECT_FALSE(host.repeatTimerRunning);
     EXPECT_FALSE(host.captured);
-    EXPECT_EQ(context.yearPrevButton.state, 0);
+    EXPECT_EQ(context.yearPrevButton.state, ButtonState::normal);
     EXPECT_EQ(context.displayYear, 1948);
 }
 
 TEST_F(ClicksTest, HeldArrowLeftWithoutMovesStopsOnReleaseAnywhere) {
-    OnButtonDown(context, OnMonthNext);
-    for (int i = 0; i < 7; ++i) OnTimer(context, RepeatTimerId);
-    OnButtonUp(context, Point{400, 600});  // no move arrived on the way out
+    OnButtonDown(context, host, OnMonthNext);
+    for (int i = 0; i < 7; ++i) OnTimer(context, host, RepeatTimerId);
+    OnButtonUp(context, host, Point{400, 600});  // no move arrived on the way out
     EXPECT_FALSE(host.repeatTimerRunning);
     EXPECT_EQ(context.displayMonth, 6);
 }

@@ -11,7 +11,6 @@ TEST(ConstructAppContext, StartValues) {
     context.mainPanelVisible = 0;
     ConstructAppContext(context, host);
 
-    EXPECT_EQ(context.host, &host);
     EXPECT_EQ(context.windowX, 1510);
     EXPECT_EQ(context.windowY, 30);
     EXPECT_EQ(context.displayYear, 2018);
@@ -21,19 +20,18 @@ TEST(ConstructAppContext, StartValues) {
     EXPECT_EQ(context.clockMinute, 20);
     EXPECT_EQ(context.clockSecond, 30);
     EXPECT_EQ(context.linkIndex, 0);
-    EXPECT_EQ(context.linkHover, 0);
+    EXPECT_FALSE(context.linkHover);
     EXPECT_EQ(context.linkTicks, 0);
     EXPECT_EQ(context.repeatTicks, 0);
     EXPECT_EQ(context.tenFastDaysOn, 1);
     EXPECT_EQ(context.mainPanelVisible, 1);
     EXPECT_EQ(context.legendPanelVisible, 1);
     EXPECT_EQ(context.hitPanelVisible, 1);
-    EXPECT_TRUE(context.dayHits.empty());
     EXPECT_EQ(context.linkRect.left, 30);
     EXPECT_EQ(context.linkRect.top, 84);
     EXPECT_EQ(context.linkRect.right, 190);
     EXPECT_EQ(context.linkRect.bottom, 100);
-    EXPECT_EQ(context.closeButton.image, nullptr);  // the skin is loaded later
+    EXPECT_EQ(context.closeButton.hit, (Rect{188, 10, 208, 27}));  // the skin is laid out
 }
 
 // On a screen narrower than 410 pixels the window would start left of the screen
@@ -92,12 +90,10 @@ TEST(ConstructAppContext, ClampsTheClockDateIntoTheRange) {
     }
 }
 
-TEST(FreeAppContextLists, EmptiesBothLists) {
+TEST(FreeAppContextLists, EmptiesTheLinkList) {
     FakeHost host;
     AppContext context;
     ConstructAppContext(context, host);
-    context.dayHits.push_back(RuleHit{u"十斋日", u""});
     FreeAppContextLists(context);
     EXPECT_TRUE(context.links.empty());
-    EXPECT_TRUE(context.dayHits.empty());
 }

@@ -1,69 +1,30 @@
 #include "tests/widget/fakes.h"
 
-void RecordingCanvas::DrawImage(const SkinImage* image, ImageRect src, ImageRect dst) {
-    CanvasOp op;
-    op.kind = CanvasOp::Image;
-    op.image = image;
-    op.src = src;
-    op.dst = dst;
-    ops.push_back(op);
+float RecordingCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
+    return static_cast<float>(SpecOf(style).cellHeight * static_cast<int>(text.size()));
 }
 
-void RecordingCanvas::PrependTranslate(float dx, float dy) {
-    CanvasOp op;
-    op.kind = CanvasOp::Translate;
-    op.a = dx;
-    op.b = dy;
-    ops.push_back(op);
+Rect RecordingCanvas::TextBounds(const TextOp& op) {
+    const int left = static_cast<int>(op.x) - 1;
+    const int top = static_cast<int>(op.y) - 1;
+    return Rect{left, top, left + static_cast<int>(TextAdvance(op.style, op.text)) + 4,
+                top + SpecOf(op.style).cellHeight + 4};
 }
 
-void RecordingCanvas::PrependRotate(float degrees) {
-    CanvasOp op;
-    op.kind = CanvasOp::Rotate;
-    op.a = degrees;
-    ops.push_back(op);
-}
-
-CanvasFont* RecordingCanvas::MakeFont(std::u16string_view face, int cellHeight, bool bold) {
-    CanvasFont* font = nullptr;
-    if (!failFonts) font = &fonts_.emplace_back(CanvasFont{std::u16string(face), cellHeight, bold});
-    CanvasOp op;
-    op.kind = CanvasOp::MakeFont;
-    op.font = font;
-    ops.push_back(op);
-    return font;
-}
-
-void RecordingCanvas::DrawString(CanvasFont* font, std::u16string_view text, Argb colour, float x, float y) {
-    CanvasOp op;
-    op.kind = CanvasOp::String;
-    op.font = font;
-    op.text = std::u16string(text);
-    op.colour = colour;
-    op.a = x;
-    op.b = y;
-    ops.push_back(op);
-}
-
-void RecordingCanvas::ReleaseFont(CanvasFont* font) {
-    CanvasOp op;
-    op.kind = CanvasOp::ReleaseFont;
-    op.font = font;
-    ops.push_back(op);
-}
-
-std::vector<CanvasOp> RecordingCanvas::Images() const {
-    std::vector<CanvasOp> images;
-    for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::Image) images.push_back(op);
+std::vector<ImageOp> RecordingCanvas::Images() const {
+    std::vector<ImageOp> images;
+    for (const DrawOp& op : ops)
+        if (const auto* image = std::get_if<ImageOp>(&op)) images.push_back(*image);
     return images;
 }
 
 std::vector<DrawnText> RecordingCanvas::Texts() const {
     std::vector<DrawnText> texts;
-    for (const CanvasOp& op : ops) {
-        if (op.kind != CanvasOp::String || op.colour == 0xFF505050 || !op.font) continue;
-        texts.push_back(DrawnText{op.text, op.a, op.b, op.font->cellHeight, op.font->bold, op.colour});
+    for (const DrawOp& op : ops) {
+        const auto* text = std::get_if<TextOp>(&op);
+        if (!text) continue;
+        const TextStyleSpec& spec = SpecOf(text->style);
+        texts.push_back(DrawnText{text->text, text->x, text->y, spec.cellHeight, spec.bold, text->colour});
     }
     return texts;
 }
@@ -72,11 +33,6 @@ std::optional<DrawnText> RecordingCanvas::FindText(std::u16string_view text) con
     for (const DrawnText& drawn : Texts())
         if (drawn.text == text) return drawn;
     return std::nullopt;
-}
-
-SkinImage* FakeHost::LoadPngResource(int id) {
-    if (missingImages.count(id)) return nullptr;
-    return &images_.emplace_back(SkinImage{id});
 }
 
 void FakeHost::ClearRecords() {

@@ -8,17 +8,17 @@ namespace {
 using HoverTest = WidgetTest;
 
 TEST_F(HoverTest, CloseButtonLightsUpAndGoesOut) {
-    OnMouseMove(context, OnClose);
-    EXPECT_EQ(context.closeButton.state, 1);
+    OnMouseMove(context, host, OnClose);
+    EXPECT_EQ(context.closeButton.state, ButtonState::hover);
     ASSERT_EQ(host.invalidated.size(), 1u);
     EXPECT_EQ(host.invalidated[0], context.closeButton.hit);
 
     host.ClearRecords();
-    OnMouseMove(context, Point{OnClose.x + 5, OnClose.y + 3});
+    OnMouseMove(context, host, Point{OnClose.x + 5, OnClose.y + 3});
     EXPECT_TRUE(host.invalidated.empty());  // moving within it repaints nothing
 
-    OnMouseMove(context, OnTopGlass);
-    EXPECT_EQ(context.closeButton.state, 0);
+    OnMouseMove(context, host, OnTopGlass);
+    EXPECT_EQ(context.closeButton.state, ButtonState::normal);
     ASSERT_EQ(host.invalidated.size(), 1u);
     EXPECT_EQ(host.invalidated[0], context.closeButton.hit);
 }
@@ -33,75 +33,75 @@ TEST_F(HoverTest, EveryButtonFollowsThePointer) {
         {OnLinkPrev, &context.linkPrevButton},     {OnLinkNext, &context.linkNextButton},
     };
     for (const auto& [point, button] : buttons) {
-        OnMouseMove(context, point);
+        OnMouseMove(context, host, point);
         for (const auto& [other, element] : buttons)
-            EXPECT_EQ(element->state, element == button ? 1 : 0) << point.x << "," << point.y;
+            EXPECT_EQ(element->state, element == button ? ButtonState::hover : ButtonState::normal) << point.x << "," << point.y;
     }
 }
 
 TEST_F(HoverTest, HandAndRedCaptionOverTheLinkLine) {
-    OnMouseMove(context, OnLinkLine);
-    EXPECT_EQ(context.linkHover, 1);
+    OnMouseMove(context, host, OnLinkLine);
+    EXPECT_TRUE(context.linkHover);
     EXPECT_EQ(host.handCursors, 1);
     ASSERT_EQ(host.invalidated.size(), 1u);
     EXPECT_EQ(host.invalidated[0], context.linkRect);
     EXPECT_EQ(Render().FindText(u"戒色吧")->colour, 0xFFFF0000u);
 
     // The hand is set on every move over the line, the repaint only on entering.
-    OnMouseMove(context, Point{189, 99});
+    OnMouseMove(context, host, Point{189, 99});
     EXPECT_EQ(host.handCursors, 2);
     EXPECT_EQ(host.invalidated.size(), 1u);
 
     // One pixel right of the line lies linkNextButton, with the arrow cursor.
     host.ClearRecords();
-    OnMouseMove(context, Point{190, 90});
-    EXPECT_EQ(context.linkHover, 0);
+    OnMouseMove(context, host, Point{190, 90});
+    EXPECT_FALSE(context.linkHover);
     EXPECT_EQ(host.handCursors, 0);
-    EXPECT_EQ(context.linkNextButton.state, 1);
+    EXPECT_EQ(context.linkNextButton.state, ButtonState::hover);
     EXPECT_EQ(Render().FindText(u"戒色吧")->colour, 0xFFFFFFFFu);
 }
 
 TEST_F(HoverTest, PressSlideOffAndBackDoesNotClick) {
     ShowDate(2018, 3, 31);
-    OnButtonDown(context, OnMonthPrev);
-    EXPECT_EQ(context.monthPrevButton.state, 2);
-    OnMouseMove(context, Point{OnMonthPrev.x + 3, OnMonthPrev.y});  // still on it
-    EXPECT_EQ(context.monthPrevButton.state, 2);
-    OnMouseMove(context, OnEmptyMainGlass);
-    EXPECT_EQ(context.monthPrevButton.state, 0);
-    OnMouseMove(context, OnMonthPrev);
-    EXPECT_EQ(context.monthPrevButton.state, 1);
-    OnButtonUp(context, OnMonthPrev);
+    OnButtonDown(context, host, OnMonthPrev);
+    EXPECT_EQ(context.monthPrevButton.state, ButtonState::pressed);
+    OnMouseMove(context, host, Point{OnMonthPrev.x + 3, OnMonthPrev.y});  // still on it
+    EXPECT_EQ(context.monthPrevButton.state, ButtonState::pressed);
+    OnMouseMove(context, host, OnEmptyMainGlass);
+    EXPECT_EQ(context.monthPrevButton.state, ButtonState::normal);
+    OnMouseMove(context, host, OnMonthPrev);
+    EXPECT_EQ(context.monthPrevButton.state, ButtonState::hover);
+    OnButtonUp(context, host, OnMonthPrev);
     EXPECT_EQ(context.displayMonth, 3);
-    EXPECT_EQ(context.monthPrevButton.state, 1);
+    EXPECT_EQ(context.monthPrevButton.state, ButtonState::hover);
 }
 
 // A captured pointer can report points left of or above the window; they lie outside
 // every rectangle, not wrapped round onto the far edge.
 TEST_F(HoverTest, NegativePointsLieOutsideEveryRectangle) {
-    OnMouseMove(context, OnYearPrev);
-    OnMouseMove(context, OnLinkLine);
+    OnMouseMove(context, host, OnYearPrev);
+    OnMouseMove(context, host, OnLinkLine);
     for (Point point : {Point{-5, 120}, Point{25, -3}, Point{-65536 + 25, 120}, Point{-1, -1}}) {
-        OnMouseMove(context, point);
-        EXPECT_EQ(context.yearPrevButton.state, 0);
-        EXPECT_EQ(context.linkHover, 0);
+        OnMouseMove(context, host, point);
+        EXPECT_EQ(context.yearPrevButton.state, ButtonState::normal);
+        EXPECT_FALSE(context.linkHover);
     }
 }
 
 TEST_F(HoverTest, PressElementMarksOnceAndClearsElsewhere) {
     SkinElement& today = context.todayButton;
-    EXPECT_EQ(PressElement(context, today, OnToday), 1);
-    EXPECT_EQ(today.state, 2);
-    EXPECT_EQ(PressElement(context, today, OnToday), 0);  // already pressed
+    EXPECT_TRUE(PressElement(today, host, OnToday));
+    EXPECT_EQ(today.state, ButtonState::pressed);
+    EXPECT_FALSE(PressElement(today, host, OnToday));  // already pressed
     host.ClearRecords();
-    EXPECT_EQ(PressElement(context, today, OnTopGlass), 0);
-    EXPECT_EQ(today.state, 0);
+    EXPECT_FALSE(PressElement(today, host, OnTopGlass));
+    EXPECT_EQ(today.state, ButtonState::normal);
     ASSERT_EQ(host.invalidated.size(), 1u);
-    EXPECT_EQ(PressElement(context, today, OnTopGlass), 0);
+    EXPECT_FALSE(PressElement(today, host, OnTopGlass));
     EXPECT_EQ(host.invalidated.size(), 1u);  // nothing left to clear
 }
 
-// The grid spans x 10 to 206 and as many 30-pixel rows from gridTop as the month needs.
+// The grid spans x 10 to 206 and as many 30-pixel rows from the grid's top as the month needs.
 TEST_F(HoverTest, DayHitTestAtTheGridsEdges) {
     struct Case {
         uint16_t year, month;
@@ -130,9 +130,8 @@ TEST_F(HoverTest, DayHitTestAtTheGridsEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " at " << c.point.x << "," << c.point.y);
         ShowDate(c.year, c.month, 15);
-        Render();  // the grid sets gridTop as it draws
         host.ClearRecords();
-        SelectDayAt(context, c.point);
+        SelectDayAt(context, host, c.point);
         EXPECT_EQ(context.displayDay, c.day ? c.day : 15);
         EXPECT_EQ(host.renders, c.day ? 1 : 0);
     }

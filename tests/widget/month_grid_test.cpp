@@ -4,7 +4,8 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/lunar.h"
-#include "rules/evaluate_day.h"
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
 #include "tests/widget/widget_fixture.h"
 #include "ui/panels.h"
 
@@ -22,8 +23,7 @@ protected:
     // Draws the grid of the month and reads back each day's number and label.
     std::map<int, GridCell> DrawGrid(uint16_t year, uint16_t month, uint16_t day = 1) {
         ShowDate(year, month, day);
-        frame = RecordingCanvas{};
-        DrawMonthGrid(context, frame);
+        frame = Draw([&](const MonthView& view, DrawList& list) { DrawMonthGrid(context, view, list); });
         std::map<int, GridCell> cells;
         const auto texts = frame.Texts();
         for (size_t i = 0; i + 1 < texts.size(); i += 2) {
@@ -49,9 +49,7 @@ TEST_F(MonthGridTest, RowsAndAnchors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
-        context.gridTop = 0;
         const auto cells = DrawGrid(c.year, c.month);
-        EXPECT_EQ(context.gridTop, c.gridTop);
         ASSERT_EQ(cells.size(), static_cast<size_t>(c.lastDay));
         EXPECT_EQ(cells.at(1).number.x, c.firstX);
         EXPECT_EQ(cells.at(1).number.y, static_cast<float>(c.gridTop));
@@ -100,9 +98,9 @@ TEST_F(MonthGridTest, HighlightOverTheDisplayedDayOnly) {
     EXPECT_EQ(images[0].dst, (ImageRect{10, 308, 48, 48}));
     // Over the day's number, under its label.
     size_t highlight = 0;
-    while (frame.ops[highlight].kind != CanvasOp::Image) ++highlight;
-    EXPECT_EQ(frame.ops[highlight - 2].text, u"31");
-    EXPECT_EQ(frame.ops[highlight + 1].kind, CanvasOp::MakeFont);
+    while (!std::holds_alternative<ImageOp>(frame.ops[highlight])) ++highlight;
+    EXPECT_EQ(std::get<TextOp>(frame.ops[highlight - 1]).text, u"31");
+    EXPECT_EQ(std::get<TextOp>(frame.ops[highlight + 1]).style, TextStyle::plain9);
 }
 
 TEST_F(MonthGridTest, NoHighlightWhenTheMonthLacksTheDisplayedDay) {
@@ -116,13 +114,9 @@ TEST_F(MonthGridTest, NumbersTakeTheColourOfTheirDaysTotal) {
                              0xFFFF80C0, 0xFFFF8040, 0xFFFF0000, 0xFF000000};
     for (uint16_t month : {2, 3, 6, 11}) {
         const auto cells = DrawGrid(2018, month);
-        AppContext judge;
-        judge.displayYear = 2018;
-        judge.displayMonth = month;
         for (const auto& [day, cell] : cells) {
-            const LunarDate lunar = LunarFromDayNumber(DayNumber(2018, month, day));
-            const uint16_t total = EvaluateDay(judge, day, lunar.month, lunar.day, lunar.year);
-            EXPECT_EQ(cell.number.colour, colours[SeverityClass(total)]) << month << "-" << day;
+            const Verdict verdict = Evaluate(FactsOf({2018, month, uint16_t(day)}));
+            EXPECT_EQ(cell.number.colour, colours[verdict.severityClass]) << month << "-" << day;
         }
     }
 }

@@ -5,7 +5,18 @@
 
 namespace {
 
-using PanelsTest = WidgetTest;
+class PanelsTest : public WidgetTest {
+protected:
+    RecordingCanvas TodayPanel() const {
+        return Draw([&](const MonthView& view, DrawList& frame) { DrawTodayPanel(context, view, frame); });
+    }
+    template <typename Step>
+    static RecordingCanvas Ops(Step step) {
+        DrawList frame;
+        step(frame);
+        return RecordingCanvas(frame);
+    }
+};
 
 void ExpectText(const RecordingCanvas& frame, std::u16string_view text, float x, float y, int size, bool bold,
                 Argb colour) {
@@ -21,8 +32,7 @@ void ExpectText(const RecordingCanvas& frame, std::u16string_view text, float x,
 TEST_F(PanelsTest, TodayPanelDateWeekdayAndClock) {
     host.now = LocalTime{2018, 3, 31, 9, 5, 7};
     ConstructAppContext(context, host);
-    RecordingCanvas frame;
-    DrawTodayPanel(context, frame);
+    const RecordingCanvas frame = TodayPanel();
     ExpectText(frame, u"2018年03月31日 ", 17, 15, 15, false, 0xFFFFFFFF);
     ExpectText(frame, u"星期六", 135, 14, 15, false, 0xFFFFFFFF);
     ExpectText(frame, u"09:05:07", 22, 30, 35, true, 0xFFA8E8F8);
@@ -45,8 +55,7 @@ TEST_F(PanelsTest, LunarLineFollowsTheMonthTextsLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         ShowDate(c.year, c.month, c.day);
-        RecordingCanvas frame;
-        DrawTodayPanel(context, frame);
+        const RecordingCanvas frame = TodayPanel();
         ExpectText(frame, c.monthText, c.monthX, 65, 14, false, 0xFFFFFFFF);
         ExpectText(frame, c.yearText, c.yearX, 65, 14, false, 0xFFFFFFFF);
         // The day text is the sexagenary day, drawn right after the year text.
@@ -63,19 +72,18 @@ TEST_F(PanelsTest, LunarLineFollowsTheMonthTextsLength) {
 }
 
 TEST_F(PanelsTest, HitListOnlyWhileItsPanelIsShown) {
-    context.hitPanelVisible = 0;
-    context.dayHits = {RuleHit{u"sentinel", u""}};
-    RecordingCanvas frame;
-    DrawTodayPanel(context, frame);
-    EXPECT_EQ(context.dayHits[0].name, u"sentinel");
+    context.hitPanelVisible = false;
+    const RecordingCanvas frame = TodayPanel();
     for (const DrawnText& text : frame.Texts()) EXPECT_NE(text.text.substr(0, 1), u"●");
 
-    context.hitPanelVisible = 1;
-    RecordingCanvas shown;
-    DrawTodayPanel(context, shown);
-    ASSERT_FALSE(context.dayHits.empty());  // lunar 2/15 is a fast day
+    context.hitPanelVisible = true;
+    const std::vector<RuleHit> hits = MonthViewOf(context).displayedHits;
+    ASSERT_FALSE(hits.empty());  // lunar 2/15 is a fast day
+    const RecordingCanvas shown = TodayPanel();
     // The date line, the weekday and the clock, then the hit list at once.
-    EXPECT_EQ(shown.Texts()[3].text.rfind(u"●" + context.dayHits[0].name, 0), 0u);
+    std::u16string firstLine = u"●";
+    firstLine += hits[0].name.utf16();
+    EXPECT_EQ(shown.Texts()[3].text.rfind(firstLine, 0), 0u);
 }
 
 TEST_F(PanelsTest, LinkCaptionIsDrawnLastAndCentredBetweenTheArrows) {
@@ -87,8 +95,7 @@ TEST_F(PanelsTest, LinkCaptionIsDrawnLastAndCentredBetweenTheArrows) {
     const Case cases[] = {{0, 87}, {1, 55}, {7, 35}, {5, 61}};
     for (const Case& c : cases) {
         context.linkIndex = c.index;
-        RecordingCanvas frame;
-        DrawTodayPanel(context, frame);
+        const RecordingCanvas frame = TodayPanel();
         const DrawnText last = frame.Texts().back();
         EXPECT_EQ(last.text, context.links[c.index].caption);
         EXPECT_EQ(last.x, c.x) << c.index;
@@ -100,27 +107,24 @@ TEST_F(PanelsTest, LinkCaptionIsDrawnLastAndCentredBetweenTheArrows) {
 
 TEST_F(PanelsTest, LinkCaptionColourFollowsTheHover) {
     struct Case {
-        uint16_t hover;
-        size_t draws;
+        bool hover;
         Argb colour;
     };
-    const Case cases[] = {{0, 1, 0xFFFFFFFF}, {1, 1, 0xFFFF0000}, {2, 0, 0}};
+    const Case cases[] = {{false, 0xFFFFFFFF}, {true, 0xFFFF0000}};
     for (const Case& c : cases) {
         context.linkHover = c.hover;
-        RecordingCanvas frame;
-        DrawLinkCaption(context, frame);
-        ASSERT_EQ(frame.Texts().size(), c.draws) << c.hover;
-        if (c.draws) {
-            EXPECT_EQ(frame.Texts()[0].colour, c.colour);
-        }
+        const RecordingCanvas frame = Ops([&](DrawList& list) { DrawLinkCaption(context, list); });
+        ASSERT_EQ(frame.Texts().size(), 1u) << c.hover;
+        EXPECT_EQ(frame.Texts()[0].colour, c.colour);
     }
 }
 
 TEST_F(PanelsTest, MonthCaptionAndWeekdayHeader) {
     ShowDate(1901, 2, 28);
-    RecordingCanvas frame;
-    DrawMonthCaption(context, frame);
-    DrawWeekdayHeader(frame);
+    const RecordingCanvas frame = Ops([&](DrawList& list) {
+        DrawMonthCaption(context, list);
+        DrawWeekdayHeader(list);
+    });
     const auto texts = frame.Texts();
     ASSERT_EQ(texts.size(), 9u);
     ExpectText(frame, u"1901年", 35, 114, 14, false, 0xFFFFFFFF);
@@ -138,14 +142,13 @@ TEST_F(PanelsTest, MonthCaptionAndWeekdayHeader) {
 }
 
 TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
-    context.dayHits = {
-        RuleHit{u"十斋日", u""},                                   // no separator
-        RuleHit{u"晦日", u"减寿"},                                  // 2 * (22 - 2 - 3) = 34 blanks
-        RuleHit{u"二分之月之惊蛰", u"生子五官四肢不全"},             // 2 * (22 - 8 - 8) = 12 blanks
-        RuleHit{u"一二三四五六七八九十", u"一二三四五六七八九十一"},  // 22 units: no blanks
+    const std::vector<RuleHit> hits = {
+        RuleHit{Text<u"十斋日">, {}, 1, {}},                                          // no separator
+        RuleHit{Text<u"晦日">, Text<u"减寿">, 1, {}},                                 // 2 * (22 - 2 - 3) = 34 blanks
+        RuleHit{Text<u"二分之月之惊蛰">, Text<u"生子五官四肢不全">, 1, {}},           // 2 * (22 - 8 - 8) = 12 blanks
+        RuleHit{Text<u"一二三四五六七八九十">, Text<u"一二三四五六七八九十一">, 1, {}},  // 22 units: no blanks
     };
-    RecordingCanvas frame;
-    DrawHitList(context, frame);
+    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, list); });
     const auto texts = frame.Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, u"●十斋日");
@@ -162,34 +165,29 @@ TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
 }
 
 TEST_F(PanelsTest, TenHitsAreAllDrawnTheFrameCutsThem) {
-    context.dayHits.assign(10, RuleHit{u"十斋日", u""});
-    RecordingCanvas frame;
-    DrawHitList(context, frame);
+    const std::vector<RuleHit> hits(10, RuleHit{Text<u"十斋日">, {}, 1, {}});
+    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, list); });
     ASSERT_EQ(frame.Texts().size(), 10u);
     EXPECT_EQ(frame.Texts()[7].y, 448.0f);
 }
 
 TEST_F(PanelsTest, NoHitsNoLines) {
-    context.dayHits.clear();
-    RecordingCanvas frame;
-    DrawHitList(context, frame);
+    const RecordingCanvas frame = Ops([](DrawList& list) { DrawHitList({}, list); });
     EXPECT_TRUE(frame.ops.empty());
 }
 
 TEST_F(PanelsTest, LegendPanelCheckBoxAndTexts) {
-    for (int32_t on : {1, 0}) {
+    for (bool on : {true, false}) {
         context.tenFastDaysOn = on;
-        RecordingCanvas frame;
-        DrawLegendPanel(context, frame);
+        const RecordingCanvas frame = Ops([&](DrawList& list) { DrawLegendPanel(context, list); });
         ASSERT_EQ(frame.Images().size(), 1u);
         EXPECT_EQ(frame.Images()[0].image, context.tenFastDaysCheck.image);
         EXPECT_EQ(frame.Images()[0].src, (ImageRect{on ? 14 : 0, 0, 14, 14}));
         EXPECT_EQ(frame.Images()[0].dst, (ImageRect{212, 55, 14, 14}));
         EXPECT_EQ(frame.Texts().size(), 13u);
     }
-    context.tenFastDaysCheck.state = 2;  // hover and press leave the picture alone
-    RecordingCanvas frame;
-    DrawLegendPanel(context, frame);
+    context.tenFastDaysCheck.state = ButtonState::pressed;  // hover and press leave the picture alone
+    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawLegendPanel(context, list); });
     EXPECT_EQ(frame.Images()[0].src.x, 0);
 
     ExpectText(frame, u"十斋日", 225, 56, 12, true, 0xFF1EBEED);

@@ -10,36 +10,36 @@ class TimersTest : public WidgetTest {
 protected:
     // Presses at the point and lets the auto-repeat timer tick.
     void Hold(Point point, int ticks) {
-        OnButtonDown(context, point);
-        for (int i = 0; i < ticks; ++i) OnTimer(context, RepeatTimerId);
+        OnButtonDown(context, host, point);
+        for (int i = 0; i < ticks; ++i) OnTimer(context, host, RepeatTimerId);
     }
     void ClockTickAt(LocalTime now) {
         host.now = now;
-        OnTimer(context, ClockTimerId);
+        OnTimer(context, host, ClockTimerId);
     }
 };
 
 TEST_F(TimersTest, LinkLineMovesOnEveryFifthClockTick) {
-    for (int i = 0; i < 4; ++i) OnTimer(context, ClockTimerId);
+    for (int i = 0; i < 4; ++i) OnTimer(context, host, ClockTimerId);
     EXPECT_EQ(context.linkIndex, 0);
-    OnTimer(context, ClockTimerId);
+    OnTimer(context, host, ClockTimerId);
     EXPECT_EQ(context.linkIndex, 1);
     EXPECT_EQ(context.linkTicks, 0);
-    for (int i = 0; i < 35; ++i) OnTimer(context, ClockTimerId);
+    for (int i = 0; i < 35; ++i) OnTimer(context, host, ClockTimerId);
     EXPECT_EQ(context.linkIndex, 0);  // after the last entry comes the first
 }
 
 TEST_F(TimersTest, RepeatTicksCountForTheLinkLineToo) {
     // In one second of holding an arrow: one clock tick and ten repeat ticks.
-    OnButtonDown(context, OnMonthNext);
-    OnTimer(context, ClockTimerId);
-    for (int i = 0; i < 10; ++i) OnTimer(context, RepeatTimerId);
+    OnButtonDown(context, host, OnMonthNext);
+    OnTimer(context, host, ClockTimerId);
+    for (int i = 0; i < 10; ++i) OnTimer(context, host, RepeatTimerId);
     EXPECT_EQ(context.linkIndex, 2);
     EXPECT_EQ(context.linkTicks, 1);
 }
 
 TEST_F(TimersTest, UnknownTimerOnlyCounts) {
-    OnTimer(context, 7);
+    OnTimer(context, host, 7);
     EXPECT_EQ(context.linkTicks, 1);
     EXPECT_EQ(host.renders, 0);
     EXPECT_TRUE(host.invalidated.empty());
@@ -99,7 +99,7 @@ TEST_F(TimersTest, HoldingYearBackFrom1950ForTwentyTicksShows1934) {
     ShowDate(1950, 5, 31);
     Hold(OnYearPrev, 20);
     EXPECT_EQ(context.displayYear, 1934);
-    OnButtonUp(context, OnYearPrev);
+    OnButtonUp(context, host, OnYearPrev);
     EXPECT_EQ(context.displayYear, 1934);  // the release adds no step
     EXPECT_EQ(context.displayMonth, 5);
     EXPECT_EQ(context.displayDay, 31);
@@ -109,21 +109,21 @@ TEST_F(TimersTest, HoldingYearBackFrom1950ForTwentyTicksShows1934) {
 TEST_F(TimersTest, QuickClickStepsOnceOnRelease) {
     Hold(OnMonthNext, 4);
     EXPECT_EQ(context.displayMonth, 3);
-    OnButtonUp(context, OnMonthNext);
+    OnButtonUp(context, host, OnMonthNext);
     EXPECT_EQ(context.displayMonth, 4);
 }
 
 TEST_F(TimersTest, HoldingForOneSecondStepsSixTimes) {
     ShowDate(2018, 1, 15);
     Hold(OnMonthNext, 10);
-    OnButtonUp(context, OnMonthNext);
+    OnButtonUp(context, host, OnMonthNext);
     EXPECT_EQ(context.displayMonth, 7);
 }
 
 TEST_F(TimersTest, EachRepeatStepRepaintsTheHeldArrow) {
     Hold(OnMonthPrev, 4);
     host.ClearRecords();
-    OnTimer(context, RepeatTimerId);
+    OnTimer(context, host, RepeatTimerId);
     ASSERT_EQ(host.invalidated.size(), 1u);
     EXPECT_EQ(host.invalidated[0], context.monthPrevButton.hit);
 }
@@ -146,15 +146,15 @@ TEST_F(TimersTest, RepeatStopsAtTheEndsOfTheRange) {
         SCOPED_TRACE(testing::Message() << c.fromYear << "-" << c.fromMonth << " ticks " << c.ticks);
         ShowDate(c.fromYear, c.fromMonth, 10);
         Hold(c.arrow, c.ticks);
-        OnButtonUp(context, c.arrow);
+        OnButtonUp(context, host, c.arrow);
         EXPECT_EQ(context.displayYear, c.year);
         EXPECT_EQ(context.displayMonth, c.month);
-        OnMouseMove(context, Outside);
+        OnMouseMove(context, host, Outside);
     }
 }
 
 TEST_F(TimersTest, RepeatTickWithNoArrowPressedDoesNothing) {
-    for (int i = 0; i < 10; ++i) OnTimer(context, RepeatTimerId);
+    for (int i = 0; i < 10; ++i) OnTimer(context, host, RepeatTimerId);
     EXPECT_EQ(context.displayYear, 2018);
     EXPECT_EQ(context.displayMonth, 3);
     EXPECT_TRUE(host.invalidated.empty());

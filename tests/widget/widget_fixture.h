@@ -1,11 +1,12 @@
 // A widget as the platform starts it: the context constructed on a fake host at
-// 31 March 2018 10:20:30 on a 1920-pixel screen, and the skin loaded.
+// 31 March 2018 10:20:30 on a 1920-pixel screen.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
 #include "tests/widget/fakes.h"
 #include "ui/frame.h"
+#include "ui/month_view.h"
 #include "ui/skin.h"
 
 class WidgetTest : public ::testing::Test {
@@ -13,15 +14,16 @@ protected:
     FakeHost host;
     AppContext context;
 
-    void SetUp() override {
-        ConstructAppContext(context, host);
-        LoadSkinElements(context);
-    }
+    void SetUp() override { ConstructAppContext(context, host); }
 
-    RecordingCanvas Render() {
-        RecordingCanvas canvas;
-        RenderFrame(context, canvas);
-        return canvas;
+    RecordingCanvas Render() const { return RecordingCanvas(BuildFrame(context)); }
+
+    // The ops one drawing step appends, given the month view of the context as it is.
+    template <typename Step>
+    RecordingCanvas Draw(Step step) const {
+        DrawList frame;
+        step(MonthViewOf(context), frame);
+        return RecordingCanvas(frame);
     }
 
     void ShowDate(uint16_t year, uint16_t month, uint16_t day) {

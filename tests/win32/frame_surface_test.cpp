@@ -7,14 +7,13 @@
 #include "platform/win32/frame_surface.h"
 #include "platform/win32/png_resource.h"
 #include "platform/win32/win32_host.h"
-#include "ui/skin.h"
 
 using namespace Gdiplus::DllExports;
 
 namespace {
 
 // The skin's own pixel, premultiplied as the surface holds it.
-uint32_t PremultipliedPixel(const SkinImage& image, int x, int y) {
+uint32_t PremultipliedPixel(const DecodedImage& image, int x, int y) {
     Gdiplus::ARGB argb = 0;
     GdipBitmapGetPixel(static_cast<Gdiplus::GpBitmap*>(image.picture), x, y, &argb);
     uint32_t alpha = argb >> 24;
@@ -34,12 +33,12 @@ protected:
     DrawFrameTest() {
         ConstructAppContext(context, host);
         host.context = &context;
-        LoadSkinElements(context);
+        host.pictures = LoadSkinPictures(host.instance);
     }
 
     std::vector<uint32_t> Frame() {
         FrameSurface surface = MakeFrameSurface(nullptr);
-        DrawFrame(context, surface);
+        DrawFrame(context, host.pictures, surface);
         std::vector<uint32_t> pixels(surface.pixels, surface.pixels + FrameWidth * FrameHeight);
         FreeFrameSurface(surface);
         return pixels;
@@ -52,7 +51,7 @@ protected:
 }  // namespace
 
 TEST_F(DrawFrameTest, WithEveryPanelHiddenOnlyTheTopAreaIsDrawn) {
-    context.mainPanelVisible = context.legendPanelVisible = context.hitPanelVisible = 0;
+    context.mainPanelVisible = context.legendPanelVisible = context.hitPanelVisible = false;
     std::vector<uint32_t> frame = Frame();
     int outside = 0;
     for (int y = 0; y < FrameHeight; ++y)
@@ -60,7 +59,7 @@ TEST_F(DrawFrameTest, WithEveryPanelHiddenOnlyTheTopAreaIsDrawn) {
             outside += !PointInRect(Rect{0, 0, 220, 120}, Point{x, y}) && frame[y * FrameWidth + x] != 0;
     EXPECT_EQ(outside, 0);
 
-    const SkinImage& glass = *context.topGlass.image;
+    const DecodedImage& glass = *host.pictures[static_cast<size_t>(SkinImageId::smallGlass)];
     for (Point spot : {Point{4, 40}, Point{110, 3}, Point{100, 60}}) {
         SCOPED_TRACE(testing::Message() << spot.x << "," << spot.y);
         ExpectNear(frame[spot.y * FrameWidth + spot.x], PremultipliedPixel(glass, spot.x, spot.y));

@@ -16,12 +16,12 @@ uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
 
 // An image made in memory, every pixel given by the function of its position.
 template <typename Colour>
-SkinImage MakeImage(int width, int height, Colour colourAt) {
+DecodedImage MakeImage(int width, int height, Colour colourAt) {
     Gdiplus::GpBitmap* bitmap = nullptr;
     GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) GdipBitmapSetPixel(bitmap, x, y, colourAt(x, y));
-    return SkinImage{bitmap};
+    return DecodedImage{bitmap};
 }
 
 Gdiplus::GpGraphics* GraphicsOn(HDC memoryDc) {
@@ -34,11 +34,11 @@ class GdiplusCanvasTest : public testing::Test {
 protected:
     ~GdiplusCanvasTest() override {
         GdipDeleteGraphics(graphics);
-        for (SkinImage& image : images) GdipDisposeImage(image.picture);
+        for (DecodedImage& image : images) GdipDisposeImage(image.picture);
         FreeFrameSurface(surface);
     }
 
-    const SkinImage* Keep(SkinImage image) {
+    const DecodedImage* Keep(DecodedImage image) {
         images.push_back(image);
         return &images.back();
     }
@@ -62,7 +62,7 @@ protected:
     FrameSurface surface = MakeFrameSurface(nullptr);
     Gdiplus::GpGraphics* graphics = GraphicsOn(surface.memoryDc);
     GdiplusCanvas canvas{graphics, surface.memoryDc};
-    std::deque<SkinImage> images;  // stays in place while the test adds to it
+    std::deque<DecodedImage> images;  // stays in place while the test adds to it
 };
 
 constexpr Gdiplus::ARGB Red = 0xFFFF0000;
@@ -76,8 +76,8 @@ TEST_F(GdiplusCanvasTest, SurfaceStartsFullyTransparent) {
 }
 
 TEST_F(GdiplusCanvasTest, DrawsTheSourceFrameOntoTheDestination) {
-    const SkinImage* strip = Keep(MakeImage(4, 2, [](int x, int) { return x < 2 ? Red : Blue; }));
-    canvas.DrawImage(strip, ImageRect{2, 0, 2, 2}, ImageRect{10, 20, 2, 2});
+    const DecodedImage* strip = Keep(MakeImage(4, 2, [](int x, int) { return x < 2 ? Red : Blue; }));
+    canvas.DrawPicture(strip, ImageRect{2, 0, 2, 2}, ImageRect{10, 20, 2, 2});
     EXPECT_EQ(Pixel(10, 20), Blue);
     EXPECT_EQ(Pixel(11, 21), Blue);
     Rect box = Touched();
@@ -88,8 +88,8 @@ TEST_F(GdiplusCanvasTest, DrawsTheSourceFrameOntoTheDestination) {
 }
 
 TEST_F(GdiplusCanvasTest, SourceBeyondTheImageContributesNothing) {
-    const SkinImage* square = Keep(MakeImage(4, 4, [](int, int) { return Red; }));
-    canvas.DrawImage(square, ImageRect{0, 0, 8, 8}, ImageRect{40, 40, 8, 8});
+    const DecodedImage* square = Keep(MakeImage(4, 4, [](int, int) { return Red; }));
+    canvas.DrawPicture(square, ImageRect{0, 0, 8, 8}, ImageRect{40, 40, 8, 8});
     EXPECT_EQ(Pixel(40, 40), Red);
     EXPECT_EQ(Pixel(42, 42), Red);
     EXPECT_EQ(Alpha(Pixel(46, 46)), 0u);
@@ -98,8 +98,8 @@ TEST_F(GdiplusCanvasTest, SourceBeyondTheImageContributesNothing) {
 }
 
 TEST_F(GdiplusCanvasTest, KeepsPerPixelAlphaPremultiplied) {
-    const SkinImage* glass = Keep(MakeImage(2, 2, [](int, int) { return 0x80FF0000; }));
-    canvas.DrawImage(glass, ImageRect{0, 0, 2, 2}, ImageRect{5, 5, 2, 2});
+    const DecodedImage* glass = Keep(MakeImage(2, 2, [](int, int) { return 0x80FF0000; }));
+    canvas.DrawPicture(glass, ImageRect{0, 0, 2, 2}, ImageRect{5, 5, 2, 2});
     uint32_t pixel = Pixel(5, 5);
     EXPECT_NEAR(double(Alpha(pixel)), 128.0, 1.0);
     EXPECT_NEAR(double((pixel >> 16) & 0xFF), 128.0, 1.0);  // red 255 at alpha 128
@@ -108,10 +108,10 @@ TEST_F(GdiplusCanvasTest, KeepsPerPixelAlphaPremultiplied) {
 
 TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
     // The hit-list toggle's turn: moved to (208, 61), then turned a quarter clockwise.
-    const SkinImage* arrow = Keep(MakeImage(14, 15, [](int, int) { return Red; }));
+    const DecodedImage* arrow = Keep(MakeImage(14, 15, [](int, int) { return Red; }));
     canvas.PrependTranslate(208, 61);
     canvas.PrependRotate(90);
-    canvas.DrawImage(arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
+    canvas.DrawPicture(arrow, ImageRect{0, 0, 14, 15}, ImageRect{0, 0, 14, 15});
     canvas.PrependRotate(-90);
     canvas.PrependTranslate(-208, -61);
     Rect box = Touched();
@@ -120,8 +120,8 @@ TEST_F(GdiplusCanvasTest, PrependedTurnDrawsTheArrowPointingDownAndComesBack) {
     EXPECT_EQ(box.right, 208);
     EXPECT_EQ(box.bottom, 75);
 
-    const SkinImage* dot = Keep(MakeImage(1, 1, [](int, int) { return Blue; }));
-    canvas.DrawImage(dot, ImageRect{0, 0, 1, 1}, ImageRect{0, 0, 1, 1});
+    const DecodedImage* dot = Keep(MakeImage(1, 1, [](int, int) { return Blue; }));
+    canvas.DrawPicture(dot, ImageRect{0, 0, 1, 1}, ImageRect{0, 0, 1, 1});
     EXPECT_EQ(Pixel(0, 0), Blue);
 }
 

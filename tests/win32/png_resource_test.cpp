@@ -1,31 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "platform/win32/png_resource.h"
-#include "ui/skin_element.h"
+#include "ui/skin_image_id.h"
 
 using namespace Gdiplus::DllExports;
 
 namespace {
 
-struct SkinPicture {
-    int id;
-    UINT width;
-    UINT height;
-};
-
-constexpr SkinPicture SkinPictures[] = {
-    {CheckBoxImage, 28, 14},     {TallGlassImage, 110, 335}, {CalendarSymbolImage, 80, 16},
-    {DayHighlightImage, 32, 32}, {CloseCrossImage, 80, 17},  {LeftArrowImage, 56, 15},
-    {TodayWordImage, 136, 21},   {MainGlassImage, 220, 255}, {SmallGlassImage, 220, 130},
-    {RightArrowImage, 56, 15},
-};
+// The resource ids of the Windows program, fixed once and for all.
+constexpr int ResourceIds[] = {116, 1102, 1103, 1104, 1106, 1107, 1108, 1109, 1110, 1111};
 
 }  // namespace
 
 TEST(LoadPngResource, DecodesEverySkinPictureWithAlphaAtItsSize) {
-    for (const SkinPicture& expected : SkinPictures) {
-        SCOPED_TRACE(expected.id);
-        SkinImage* image = LoadPngResource(GetModuleHandleW(nullptr), expected.id);
+    ASSERT_EQ(std::size(ResourceIds), static_cast<size_t>(SkinImageCount));
+    const SkinPictures pictures = LoadSkinPictures(GetModuleHandleW(nullptr));
+    for (int i = 0; i < SkinImageCount; ++i) {
+        SCOPED_TRACE(ResourceIds[i]);
+        EXPECT_EQ(ResourceIdOf(static_cast<SkinImageId>(i)), ResourceIds[i]);
+        const DecodedImage* image = pictures[i];
         ASSERT_NE(image, nullptr);
         ASSERT_NE(image->picture, nullptr);
         UINT width = 0, height = 0;
@@ -33,8 +28,8 @@ TEST(LoadPngResource, DecodesEverySkinPictureWithAlphaAtItsSize) {
         GdipGetImageWidth(image->picture, &width);
         GdipGetImageHeight(image->picture, &height);
         GdipGetImagePixelFormat(image->picture, &format);
-        EXPECT_EQ(width, expected.width);
-        EXPECT_EQ(height, expected.height);
+        EXPECT_EQ(width, static_cast<UINT>(SkinImages[i].width));
+        EXPECT_EQ(height, static_cast<UINT>(SkinImages[i].height));
         EXPECT_TRUE(format & PixelFormatAlpha);
     }
 }

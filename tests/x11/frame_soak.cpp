@@ -11,7 +11,6 @@
 #include "platform/x11/frame_render.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
-#include "ui/skin.h"
 
 namespace {
 long ResidentKb() {
@@ -32,16 +31,20 @@ int main(int argc, char** argv) {
     AppContext context;
     X11Host host(x11, context);
     ConstructAppContext(context, host);
-    LoadSkinElements(context);
-    CreateWidgetWindow(x11, context.windowX, context.windowY);
+    FrameRenderer renderer;
+    x11.frames = &renderer;
+    if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {
+        std::fprintf(stderr, "veshtar_x11_soak: cannot create the window\n");
+        return 1;
+    }
     XMapWindow(x11.display, x11.window);
     timespec start{}, end{};
     for (int i = 0; i <= frames; ++i) {
         if (i == 100) clock_gettime(CLOCK_MONOTONIC, &start);
-        context.closeButton.state = i % 2;
+        context.closeButton.state = i % 2 ? ButtonState::hover : ButtonState::normal;
         context.clockSecond = static_cast<uint16_t>(i % 60);
         context.clockMinute = static_cast<uint16_t>(i / 60 % 60);
-        if (i % 100 == 0) context.hitPanelVisible ^= 1;
+        if (i % 100 == 0) context.hitPanelVisible = !context.hitPanelVisible;
         RenderAndShow(x11, context);
         XSync(x11.display, False);
         if (i % 1000 == 0) std::printf("frame %5d: resident %ld kB\n", i, ResidentKb());

@@ -1,80 +1,55 @@
 // The commands behind the clicks. A button acts in two halves: the press marks it
-// (state 2), and the release runs its command if it is still pressed. Picking a day,
+// pressed, and the release runs its command if it is still pressed. Picking a day,
 // opening a link and moving the window act on the press.
 #include "app/app_context.h"
 #include "app/navigation.h"
+#include "app/timers.h"
 #include "ui/host.h"
 #include "ui/input/input.h"
 
 namespace {
 
-constexpr uint16_t Pressed = 2;
-constexpr uint16_t Hover = 1;
-
-void Toggle(int32_t& flag) { flag = flag == 0 ? 1 : 0; }
-
-bool IsReleasedOn(const SkinElement& element, Point point) {
-    return PointInRect(element.hit, point) && element.state == Pressed;
-}
-
 // After its command a button shows hover: the pointer is still on it.
-void FinishCommand(AppContext& context, SkinElement& element) {
-    element.state = Hover;
-    context.host->Invalidate(element.hit);
-}
-
-// The close button and the main-panel toggle: a press on one that is already pressed
-// goes on to the other tests.
-bool PressTopButton(AppContext& context, SkinElement& element, Point point) {
-    if (PointInRect(element.hit, point)) {
-        if (element.state == Pressed) return false;
-        element.state = Pressed;
-        context.host->Invalidate(element.hit);
-        return true;
-    }
-    if (element.state != 0) {
-        element.state = 0;
-        context.host->Invalidate(element.hit);
-    }
-    return false;
+void FinishCommand(SkinElement& element, Host& host) {
+    element.state = ButtonState::hover;
+    host.Invalidate(element.hit);
 }
 
 // Runs the press; true when it handed the pointer to a window move.
-bool Press(AppContext& context, Point point) {
-    if (PressTopButton(context, context.closeButton, point)) return false;
-    if (PressTopButton(context, context.mainPanelToggle, point)) return false;
-
+bool Press(AppContext& context, Host& host, Point point) {
+    // A press on a button that is already pressed goes on to the next tests.
     SkinElement* const buttons[] = {
-        &context.legendPanelToggle, &context.todayButton,    &context.hitPanelToggle,
-        &context.tenFastDaysCheck,  &context.linkPrevButton, &context.linkNextButton,
+        &context.closeButton,      &context.mainPanelToggle, &context.legendPanelToggle,
+        &context.todayButton,      &context.hitPanelToggle,  &context.tenFastDaysCheck,
+        &context.linkPrevButton,   &context.linkNextButton,
     };
     for (SkinElement* button : buttons)
-        if (PressElement(context, *button, point)) return false;
+        if (PressElement(*button, host, point)) return false;
 
     // All four arrows are tested, so a press on one also clears a stale press of another.
-    int arrowPressed = PressElement(context, context.yearPrevButton, point);
-    arrowPressed |= PressElement(context, context.yearNextButton, point);
-    arrowPressed |= PressElement(context, context.monthPrevButton, point);
-    arrowPressed |= PressElement(context, context.monthNextButton, point);
-    if (context.mainPanelVisible == 1 && arrowPressed) {
+    bool arrowPressed = PressElement(context.yearPrevButton, host, point);
+    arrowPressed |= PressElement(context.yearNextButton, host, point);
+    arrowPressed |= PressElement(context.monthPrevButton, host, point);
+    arrowPressed |= PressElement(context.monthNextButton, host, point);
+    if (context.mainPanelVisible && arrowPressed) {
         // The date steps on the release, or from the fifth repeat tick on.
         context.repeatTicks = 0;
-        context.host->StopRepeatTimer();
-        context.host->StartRepeatTimer();
+        host.StopRepeatTimer();
+        host.StartRepeatTimer();
         return false;
     }
 
     // A press anywhere on the main glass never moves the window.
     if (PointInRect(context.mainGlass.hit, point)) {
-        SelectDayAt(context, point);
+        SelectDayAt(context, host, point);
         return false;
     }
     if (PointInRect(context.linkRect, point)) {
         if (context.linkIndex >= 0 && context.linkIndex < static_cast<int32_t>(context.links.size()))
-            context.host->OpenAddress(context.links[context.linkIndex].address);
+            host.OpenAddress(context.links[context.linkIndex].address);
         return false;
     }
-    context.host->BeginWindowMove();
+    host.BeginWindowMove();
     return true;
 }
 
@@ -86,36 +61,36 @@ void StepLink(AppContext& context, int32_t step) {
 }
 
 // The first of the top area's buttons released on runs its command.
-void ReleaseTopButtons(AppContext& context, Point point) {
+void ReleaseTopButtons(AppContext& context, Host& host, Point point) {
     if (IsReleasedOn(context.linkNextButton, point)) {
         StepLink(context, 1);
-        FinishCommand(context, context.linkNextButton);
+        FinishCommand(context.linkNextButton, host);
     } else if (IsReleasedOn(context.linkPrevButton, point)) {
         StepLink(context, -1);
-        FinishCommand(context, context.linkPrevButton);
+        FinishCommand(context.linkPrevButton, host);
     } else if (IsReleasedOn(context.mainPanelToggle, point)) {
         // Hiding the main panel hides the other two; showing it again leaves them hidden.
-        Toggle(context.mainPanelVisible);
-        if (context.mainPanelVisible == 0) {
-            context.hitPanelVisible = 0;
-            context.legendPanelVisible = 0;
+        context.mainPanelVisible = !context.mainPanelVisible;
+        if (!context.mainPanelVisible) {
+            context.hitPanelVisible = false;
+            context.legendPanelVisible = false;
         }
-        FinishCommand(context, context.mainPanelToggle);
+        FinishCommand(context.mainPanelToggle, host);
     } else if (IsReleasedOn(context.legendPanelToggle, point)) {
-        if (context.mainPanelVisible == 1) Toggle(context.legendPanelVisible);
-        FinishCommand(context, context.legendPanelToggle);
+        if (context.mainPanelVisible) context.legendPanelVisible = !context.legendPanelVisible;
+        FinishCommand(context.legendPanelToggle, host);
     } else if (IsReleasedOn(context.hitPanelToggle, point)) {
-        if (context.mainPanelVisible == 1) Toggle(context.hitPanelVisible);
-        FinishCommand(context, context.hitPanelToggle);
+        if (context.mainPanelVisible) context.hitPanelVisible = !context.hitPanelVisible;
+        FinishCommand(context.hitPanelToggle, host);
     }
 }
 
 // The today button and the arrows of the main panel. An arrow steps on its release only
 // if the auto-repeat has not stepped yet.
-void ReleaseMainButtons(AppContext& context, Point point) {
+void ReleaseMainButtons(AppContext& context, Host& host, Point point) {
     if (IsReleasedOn(context.todayButton, point)) {
-        ShowClockDate(context, context.host->Now());
-        FinishCommand(context, context.todayButton);
+        ShowClockDate(context, host.Now());
+        FinishCommand(context.todayButton, host);
     }
     struct Arrow {
         SkinElement& element;
@@ -129,28 +104,28 @@ void ReleaseMainButtons(AppContext& context, Point point) {
     };
     for (const Arrow& arrow : arrows) {
         if (!IsReleasedOn(arrow.element, point)) continue;
-        if (context.repeatTicks < 5) arrow.step(context);
-        FinishCommand(context, arrow.element);
+        if (context.repeatTicks < RepeatDelayTicks) arrow.step(context);
+        FinishCommand(arrow.element, host);
         return;
     }
 }
 
 }  // namespace
 
-void OnButtonDown(AppContext& context, Point point) {
+void OnButtonDown(AppContext& context, Host& host, Point point) {
     // Held from the press to the release, so that a release outside the window still
     // ends the auto-repeat and the pressed button; a window move holds the pointer itself.
-    if (!Press(context, point)) context.host->CapturePointer();
+    if (!Press(context, host, point)) host.CapturePointer();
 }
 
-void OnButtonUp(AppContext& context, Point point) {
-    context.host->StopRepeatTimer();
-    context.host->ReleasePointer();
-    if (IsReleasedOn(context.closeButton, point)) context.host->ExitNow(0);
-    ReleaseTopButtons(context, point);
-    if (context.mainPanelVisible == 1) ReleaseMainButtons(context, point);
-    if (context.legendPanelVisible == 1 && IsReleasedOn(context.tenFastDaysCheck, point)) {
-        Toggle(context.tenFastDaysOn);
-        FinishCommand(context, context.tenFastDaysCheck);
+void OnButtonUp(AppContext& context, Host& host, Point point) {
+    host.StopRepeatTimer();
+    host.ReleasePointer();
+    if (IsReleasedOn(context.closeButton, point)) host.ExitNow(0);
+    ReleaseTopButtons(context, host, point);
+    if (context.mainPanelVisible) ReleaseMainButtons(context, host, point);
+    if (context.legendPanelVisible && IsReleasedOn(context.tenFastDaysCheck, point)) {
+        context.tenFastDaysOn = !context.tenFastDaysOn;
+        FinishCommand(context.tenFastDaysCheck, host);
     }
 }

@@ -9,21 +9,21 @@ namespace {
 
 // A pressed button keeps its pressed frame while the pointer stays on it; leaving it
 // clears the press, so coming back shows hover and the release is no click.
-void HoverElement(AppContext& context, SkinElement& element, Point point) {
+void HoverElement(SkinElement& element, Host& host, Point point) {
     if (PointInRect(element.hit, point)) {
-        if (element.state == 0) {
-            element.state = 1;
-            context.host->Invalidate(element.hit);
+        if (element.state == ButtonState::normal) {
+            element.state = ButtonState::hover;
+            host.Invalidate(element.hit);
         }
-    } else if (element.state != 0) {
-        element.state = 0;
-        context.host->Invalidate(element.hit);
+    } else if (element.state != ButtonState::normal) {
+        element.state = ButtonState::normal;
+        host.Invalidate(element.hit);
     }
 }
 
 }  // namespace
 
-void OnMouseMove(AppContext& context, Point point) {
+void OnMouseMove(AppContext& context, Host& host, Point point) {
     // Buttons of hidden panels follow the pointer too; they are simply not drawn.
     SkinElement* const buttons[] = {
         &context.closeButton,     &context.mainPanelToggle, &context.legendPanelToggle,
@@ -31,46 +31,43 @@ void OnMouseMove(AppContext& context, Point point) {
         &context.monthPrevButton, &context.monthNextButton, &context.hitPanelToggle,
         &context.tenFastDaysCheck, &context.linkPrevButton, &context.linkNextButton,
     };
-    for (SkinElement* button : buttons) HoverElement(context, *button, point);
+    for (SkinElement* button : buttons) HoverElement(*button, host, point);
 
     if (PointInRect(context.linkRect, point)) {
         // The window's own cursor is the arrow and comes back before every move, so the
         // hand is set on each move over the link line.
-        context.host->SetHandCursor();
-        if (context.linkHover != 1) {
-            context.linkHover = 1;
-            context.host->Invalidate(context.linkRect);
+        host.SetHandCursor();
+        if (!context.linkHover) {
+            context.linkHover = true;
+            host.Invalidate(context.linkRect);
         }
-    } else if (context.linkHover != 0) {
-        context.linkHover = 0;
-        context.host->Invalidate(context.linkRect);
+    } else if (context.linkHover) {
+        context.linkHover = false;
+        host.Invalidate(context.linkRect);
     }
 }
 
-int PressElement(AppContext& context, SkinElement& element, Point point) {
+bool PressElement(SkinElement& element, Host& host, Point point) {
     if (PointInRect(element.hit, point)) {
-        if (element.state == 2) return 0;
-        element.state = 2;
-        context.host->Invalidate(element.hit);
-        return 1;
+        if (element.state == ButtonState::pressed) return false;
+        element.state = ButtonState::pressed;
+        host.Invalidate(element.hit);
+        return true;
     }
-    if (element.state != 0) {
-        element.state = 0;
-        context.host->Invalidate(element.hit);
+    if (element.state != ButtonState::normal) {
+        element.state = ButtonState::normal;
+        host.Invalidate(element.hit);
     }
-    return 0;
+    return false;
 }
 
-void SelectDayAt(AppContext& context, Point point) {
-    const MonthGrid grid = MonthGridOf(context.displayYear, context.displayMonth);
-    // The rows start where the grid was last drawn.
-    const Rect gridRect{GridLeft, context.gridTop, GridLeft + 7 * CellWidth,
-                        context.gridTop + CellHeight * grid.rowCount};
-    if (!PointInRect(gridRect, point)) return;
-    const int row = (point.y - context.gridTop) / CellHeight;
-    const int column = (point.x - GridLeft) / CellWidth;
-    const int day = row * 7 + column - grid.firstWeekday + 1;
-    if (day < 1 || day > grid.monthDays) return;
-    context.displayDay = static_cast<uint16_t>(day);
-    context.host->RenderNow();
+bool IsReleasedOn(const SkinElement& element, Point point) {
+    return PointInRect(element.hit, point) && element.state == ButtonState::pressed;
+}
+
+void SelectDayAt(AppContext& context, Host& host, Point point) {
+    const std::optional<uint16_t> day = DayAt(MonthGridOf(context.displayYear, context.displayMonth), point);
+    if (!day) return;
+    context.displayDay = *day;
+    host.RenderNow();
 }

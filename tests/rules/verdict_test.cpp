@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/app_context.h"
-#include "rules/evaluate_day.h"
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
 #include "tests/rules/rules_test_support.h"
 
-TEST(EvaluateDay, VerdictsOfTheMonthlyTableAndTheDriversOwnRules) {
+TEST(Evaluate, VerdictsOfTheMonthlyTableAndTheDriversOwnRules) {
     ExpectVerdicts({
         // 上元: the table entry, 三元日 and 十斋日
         {2017, 2, 11, 9, "农历正月十五日(减寿,夺纪) + 三元日之农历正月十五日(减寿五年) + 十斋日(诸罪结集定其轻重)"},
@@ -30,56 +30,49 @@ TEST(EvaluateDay, VerdictsOfTheMonthlyTableAndTheDriversOwnRules) {
     });
 }
 
-TEST(EvaluateDay, TenFastDaysOffDropsOnlyThatRule) {
-    AppContext context;
-    context.tenFastDaysOn = 0;
-    EXPECT_EQ(EvaluateDate(context, 2017, 2, 11), 8);
-    EXPECT_EQ(VerdictText(context), "农历正月十五日(减寿,夺纪) + 三元日之农历正月十五日(减寿五年)");
-    EXPECT_EQ(EvaluateDate(context, 2017, 7, 11), 0);  // 十斋日 was its only rule
-    EXPECT_TRUE(context.dayHits.empty());
+TEST(Evaluate, TenFastDaysOffDropsOnlyThatRule) {
+    const RuleOptions off{false};
+    const Verdict lantern = EvaluateDate(2017, 2, 11, off);
+    EXPECT_EQ(lantern.total, 8);
+    EXPECT_EQ(VerdictText(lantern), "农历正月十五日(减寿,夺纪) + 三元日之农历正月十五日(减寿五年)");
+    const Verdict fastOnly = EvaluateDate(2017, 7, 11, off);  // 十斋日 was its only rule
+    EXPECT_EQ(fastOnly.total, 0);
+    EXPECT_EQ(fastOnly.count, 0);
 }
 
-// The hit list is refilled in place: an evaluation after others must give exactly what a
-// fresh context gives, with nothing of the earlier days left over.
-TEST(EvaluateDay, HitsNeverSurviveIntoTheNextEvaluation) {
-    AppContext running;
-    for (uint16_t month = 1; month <= 12; ++month) {
-        for (uint16_t day = 1; day <= 31; ++day) {
-            AppContext fresh;
-            const uint16_t expected = EvaluateDate(fresh, 2017, month, day);
-            SCOPED_TRACE(DateText(2017, month, day));
-            EXPECT_EQ(EvaluateDate(running, 2017, month, day), expected);
-            EXPECT_EQ(VerdictText(running), VerdictText(fresh));
-        }
+// Each hit names its family, and the families come in step order.
+TEST(Evaluate, HitsCarryTheirFamilyAndWeightInStepOrder) {
+    const Verdict verdict = EvaluateDate(1984, 3, 31);
+    const std::pair<RuleFamily, uint16_t> expected[] = {
+        {RuleFamily::monthlyDays, 1}, {RuleFamily::equinoxMonths, 4}, {RuleFamily::monthEndDays, 2},
+        {RuleFamily::cycleMarkerDays, 2}, {RuleFamily::tenFastDays, 1}};
+    ASSERT_EQ(verdict.count, std::size(expected));
+    for (size_t i = 0; i < verdict.count; ++i) {
+        EXPECT_EQ(verdict.hits[i].family, expected[i].first) << i;
+        EXPECT_EQ(verdict.hits[i].weight, expected[i].second) << i;
     }
-    EvaluateDate(running, 2017, 2, 11);
-    EvaluateDate(running, 2017, 1, 7);
-    EXPECT_TRUE(running.dayHits.empty());
+    EXPECT_EQ(NameOf(RuleFamily::monthlyDays).ascii, "monthly-days");
+    EXPECT_EQ(NameOf(RuleFamily::equinoxMonths).chinese, u"二分之月");
+    EXPECT_EQ(NameOf(RuleFamily::tenFastDays).chinese.utf8(), "十斋日");
 }
 
-TEST(EvaluateDay, ArgumentsOutsideTheTablesMatchNothingThatNeedsThem) {
-    AppContext context;
-    context.dayHits.push_back({u"stale", u"stale"});
+TEST(Evaluate, DatesOutsideTheTablesMatchNothing) {
     for (uint16_t year : {0, 1900, 2051, 65535}) {
-        context.displayYear = year;
-        context.displayMonth = 6;
-        EXPECT_EQ(EvaluateDay(context, 1, 1, 1, year), 0) << year;
-        EXPECT_TRUE(context.dayHits.empty());
+        for (uint16_t month : {1, 7, 12}) EXPECT_EQ(EvaluateDate(year, month, 20).count, 0) << year << "-" << month;
     }
-    context.displayYear = 2017;
-    for (uint16_t month : {0, 13}) {
-        context.displayMonth = month;
-        EXPECT_EQ(EvaluateDay(context, 1, 1, 1, 2017), 0) << month;
-    }
-    context.displayMonth = 3;
-    context.tenFastDaysOn = 0;
-    EXPECT_EQ(EvaluateDay(context, 0, 1, 1, 2017), 0);
-    EXPECT_EQ(EvaluateDay(context, 32, 1, 1, 2017), 0);
-    // 7 March 2017 (lunar 2-10) matches only the 惊蛰 month by its date; impossible lunar
-    // months and days add no table entry and no lunar rule.
+    for (uint16_t month : {0, 13}) EXPECT_EQ(EvaluateDate(2017, month, 1).count, 0) << month;
+    for (uint16_t day : {0, 32}) EXPECT_EQ(EvaluateDate(2017, 3, day, RuleOptions{false}).count, 0) << day;
+}
+
+// 7 March 2017 (lunar 2-10) matches only the 惊蛰 month by its date; impossible lunar
+// months and days add no table entry and no lunar rule.
+TEST(Evaluate, ImpossibleLunarDatesMatchNoLunarRule) {
     const std::pair<uint16_t, uint16_t> impossible[] = {{0, 1}, {13, 1}, {1, 0}, {1, 31}, {65535, 65535}};
     for (auto [lunarMonth, lunarDay] : impossible) {
-        EvaluateDay(context, 7, lunarMonth, lunarDay, 2017);
-        EXPECT_EQ(VerdictText(context), "二分之月之惊蛰(生子五官四肢不全、父母有灾)") << lunarMonth << " " << lunarDay;
+        DayFacts facts = FactsOf({2017, 3, 7});
+        facts.lunar.month = lunarMonth;
+        facts.lunar.day = lunarDay;
+        EXPECT_EQ(VerdictText(Evaluate(facts, RuleOptions{false})), "二分之月之惊蛰(生子五官四肢不全、父母有灾)")
+            << lunarMonth << " " << lunarDay;
     }
 }

@@ -1,0 +1,8 @@
+// The local wall clock on Linux, read the one way both the window and the render
+// command read it.
+#pragma once
+#include "ui/host.h"
+
+// Now in the local time zone, the date clamped into the range before any field is
+// narrowed (app/local_time.h).
+LocalTime ReadLocalClock();

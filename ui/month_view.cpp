@@ -1,0 +1,48 @@
+#include "ui/month_view.h"
+
+#include "app/app_context.h"
+#include "calendar/day_facts.h"
+#include "rules/verdict.h"
+#include "ui/palette.h"
+
+namespace {
+
+constexpr Argb Opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
+
+}  // namespace
+
+MonthView MonthViewOf(const AppContext& context) {
+    const uint16_t year = context.displayYear;
+    const uint16_t month = context.displayMonth;
+    MonthView view{MonthGridOf(year, month), {}, {}};
+    const RuleOptions options{context.tenFastDaysOn};
+    bool displayedDayJudged = false;
+
+    if (context.mainPanelVisible) {
+        view.cells.reserve(view.grid.monthDays);
+        for (uint16_t day = 1; day <= view.grid.monthDays; ++day) {
+            const DayFacts facts = FactsOf(SolarDate{year, month, day});
+            const Verdict verdict = Evaluate(facts, options);
+            const DayLabelText& label = facts.label;
+            const std::u16string_view labelText = label.text;
+            const CellPlace place = CellPlaceOf(view.grid, day);
+            // Only a cell whose day is displayDay is highlighted: after a month step that
+            // kept day 31, a shorter month shows none.
+            const bool displayed = day == context.displayDay;
+            view.cells.push_back(DayCell{day, place.x, place.y, Opaque(SeverityColours[verdict.severityClass]),
+                                         std::u16string(labelText), Opaque(LabelColour(label.kind)),
+                                         labelText.size() == 3 ? place.x - 6 : place.x - 2, displayed});
+            if (displayed && context.hitPanelVisible) {
+                view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
+                displayedDayJudged = true;
+            }
+        }
+    }
+    // A displayed day past the month's end (31 February after a month step) is judged
+    // as the rules see it: that day number of the displayed month.
+    if (context.hitPanelVisible && !displayedDayJudged) {
+        const Verdict verdict = Evaluate(FactsOf(SolarDate{year, month, context.displayDay}), options);
+        view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
+    }
+    return view;
+}

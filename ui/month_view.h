@@ -1,0 +1,31 @@
+// The month as one paint shows it, built once from the state: each day's cell with
+// its number, severity colour and label, the highlighted day, and the rule hits of
+// the displayed day.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/verdict.h"
+#include "ui/geometry.h"
+#include "ui/month_layout.h"
+
+struct AppContext;
+
+struct DayCell {
+    uint16_t day;
+    int x, y;                  // the day number's anchor
+    Argb numberColour;         // by the day's severity class
+    std::u16string label;      // solar term, festival or lunar name
+    Argb labelColour;          // by the label's kind
+    int labelX;                // a three-character label starts 4 pixels further left
+    bool highlighted;          // the displayed day
+};
+
+struct MonthView {
+    MonthGrid grid;
+    std::vector<DayCell> cells;        // days 1 to monthDays while the main panel is shown, else none
+    std::vector<RuleHit> displayedHits;  // while the hit panel is shown, else none
+};
+
+MonthView MonthViewOf(const AppContext& context);
