@@ -48,13 +48,19 @@ StaticText LunarFestivalName(const LunarDate& date) {
 StaticText SolarFestivalName(uint16_t month, uint16_t day) { return FindFestival(SolarFestivals, month, day); }
 
 DayLabelText DayLabel(const SolarDate& date, const LunarDate& lunar) {
-    return DayLabelOf(lunar, LunarFestivalName(lunar), SolarFestivalName(date.month, date.day),
-                      SolarTermNumber(date.year, date.month, date.day));
+    return FestivalsOf(date, lunar, SolarTermNumber(date.year, date.month, date.day)).label;
 }
 
-DayLabelText DayLabelOf(const LunarDate& lunar, StaticText lunarFestival, StaticText solarFestival, int termNumber) {
-    if (termNumber != 0) return {SolarTermName(termNumber), DayLabelKind::solarTerm};
-    if (!solarFestival.empty()) return {solarFestival, DayLabelKind::festival};
-    if (!lunarFestival.empty()) return {lunarFestival, DayLabelKind::festival};
-    return {lunar.day == 1 ? LunarMonthName(lunar.month) : LunarDayName(lunar.day), DayLabelKind::plain};
+DayFestivals FestivalsOf(const SolarDate& date, const LunarDate& lunar, int termNumber) {
+    DayFestivals festivals{LunarFestivalName(lunar), SolarFestivalName(date.month, date.day), {}};
+    if (termNumber != 0) {
+        festivals.label = {SolarTermName(termNumber), DayLabelKind::solarTerm};
+    } else if (!festivals.solar.empty()) {
+        festivals.label = {festivals.solar, DayLabelKind::festival};
+    } else if (!festivals.lunar.empty()) {
+        festivals.label = {festivals.lunar, DayLabelKind::festival};
+    } else {
+        festivals.label = {lunar.day == 1 ? LunarMonthName(lunar.month) : LunarDayName(lunar.day), DayLabelKind::plain};
+    }
+    return festivals;
 }

@@ -16,5 +16,11 @@ struct DayLabelText {
 StaticText LunarFestivalName(const LunarDate& date);          // empty when none
 StaticText SolarFestivalName(uint16_t month, uint16_t day);   // empty when none
 DayLabelText DayLabel(const SolarDate& date, const LunarDate& lunar);  // term > Gregorian > lunar festival > name
-// The same label from the date's festivals and term number (0 for none), found already.
-DayLabelText DayLabelOf(const LunarDate& lunar, StaticText lunarFestival, StaticText solarFestival, int termNumber);
+
+// A day's festivals and its label, from its term number (0 for none).
+struct DayFestivals {
+    StaticText lunar;  // empty when none
+    StaticText solar;  // empty when none
+    DayLabelText label;
+};
+DayFestivals FestivalsOf(const SolarDate& date, const LunarDate& lunar, int termNumber);

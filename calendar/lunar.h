@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "calendar/lunar_months.h"
+
 struct LunarDate {
     uint16_t year;      // numbered by the Gregorian year in which it begins; 1900 to 2050
     uint16_t month;     // 1 to 12; a leap month carries the number of the month it follows
@@ -25,3 +27,21 @@ LunarMonthLengths LunarMonthDays(uint16_t lunarYear, uint16_t month); // outside
 uint16_t LeapMonthOf(uint16_t lunarYear);                            // 0, or the month the leap month follows
 LunarDate LunarFromDayNumber(int32_t dayNumber);                     // clamped into -10 .. 54786
 uint16_t LunarMonthLength(const LunarDate& date);                    // 29 or 30: the month that holds the date
+
+// One conversion's whole answer: the lunar date, its month's length as LunarMonthLength
+// gives it, and whether the date is the last day of its month (lunar 1900's month 11,
+// which the table gives no length, ends on its 29th).
+struct LunarDay {
+    LunarDate date;
+    uint16_t monthDays;
+    bool lastDayOfMonth;
+};
+// Clamped into -10 .. 54786. Inline: every evaluated day converts its date.
+inline LunarDay LunarDayOf(int32_t dayNumber) {
+    using namespace lunar_months;
+    const int32_t n = std::clamp(dayNumber, FirstDayNumber, LastDayNumber);
+    const size_t m = MonthOf(n);
+    const MonthEntry& month = Months[m];
+    const auto day = static_cast<uint16_t>(n - month.start + 1);
+    return {{month.year, month.month, day, month.leap}, month.days, n + 1 == Months[m + 1].start};
+}

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "calendar/gregorian.h"
-#include "calendar/solar_term_table.h"
+
+using namespace solar_term_days;
 
 namespace {
 
@@ -18,27 +19,6 @@ constexpr std::u16string_view SolarTermNames16[25] = {
 };
 
 constexpr auto SolarTermNames = MakeTextTable<25, [](size_t i) { return SolarTermNames16[i]; }>();
-
-constexpr uint16_t ClampYear(uint16_t year) { return std::clamp(year, FirstYear, LastYear); }
-constexpr uint16_t ClampMonth(uint16_t month) { return std::clamp<uint16_t>(month, 1, 12); }
-
-// Years and months outside the table are held to its nearest row and column.
-constexpr uint8_t TermByte(uint16_t year, uint16_t month) {
-    return SolarTermTable[(ClampYear(year) - FirstYear) * 12 + ClampMonth(month) - 1];
-}
-
-constexpr uint8_t FirstTerm(uint16_t year, uint16_t month) { return uint8_t(15 - (TermByte(year, month) >> 4)); }
-constexpr uint8_t SecondTerm(uint16_t year, uint16_t month) { return uint8_t(15 + (TermByte(year, month) & 0x0F)); }
-
-constexpr std::array<YearTerms, LastYear - FirstYear + 1> YearTermsTable = [] {
-    std::array<YearTerms, LastYear - FirstYear + 1> table{};
-    for (uint16_t year = FirstYear; year <= LastYear; ++year) {
-        table[year - FirstYear] = {FirstTerm(year, 2),  FirstTerm(year, 3), SecondTerm(year, 3),
-                                   FirstTerm(year, 6),  SecondTerm(year, 6), FirstTerm(year, 9),
-                                   SecondTerm(year, 9), FirstTerm(year, 12), SecondTerm(year, 12)};
-    }
-    return table;
-}();
 
 }  // namespace
 
@@ -58,4 +38,3 @@ StaticText SolarTermName(int number) {
     return SolarTermNames[size_t(number)];
 }
 
-YearTerms TermsOfYear(uint16_t year) { return YearTermsTable[ClampYear(year) - FirstYear]; }

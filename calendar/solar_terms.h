@@ -1,8 +1,12 @@
 // The 24 solar terms of the Gregorian years 1901 to 2050 from the compiled-in term table.
 // A year outside the table is held to 1901 or 2050, a month to 1 or 12.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
+#include "calendar/gregorian.h"
+#include "calendar/solar_term_table.h"
 #include "calendar/static_text.h"
 
 uint16_t FirstTermDay(uint16_t year, uint16_t month);             // day 3 to 9
@@ -24,4 +28,50 @@ struct YearTerms {
     uint8_t daXue;      // 大雪, December
     uint8_t dongZhi;    // 冬至, December
 };
-YearTerms TermsOfYear(uint16_t year);
+
+namespace solar_term_days {
+
+inline constexpr uint16_t ClampYear(uint16_t year) { return std::clamp(year, FirstYear, LastYear); }
+inline constexpr uint16_t ClampMonth(uint16_t month) { return std::clamp<uint16_t>(month, 1, 12); }
+
+// Years and months outside the table are held to its nearest row and column.
+inline constexpr uint8_t TermByte(uint16_t year, uint16_t month) {
+    return SolarTermTable[(ClampYear(year) - FirstYear) * 12 + ClampMonth(month) - 1];
+}
+
+inline constexpr uint8_t FirstTerm(uint16_t year, uint16_t month) { return uint8_t(15 - (TermByte(year, month) >> 4)); }
+inline constexpr uint8_t SecondTerm(uint16_t year, uint16_t month) { return uint8_t(15 + (TermByte(year, month) & 0x0F)); }
+
+inline constexpr std::array<YearTerms, LastYear - FirstYear + 1> YearTermsTable = [] {
+    std::array<YearTerms, LastYear - FirstYear + 1> table{};
+    for (uint16_t year = FirstYear; year <= LastYear; ++year) {
+        table[year - FirstYear] = {FirstTerm(year, 2),  FirstTerm(year, 3), SecondTerm(year, 3),
+                                   FirstTerm(year, 6),  SecondTerm(year, 6), FirstTerm(year, 9),
+                                   SecondTerm(year, 9), FirstTerm(year, 12), SecondTerm(year, 12)};
+    }
+    return table;
+}();
+
+}  // namespace solar_term_days
+
+inline YearTerms TermsOfYear(uint16_t year) {
+    return solar_term_days::YearTermsTable[solar_term_days::ClampYear(year) - FirstYear];
+}
+
+// The terms of one day: its own, the next day's within the same month, and its year's.
+struct DayTerms {
+    uint8_t termNumber;         // 1 小寒 .. 24 冬至, 0 for none
+    uint8_t nextDayTermNumber;  // the term of day + 1 of the same month, 0 for none
+    YearTerms year;
+};
+// Inline: every evaluated day asks for them. First terms fall on days 3 to 9, second
+// terms on days 18 to 24, so a day matches at most one.
+inline DayTerms TermsOfDay(uint16_t year, uint16_t month, uint16_t day) {
+    using namespace solar_term_days;
+    month = ClampMonth(month);
+    const int first = FirstTerm(year, month), second = SecondTerm(year, month);
+    const auto termOn = [&](int d) -> uint8_t {
+        return d == first ? uint8_t(2 * month - 1) : d == second ? uint8_t(2 * month) : uint8_t{0};
+    };
+    return {termOn(day), termOn(day + 1), TermsOfYear(year)};
+}

@@ -8,4 +8,9 @@
 int RunDay(std::span<const std::string_view> args);    // veshtar day [YYYY-MM-DD]
 int RunMonth(std::span<const std::string_view> args);  // veshtar month [YYYY-MM[-DD]]
 int RunRange(std::span<const std::string_view> args);  // veshtar range FROM TO
-int RunRender(std::span<const std::string_view> args); // veshtar render ... -o FILE.png (Linux only)
+// veshtar render ... -o FILE.png (Linux only): the command itself, as veshtar-render runs it.
+int RunRender(std::span<const std::string_view> args);
+// veshtar render in veshtar: replaces the process with veshtar-render from the program's
+// own folder, with the same arguments, so that only drawing loads Cairo and Pango.
+// Returns (status 1, after one line on stderr) only when that program cannot start.
+int StartRender(std::span<const std::string_view> args);

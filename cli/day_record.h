@@ -10,9 +10,9 @@ struct DayRecord {
     RuleOptions options;
 };
 
-// The record of date, a date from 1901-01-01 to 2050-12-31.
+// The record of date, a date from 1901-01-01 to 2050-12-31. The verdict is made in
+// place: a verdict is large, and neither cleared nor copied.
 inline DayRecord RecordOf(SolarDate date, RuleOptions options) {
-    DayRecord record{FactsOf(date), {}, options};
-    record.verdict = Evaluate(record.facts, options);
-    return record;
+    const DayFacts facts = FactsOf(date);
+    return {facts, Evaluate(facts, options), options};
 }

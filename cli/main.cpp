@@ -25,7 +25,8 @@ constexpr Command Commands[] = {
     {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days]", "the month grid in severity colours", RunMonth},
     {"range", "FROM TO [--json] [--no-ten-fast-days]", "every day of a range, one line each", RunRange},
 #ifdef VESHTAR_RENDER_COMMAND
-    {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG", RunRender},
+    {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG",
+     StartRender},
 #endif
 };
 

@@ -3,7 +3,6 @@
 #include <cassert>
 #include <utility>
 
-#include "rules/check_support.h"
 #include "rules/lunar_rules.h"
 #include "rules/solar_term_rules.h"
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -297,6 +298,31 @@ TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << shown << ": " << run.err;
     }
+}
+
+// Only drawing needs the window libraries: the printing commands start without them, and
+// render still answers as before, through the program beside veshtar.
+TEST(Veshtar, LoadsCairoPangoAndGlibOnlyToRender) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--version"}, {"day", "2017-02-11", "--json"},
+                                          {"month", "2017-02"}, {"range", "2017-02-01", "2017-02-03"}}) {
+        Outcome run = Veshtar(args, -1, {"LD_DEBUG=libs"});
+        EXPECT_TRUE(run.exitedWith(0)) << args[0];
+        for (const char* library : {"libcairo", "libpango", "libglib", "libgobject"})
+            EXPECT_EQ(run.err.find(library), std::string::npos) << args[0] << " loads " << library;
+    }
+    const std::string frame = testing::TempDir() + "veshtar-cli-frame.png";
+    Outcome drawn = Veshtar({"render", "--date", "2017-02-11", "--time", "08:30:00", "-o", frame});
+    EXPECT_TRUE(drawn.exitedWith(0)) << drawn.err;
+    std::FILE* png = std::fopen(frame.c_str(), "rb");
+    ASSERT_NE(png, nullptr);
+    unsigned char signature[8] = {};
+    EXPECT_EQ(std::fread(signature, 1, 8, png), 8u);
+    std::fclose(png);
+    std::remove(frame.c_str());
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(signature), 4), "\x89PNG");
+    Outcome refused = Veshtar({"render", "--date", "2017-02-30", "-o", frame});
+    EXPECT_TRUE(refused.exitedWith(2));
+    EXPECT_TRUE(refused.err.starts_with("veshtar: render: ")) << refused.err;
 }
 
 TEST(Veshtar, FailsWhenTheOutputCannotBeWritten) {

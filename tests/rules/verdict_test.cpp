@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "calendar/day_facts.h"
+#include "calendar/gregorian.h"
+#include "rules/lunar_rules.h"
+#include "rules/solar_term_rules.h"
 #include "rules/verdict.h"
 #include "tests/rules/rules_test_support.h"
 
@@ -54,6 +59,62 @@ TEST(Evaluate, HitsCarryTheirFamilyAndWeightInStepOrder) {
     EXPECT_EQ(NameOf(RuleFamily::monthlyDays).ascii, "monthly-days");
     EXPECT_EQ(NameOf(RuleFamily::equinoxMonths).chinese, u"二分之月");
     EXPECT_EQ(NameOf(RuleFamily::tenFastDays).chinese.utf8(), "十斋日");
+}
+
+// Over every day of the range: each check's hits name its own family; at most one hit a
+// family, in step order, each with a weight of 1 to 7 and a name, the total their sum
+// and the class its colour.
+TEST(Evaluate, EveryDayOfTheRangeGivesAWellFormedVerdict) {
+    using F = RuleFamily;
+    const std::pair<F, const RuleHit* (*)(const DayFacts&)> checks[] = {
+        {F::monthlyDays, CheckMonthlyDays}, {F::equinoxMonths, CheckEquinoxMonths},
+        {F::solsticeMonths, CheckSolsticeMonths}, {F::afterWinterSolstice, CheckAfterWinterSolstice},
+        {F::threePrimeDays, CheckThreePrimeDays}, {F::fourBeginnings, CheckFourBeginnings},
+        {F::fourPartings, CheckFourPartings}, {F::fourEndings, CheckFourEndings},
+        {F::earthGodDays, CheckEarthGodDays}, {F::dogDays, CheckDogDays},
+        {F::quarterMoonDays, CheckQuarterMoonDays}, {F::xinDays, CheckXinDays},
+        {F::monthEndDays, CheckMonthEndDays}, {F::cycleMarkerDays, CheckCycleMarkerDays},
+        {F::bingDingDays, CheckBingDingDays}, {F::ruinDays, CheckRuinDays},
+        {F::tenGreatEvilDays, CheckTenGreatEvilDays}, {F::yinErrorDays, CheckYinErrorDays},
+        {F::yangErrorDays, CheckYangErrorDays}, {F::tenFastDays, CheckTenFastDays},
+    };
+    for (int32_t n = 0; n <= LastDayNumber; ++n) {
+        const SolarDate date = SolarFromDayNumber(n);
+        const DayFacts facts = FactsOf(date);
+        for (const auto& [family, check] : checks) {
+            const RuleHit* hit = check(facts);
+            if (hit != nullptr) {
+                ASSERT_EQ(hit->family, family) << DateText(date.year, date.month, date.day);
+            }
+        }
+        const Verdict verdict = Evaluate(facts);
+        uint16_t sum = 0;
+        for (size_t i = 0; i < verdict.count; ++i) {
+            const RuleHit& hit = verdict.hits[i];
+            const std::string shown = DateText(date.year, date.month, date.day);
+            if (i > 0) {
+                ASSERT_LT(verdict.hits[i - 1].family, hit.family) << shown;
+            }
+            ASSERT_TRUE(hit.weight >= 1 && hit.weight <= 7 && !hit.name.empty()) << shown;
+            sum = uint16_t(sum + hit.weight);
+        }
+        ASSERT_EQ(verdict.total, sum);
+        ASSERT_EQ(verdict.severityClass, SeverityClass(sum));
+    }
+}
+
+// The families' names, for listing them: every one given, no two alike.
+TEST(NameOf, NamesEveryFamilyOnce) {
+    std::set<std::string_view> ascii;
+    std::set<std::string_view> chinese;
+    for (size_t i = 0; i < RuleFamilyCount; ++i) {
+        const RuleFamilyName name = NameOf(RuleFamily(i));
+        EXPECT_FALSE(name.ascii.empty() || name.chinese.empty()) << i;
+        ascii.insert(name.ascii);
+        chinese.insert(name.chinese.utf8());
+    }
+    EXPECT_EQ(ascii.size(), RuleFamilyCount);
+    EXPECT_EQ(chinese.size(), RuleFamilyCount);
 }
 
 TEST(Evaluate, DatesOutsideTheTablesMatchNothing) {
