@@ -10,7 +10,6 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
 #include "ui/frame.h"
-#include "ui/frame_damage.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void RenderDamageClockTicking(benchmark::State& state) {
     for (auto _ : state) {
         TickClock(context, ++seconds);
         DrawList next = BuildFrame(context);
-        PaintFrame(canvas, next, surface, FrameDamage(shown, next, canvas));
+        RepaintFrame(canvas, surface, &shown, next);
         shown = std::move(next);
     }
     cairo_surface_destroy(surface);

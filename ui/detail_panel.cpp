@@ -1,5 +1,6 @@
 // The hit list of the displayed day, the legend panel with the 十斋日 check box, and
 // the link caption.
+#include <cassert>
 #include <string>
 
 #include "app/app_context.h"
@@ -70,7 +71,9 @@ void DrawLegendPanel(const AppContext& context, DrawList& frame) {
 }
 
 void DrawLinkCaption(const AppContext& context, DrawList& frame) {
-    if (context.linkIndex < 0 || context.linkIndex >= static_cast<int32_t>(context.links.size())) return;
+    // The link steps keep the index within the list, which is never empty.
+    assert(context.linkIndex >= 0 && context.linkIndex < static_cast<int32_t>(context.links.size()));
+    if (context.links.empty()) return;
     const std::u16string& caption = context.links[context.linkIndex].caption;
     const uint32_t colour = context.linkHover ? 0xFF0000 : 0xFFFFFF;
     // At 13 pixels a character the caption is centred between the link arrows, x 24 to 190.

@@ -1,5 +1,7 @@
 #include "ui/skin.h"
 
+#include <cassert>
+
 #include "app/app_context.h"
 #include "ui/draw_list.h"
 
@@ -54,6 +56,7 @@ void LayOutSkinElements(AppContext& context) {
 }
 
 void DrawSprite(DrawList& frame, const SkinElement& element) {
+    assert(FrameIndex(element.state) < InfoOf(element.image).frames);
     frame.ops.push_back(ImageOp{element.image,
                                 ImageRect{FrameIndex(element.state) * element.width, 0, element.width, element.height},
                                 ImageRect{element.x, element.y, element.width, element.height}});

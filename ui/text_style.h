@@ -18,13 +18,13 @@ enum class TextStyle : uint8_t {
 
 inline constexpr int TextStyleCount = 8;
 
-struct TextStyleSpec {
+struct TextStyleInfo {
     std::u16string_view face;
     int cellHeight;  // ascent plus descent, pixels
     bool bold;       // weight 700, else 400
 };
 
-inline constexpr std::array<TextStyleSpec, TextStyleCount> TextStyles = {{
+inline constexpr std::array<TextStyleInfo, TextStyleCount> TextStyles = {{
     {u"黑体", 9, false},
     {u"黑体", 12, false},
     {u"黑体", 12, true},
@@ -35,4 +35,4 @@ inline constexpr std::array<TextStyleSpec, TextStyleCount> TextStyles = {{
     {u"黑体", 35, true},
 }};
 
-constexpr const TextStyleSpec& SpecOf(TextStyle style) { return TextStyles[static_cast<size_t>(style)]; }
+constexpr const TextStyleInfo& StyleOf(TextStyle style) { return TextStyles[static_cast<size_t>(style)]; }

@@ -39,8 +39,8 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, DrawList& 
 
     const int32_t dayNumber = DayNumber(year, month, day);
     const LunarDate lunar = LunarFromDayNumber(dayNumber);
-    const StaticText monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
-    const int n = static_cast<int>(monthText.utf16().size());
+    const std::u16string_view monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
+    const int n = static_cast<int>(monthText.size());
     if (n < 3 || n > 5) return;
     // About 14 pixels a character: the month text is centred on x 105 and the year and
     // day texts keep a character's gap on either side of it.

@@ -7,6 +7,7 @@
 
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/text_runs.h"
+#include "ui/frame_damage.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ SkinPictures DecodeEmbeddedSkin() {
 
 CairoCanvas::CairoCanvas(SkinPictures pictures) : pictures_(std::move(pictures)) {
     for (int i = 0; i < TextStyleCount; ++i) {
-        const TextStyleSpec& spec = TextStyles[i];
-        fonts_[i] = CachedFont(spec.face, spec.cellHeight, spec.bold);
+        const TextStyleInfo& info = TextStyles[i];
+        fonts_[i] = CachedFont(info.face, info.cellHeight, info.bold);
     }
 }
 
@@ -87,7 +88,7 @@ void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    BeginTextFrame();
+    if (area == Rect{0, 0, FrameWidth, FrameHeight}) BeginTextFrame();
 }
 
 void CairoCanvas::EndFrame() {
@@ -131,7 +132,7 @@ void CairoCanvas::DrawText(const TextOp& op) {
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
     // A line's ink and shadow lie well within a cell above and two below its anchor.
-    const int cell = SpecOf(op.style).cellHeight;
+    const int cell = StyleOf(op.style).cellHeight;
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op);
     DrawTextRun(cr_, *font, op.text, copies);
@@ -154,8 +155,29 @@ Rect CairoCanvas::TextBounds(const TextOp& op) {
     return TextRunBounds(*font, op.text, copies);
 }
 
+void CairoCanvas::Forget(const TextOp& op) {
+    const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
+    if (!font) return;
+    const auto copies = CopiesOf(op);
+    ForgetTextRun(*font, op.text, copies);
+}
+
 void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target, Rect area) {
     canvas.BeginFrame(target, area);
     ReplayFrame(frame, canvas);
     canvas.EndFrame();
+}
+
+Rect RepaintFrame(CairoCanvas& canvas, cairo_surface_t* target, const DrawList* shown, const DrawList& next) {
+    const Rect damage = shown ? FrameDamage(*shown, next, canvas) : WholeFrame;
+    if (IsEmpty(damage)) return damage;
+    PaintFrame(canvas, next, target, damage);
+    if (!shown || shown->ops.size() != next.ops.size()) return damage;
+    // A text replaced in place, as the clock's is every second, does not come back soon.
+    for (size_t i = 0; i < next.ops.size(); ++i) {
+        const auto* before = std::get_if<TextOp>(&shown->ops[i]);
+        const auto* after = std::get_if<TextOp>(&next.ops[i]);
+        if (before && after && *before != *after) canvas.Forget(*before);
+    }
+    return damage;
 }

@@ -42,6 +42,10 @@ public:
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     Rect TextBounds(const TextOp& op) override;
 
+    // The text left the screen: its kept picture goes. Frames redrawn only in part call
+    // it for every text they replace, so the kept pictures do not grow with the clock.
+    void Forget(const TextOp& op);
+
 private:
     SkinPictures pictures_;
     std::array<const CanvasFont*, TextStyleCount> fonts_{};
@@ -52,3 +56,8 @@ private:
 // Draws the frame onto the target within the area, the rest of the target kept.
 void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target,
                 Rect area = Rect{0, 0, FrameWidth, FrameHeight});
+
+// Brings the target, which shows the frame `shown` (null: nothing yet), to `next` by
+// redrawing only their damage, and forgets the texts that `next` replaced in place.
+// Returns the damage: the part of the target that changed.
+Rect RepaintFrame(CairoCanvas& canvas, cairo_surface_t* target, const DrawList* shown, const DrawList& next);

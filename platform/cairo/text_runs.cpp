@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cairo/canvas_font.h"
+#include "platform/cairo/shifted_mask.h"
 
 namespace {
 
@@ -115,6 +116,16 @@ public:
         cairo_restore(cr);
     }
 
+    // Drops the run's picture, if it is kept.
+    void Forget(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return;
+        auto found = sprites_.find(KeyOf(font, text, run));
+        if (found == sprites_.end()) return;
+        spriteBytes_ -= Bytes(found->second.surface);
+        cairo_surface_destroy(found->second.surface);
+        sprites_.erase(found);
+    }
+
     Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         const Located located = Locate(font, text, run);
         if (!located.sprite || !located.sprite->surface) return Rect{0, 0, 0, 0};
@@ -132,16 +143,29 @@ private:
         int y = 0;
     };
 
-    Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-        if (text.empty() || run.empty()) return {};
-        RunKey key{&font, std::u16string(text), {}};
+    static std::vector<Placed> PlaceAll(const CanvasFont& font, std::span<const TextDraw> run) {
         std::vector<Placed> placed;
         for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
+        return placed;
+    }
+
+    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
+        RunKey key{&font, std::u16string(text), {}};
         for (const Placed& p : placed) {
             key.steps.insert(key.steps.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed[0].pixelX,
                                                p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
         }
-        const TextSprite& sprite = Sprite(std::move(key), font, text, placed);
+        return key;
+    }
+
+    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        return KeyOf(font, text, PlaceAll(font, run));
+    }
+
+    Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        if (text.empty() || run.empty()) return {};
+        const std::vector<Placed> placed = PlaceAll(font, run);
+        const TextSprite& sprite = Sprite(KeyOf(font, text, placed), font, text, placed);
         return Located{&sprite, placed[0].pixelX, placed[0].pixelY};
     }
 
@@ -165,11 +189,6 @@ private:
         if (!surface) return 0;
         return static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
                static_cast<size_t>(cairo_image_surface_get_height(surface));
-    }
-
-    static void SetColour(cairo_t* cr, uint32_t colour) {
-        cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                             (colour & 0xFF) / 255.0);
     }
 
     // Splits a draw's device position, a sixth of the em right of its anchor, into
@@ -326,21 +345,12 @@ private:
         int right = static_cast<int>(std::ceil(coverRight + maxX));
         int bottom = static_cast<int>(std::ceil(coverBottom + maxY));
         sprite.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - sprite.left, bottom - sprite.top);
-        cairo_t* cr = cairo_create(sprite.surface);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(coverage);
+        // Each copy is the coverage moved by its whole pixels and its 64ths, resampled.
         for (size_t i = 0; i < placed.size(); ++i) {
-            double x = coverLeft + origins[i].first - topX - sprite.left;
-            double y = coverTop + origins[i].second - topY - sprite.top;
-            cairo_matrix_t move;
-            cairo_matrix_init_translate(&move, -x, -y);
-            cairo_pattern_set_matrix(pattern, &move);
-            bool whole = x == std::floor(x) && y == std::floor(y);
-            cairo_pattern_set_filter(pattern, whole ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-            SetColour(cr, placed[i].colour);
-            cairo_mask(cr, pattern);
+            const double x = coverLeft + origins[i].first - topX - sprite.left;
+            const double y = coverTop + origins[i].second - topY - sprite.top;
+            MaskOver(sprite.surface, coverage, x, y, placed[i].colour);
         }
-        cairo_pattern_destroy(pattern);
-        cairo_destroy(cr);
         cairo_surface_destroy(coverage);
         return sprite;
     }
@@ -364,6 +374,10 @@ void BeginTextFrame() { Runs().BeginFrame(); }
 
 void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
     Runs().DrawRun(cr, font, text, run);
+}
+
+void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    Runs().Forget(font, text, run);
 }
 
 Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {

@@ -12,7 +12,8 @@
 
 struct CanvasFont;
 
-// Starts a new frame: runs left unused in the last frame may now be dropped.
+// Starts a new whole frame: runs left unused in the last whole frame may now be dropped.
+// A frame drawn only in part keeps them all.
 void BeginTextFrame();
 
 // One copy of a string to draw: its colour (0xRRGGBB, always opaque) and the top
@@ -27,6 +28,9 @@ struct TextDraw {
 // glyph begins a sixth of the em right of the anchor, and the line's top is at it.
 // The whole run is composited at once, and kept for the next frames.
 void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
+
+// Drops the kept picture of the run, when the text has left the screen.
+void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
 
 // The frame pixels that DrawTextRun covers with the run; empty for a run without ink.
 Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);

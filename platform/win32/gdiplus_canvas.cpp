@@ -21,7 +21,7 @@ void GdiplusCanvas::DrawImage(const ImageOp& op) {
 }
 
 void GdiplusCanvas::DrawText(const TextOp& op) {
-    const TextStyleSpec& style = SpecOf(op.style);
+    const TextStyleInfo& style = StyleOf(op.style);
     CanvasFont* font = MakeFont(style.face, style.cellHeight, style.bold);
     for (double offset : ShadowOffsets) {
         DrawString(font, op.text, ShadowColour, static_cast<float>(op.x + offset), static_cast<float>(op.y + offset));
@@ -31,8 +31,8 @@ void GdiplusCanvas::DrawText(const TextOp& op) {
 }
 
 float GdiplusCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
-    const TextStyleSpec& spec = SpecOf(style);
-    CanvasFont* font = MakeFont(spec.face, spec.cellHeight, spec.bold);
+    const TextStyleInfo& info = StyleOf(style);
+    CanvasFont* font = MakeFont(info.face, info.cellHeight, info.bold);
     if (!font) return 0;
     Gdiplus::RectF layout(0.0f, 0.0f, 0.0f, 0.0f);
     Gdiplus::RectF box;

@@ -118,7 +118,14 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
         while (!x11.quit && XPending(x11.display)) {
             XEvent event;
             XNextEvent(x11.display, &event);
-            if (event.type < LASTEvent && Handlers[event.type]) Handlers[event.type](x11, context, host, event);
+            if (event.type < LASTEvent && Handlers[event.type]) {
+                Handlers[event.type](x11, context, host, event);
+            } else if (OnCompositorEvent(x11, event)) {
+                // The shapes change and, where the compositor went, the window's picture
+                // is lost: the next frame is put whole.
+                x11.frames->hasShown = false;
+                x11.repaintPending = true;
+            }
         }
         if (x11.quit) break;
         RunDueTimers(x11, context, host);

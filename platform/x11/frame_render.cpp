@@ -3,7 +3,6 @@
 #include "platform/x11/frame_output.h"
 #include "platform/x11/x11_window.h"
 #include "ui/frame.h"
-#include "ui/frame_damage.h"
 
 FrameRenderer::FrameRenderer() : surface(CreateFrameSurface()) {}
 
@@ -13,12 +12,10 @@ void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
     FrameRenderer& frames = *x11.frames;
     DrawList next = BuildFrame(context);
-    const Rect damage = frames.hasShown ? FrameDamage(frames.shown, next, frames.canvas) : WholeFrame;
-    if (IsEmpty(damage)) return;
-    PaintFrame(frames.canvas, next, frames.surface, damage);
-    if (cairo_surface_status(frames.surface) != CAIRO_STATUS_SUCCESS) return;
-    ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.surface)),
-              cairo_image_surface_get_stride(frames.surface), damage);
+    const Rect damage = RepaintFrame(frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
     frames.shown = std::move(next);
     frames.hasShown = true;
+    if (IsEmpty(damage) || cairo_surface_status(frames.surface) != CAIRO_STATUS_SUCCESS) return;
+    ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.surface)),
+              cairo_image_surface_get_stride(frames.surface), damage);
 }

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/cursorfont.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -100,6 +101,20 @@ void SetWindowManagerHints(X11Window& x11, int x, int y) {
     SetNoDecorations(x11);
 }
 
+// Asks XFixes to tell of every change of the compositing manager's selection owner, then
+// reads the owner once; the events that follow keep it up to date.
+void WatchCompositingManager(X11Window& x11) {
+    int errorBase = 0;
+    if (!XFixesQueryExtension(x11.display, &x11.xfixesEventBase, &errorBase)) {
+        x11.xfixesEventBase = -1;
+        return;
+    }
+    XFixesSelectSelectionInput(x11.display, x11.root, x11.atoms.netWmCm,
+                               XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask |
+                                   XFixesSelectionClientCloseNotifyMask);
+    x11.compositorRuns = XGetSelectionOwner(x11.display, x11.atoms.netWmCm) != None;
+}
+
 }  // namespace
 
 bool OpenX11Display(X11Window& x11) {
@@ -110,6 +125,7 @@ bool OpenX11Display(X11Window& x11) {
     x11.screen = DefaultScreen(x11.display);
     x11.root = RootWindow(x11.display, x11.screen);
     InternAtoms(x11);
+    WatchCompositingManager(x11);
     return true;
 }
 
@@ -162,5 +178,14 @@ bool WindowManagerSupports(X11Window& x11, Atom hint) {
 }
 
 bool CompositingManagerRuns(X11Window& x11) {
+    if (x11.xfixesEventBase >= 0) return x11.compositorRuns;
     return XGetSelectionOwner(x11.display, x11.atoms.netWmCm) != None;
+}
+
+bool OnCompositorEvent(X11Window& x11, const XEvent& event) {
+    if (x11.xfixesEventBase < 0 || event.type != x11.xfixesEventBase + XFixesSelectionNotify) return false;
+    const auto& notify = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
+    if (notify.selection != x11.atoms.netWmCm) return false;
+    x11.compositorRuns = notify.subtype == XFixesSetSelectionOwnerNotify && notify.owner != None;
+    return true;
 }

@@ -70,6 +70,11 @@ struct X11Window {
     OpaqueArea opaqueArea;              // of the frame shown
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
+
+    // Where the server has XFixes, a compositing manager's coming and going is told by
+    // an event; without it every frame asks.
+    int xfixesEventBase = -1;           // -1 without XFixes
+    bool compositorRuns = false;        // as the last XFixes event told
 };
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
@@ -85,3 +90,5 @@ void CloseX11Window(X11Window& x11);
 bool WindowManagerSupports(X11Window& x11, Atom hint);
 // True while a compositing manager owns _NET_WM_CM_S<screen>.
 bool CompositingManagerRuns(X11Window& x11);
+// Handles an XFixes event about _NET_WM_CM_S<screen>; false for any other event.
+bool OnCompositorEvent(X11Window& x11, const XEvent& event);

@@ -156,6 +156,7 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
         {"the turned toggle pressed", [](AppContext& c) { c.hitPanelToggle.state = ButtonState::pressed; }},
         {"the next link, red", [](AppContext& c) { c.linkIndex = 1, c.linkHover = true; }},
         {"another day", [](AppContext& c) { c.displayDay = 3; }},
+        {"the clock back where it was", [](AppContext& c) { c.clockMinute = 34, c.clockSecond = 56; }},
         {"the legend hidden", [](AppContext& c) { c.legendPanelVisible = false; }},
     };
     HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
@@ -170,9 +171,7 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
         SCOPED_TRACE(step.what);
         step.change(context);
         DrawList next = BuildFrame(context);
-        const Rect damage = FrameDamage(shown, next, canvas);
-        EXPECT_FALSE(IsEmpty(damage));
-        PaintFrame(canvas, next, shownSurface, damage);
+        EXPECT_FALSE(IsEmpty(RepaintFrame(canvas, shownSurface, &shown, next)));
         PaintFrame(canvas, next, wholeSurface);
         EXPECT_EQ(ReadPixels(shownSurface), ReadPixels(wholeSurface));
         shown = std::move(next);

@@ -1,14 +1,14 @@
 #include "tests/widget/fakes.h"
 
 float RecordingCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
-    return static_cast<float>(SpecOf(style).cellHeight * static_cast<int>(text.size()));
+    return static_cast<float>(StyleOf(style).cellHeight * static_cast<int>(text.size()));
 }
 
 Rect RecordingCanvas::TextBounds(const TextOp& op) {
     const int left = static_cast<int>(op.x) - 1;
     const int top = static_cast<int>(op.y) - 1;
     return Rect{left, top, left + static_cast<int>(TextAdvance(op.style, op.text)) + 4,
-                top + SpecOf(op.style).cellHeight + 4};
+                top + StyleOf(op.style).cellHeight + 4};
 }
 
 std::vector<ImageOp> RecordingCanvas::Images() const {
@@ -23,8 +23,8 @@ std::vector<DrawnText> RecordingCanvas::Texts() const {
     for (const DrawOp& op : ops) {
         const auto* text = std::get_if<TextOp>(&op);
         if (!text) continue;
-        const TextStyleSpec& spec = SpecOf(text->style);
-        texts.push_back(DrawnText{text->text, text->x, text->y, spec.cellHeight, spec.bold, text->colour});
+        const TextStyleInfo& info = StyleOf(text->style);
+        texts.push_back(DrawnText{text->text, text->x, text->y, info.cellHeight, info.bold, text->colour});
     }
     return texts;
 }

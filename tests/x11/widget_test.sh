@@ -98,6 +98,7 @@ cursor_is() { [[ $("$cursor_probe") == "$1" ]]; }
 cursor_is_not() { [[ $("$cursor_probe") != "$1" ]]; }
 window_info_has() { xwininfo -id "$(widget_window)" | grep -q "$1"; }
 shape_is_cut() { xwininfo -shape -id "$(widget_window)" | grep -q 'Window shape extents'; }
+shape_is_whole() { xwininfo -shape -id "$(widget_window)" | grep -q 'No window shape defined'; }
 
 # Waits until a region differs from the picture given.
 region_changes() {
@@ -256,6 +257,15 @@ case_compositor() {
     fail "not cut after the compositor ended"
   wait_for pixel_is $ClearX $ClearY '#FFFFFF' ||
     fail "a black box where the frame is transparent"
+}
+
+# A compositing manager that starts while the widget runs gets the whole window to blend.
+case_compositor_later() {
+  start_widget
+  wait_for shape_is_cut || fail "not cut without a compositor"
+  xcompmgr >/dev/null 2>&1 &
+  pids+=("$!")
+  wait_for shape_is_whole || fail "still cut after a compositor started"
 }
 
 # Hiding the main panel (and with it the other two) remakes the shape: the pointer

@@ -1,6 +1,8 @@
 // The commands behind the clicks. A button acts in two halves: the press marks it
 // pressed, and the release runs its command if it is still pressed. Picking a day,
 // opening a link and moving the window act on the press.
+#include <cassert>
+
 #include "app/app_context.h"
 #include "app/navigation.h"
 #include "app/timers.h"
@@ -45,8 +47,8 @@ bool Press(AppContext& context, Host& host, Point point) {
         return false;
     }
     if (PointInRect(context.linkRect, point)) {
-        if (context.linkIndex >= 0 && context.linkIndex < static_cast<int32_t>(context.links.size()))
-            host.OpenAddress(context.links[context.linkIndex].address);
+        assert(context.linkIndex >= 0 && context.linkIndex < static_cast<int32_t>(context.links.size()));
+        if (!context.links.empty()) host.OpenAddress(context.links[context.linkIndex].address);
         return false;
     }
     host.BeginWindowMove();
