@@ -1,5 +1,7 @@
 #include "app/app_context.h"
 
+#include <algorithm>
+
 #include "app/fixed_links.h"
 #include "app/navigation.h"
 #include "ui/host.h"
@@ -9,8 +11,9 @@ void ConstructAppContext(AppContext& context, Host& host) {
     context = AppContext{};
     LayOutSkinElements(context);
     AddFixedLinks(context);
-    // The window's right edge sits 80 pixels inside the screen's right edge.
-    context.windowX = host.ScreenWidth() - 410;
+    // The window's right edge sits 80 pixels inside the screen's right edge; on a
+    // screen too narrow for that, the window keeps to the left edge.
+    context.windowX = std::max(host.ScreenWidth() - 410, 0);
     context.windowY = 30;
 
     const LocalTime now = host.Now();
