@@ -4,13 +4,16 @@
 #include <cstring>
 
 #include "cli/terminal.h"
+#include "files/atomic_file.h"
 
 namespace {
 
 constexpr size_t FlushBlockSize = 1 << 16;
 
 void WriteBuffer(Output& output) {
-    if (!output.buffer.empty() && output.error == 0) {
+    if (!output.buffer.empty() && output.error == 0 && output.target) {
+        output.error = output.target->Write(output.buffer);
+    } else if (!output.buffer.empty() && output.error == 0) {
         if (std::optional<size_t> taken = WriteConsoleText(output.file, output.buffer)) {
             output.buffer.erase(0, *taken);  // a sequence cut by the block boundary waits
             return;
@@ -39,6 +42,11 @@ int FinishOutput(Output& output) {
     if (output.error == 0) return 0;
     std::fprintf(stderr, "veshtar: cannot write the output: %s\n", std::strerror(output.error));
     return 1;
+}
+
+int FinishTargetOutput(Output& output) {
+    WriteBuffer(output);
+    return output.error;
 }
 
 int ReportUsageError(std::string_view line) {
