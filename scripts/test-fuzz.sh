@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The libFuzzer targets of the command line's parsers, each run for a bounded time
-# (FUZZ_SECONDS, 60 by default) from its seed corpus in tests/fuzz/corpus. New inputs
+# The libFuzzer targets of the command line's parsers and the settings file's reader,
+# each run for a bounded time (FUZZ_SECONDS, 45 by default: five targets in about four
+# minutes) from its seed corpus in tests/fuzz/corpus. New inputs
 # go to a scratch folder, so the corpus in the tree stays as committed; a crash or a
 # broken check fails the run, and the input that did it is kept in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-60}
-targets=(date month time options)
+seconds=${FUZZ_SECONDS:-45}
+targets=(date month time options settings)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 scratch=$(mktemp -d)
