@@ -1,5 +1,7 @@
 #include "app/app_context.h"
 
+#include <algorithm>
+
 #include "app/fixed_links.h"
 #include "app/navigation.h"
 #include "ui/display_scale.h"
@@ -10,9 +12,10 @@ void ConstructAppContext(AppContext& context, Host& host, double scale) {
     context = AppContext{};
     LayOutSkinElements(context);
     AddFixedLinks(context);
-    // The window's right edge sits 80 units inside the screen's right edge.
+    // The window's right edge sits 80 units inside the screen's right edge; on a screen
+    // too narrow for that, the window keeps to the left edge.
     const Point place = WindowPlace(host.ScreenWidth(), scale);
-    context.windowX = place.x;
+    context.windowX = std::max(place.x, 0);
     context.windowY = place.y;
 
     const LocalTime now = host.Now();

@@ -20,8 +20,9 @@ struct LunarMonthLengths {
     uint16_t leapDays;     // 29 or 30 when the leap month follows this month, else 0
 };
 
-uint16_t LunarYearDays(uint16_t lunarYear);                          // 353 to 385, leap month included; 360 outside the table
-LunarMonthLengths LunarMonthDays(uint16_t lunarYear, uint16_t month); // outside 1901..2050: 30 days, no leap month;
+uint16_t LunarYearDays(uint16_t lunarYear);                          // 353 to 385, leap month included; 360 outside the table (359 for 1900)
+LunarMonthLengths LunarMonthDays(uint16_t lunarYear, uint16_t month); // outside 1901..2050: 30 days, no leap month, but 29 for
+                                                                     // lunar 1900's month 11, which holds 1901's first days;
                                                                      // month held into 1..12
 uint16_t LeapMonthOf(uint16_t lunarYear);                            // 0, or the month the leap month follows
 LunarDate LunarFromDayNumber(int32_t dayNumber);                     // clamped into -10 .. 54786

@@ -23,6 +23,7 @@ struct MonthLengths {
 inline constexpr int32_t FirstDayNumber = -10;
 inline constexpr int32_t Month12Of1900 = 19;
 inline constexpr int32_t NewYear1901 = 49;
+inline constexpr uint16_t Month11Of1900Days = 29;
 
 inline constexpr bool InTable(uint16_t lunarYear) { return lunarYear >= FirstYear && lunarYear <= LastYear; }
 
@@ -34,7 +35,8 @@ inline constexpr uint16_t TableLeapMonth(uint16_t lunarYear) {
 }
 
 inline constexpr MonthLengths TableMonthDays(uint16_t lunarYear, uint16_t month) {
-    if (!InTable(lunarYear)) return {30, 0};  // lunar 1900, and nothing is known after 2050
+    if (lunarYear == FirstYear - 1 && month == 11) return {Month11Of1900Days, 0};
+    if (!InTable(lunarYear)) return {30, 0};  // the rest of lunar 1900, and nothing is known after 2050
     month = std::clamp<uint16_t>(month, 1, 12);
     const uint16_t leap = TableLeapMonth(lunarYear);
     const uint16_t bits = LunarYearTable::monthBits[lunarYear - FirstYear];
@@ -88,8 +90,8 @@ inline constexpr std::array<std::array<uint16_t, 14>, 150> MonthStarts = [] {
 
 // Every lunar month from lunar 1900's month 11 to lunar 2050's last: its first day
 // number, its date fields and its length, so that a conversion is one estimate and one
-// step. A month's length is the table's (lunar 1900's months count as 30 days, as
-// LunarMonthLength has them), its end where the next month begins.
+// step. A month's length is the table's (lunar 1900's month 11 has 29 days, its
+// month 12 30, as LunarMonthLength has them), its end where the next month begins.
 struct MonthEntry {
     int32_t start;
     uint16_t year;
@@ -107,7 +109,7 @@ inline constexpr size_t MonthCount = [] {
 // One entry past the last month holds the day after lunar 2050 as its start.
 inline constexpr std::array<MonthEntry, MonthCount + 1> Months = [] {
     std::array<MonthEntry, MonthCount + 1> months{};
-    months[0] = {FirstDayNumber, 1900, 11, false, 30};
+    months[0] = {FirstDayNumber, 1900, 11, false, Month11Of1900Days};
     months[1] = {Month12Of1900, 1900, 12, false, 30};
     size_t m = 2;
     for (size_t i = 0; i < 150; ++i) {

@@ -48,7 +48,21 @@ std::string OptionList(unsigned allowed) {
 
 std::string Quoted(std::string_view arg) {
     std::string quoted = "'";
-    for (char c : arg) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    for (size_t i = 0; i < arg.size(); ++i) {
+        const auto byte = [&](size_t at) { return at < arg.size() ? static_cast<unsigned char>(arg[at]) : 0; };
+        const unsigned char c = byte(i);
+        if (c < 0x20 || c == 0x7F) {
+            quoted += '?';
+        } else if (c == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {  // C1: U+0080 to U+009F
+            quoted += '?';
+            i += 1;
+        } else if (c == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+            quoted += '?';  // U+2028 LINE SEPARATOR, U+2029 PARAGRAPH SEPARATOR
+            i += 2;
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
     return quoted + "'";
 }
 
@@ -68,6 +82,15 @@ std::optional<MonthArgument> ParseMonth(std::string_view text) {
     if (!day) return std::nullopt;
     month->day = *day;
     return month;
+}
+
+std::optional<ClockTime> ParseTime(std::string_view text) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+    auto hour = ReadDigits(text.substr(0, 2), 2);
+    auto minute = ReadDigits(text.substr(3, 2), 2);
+    auto second = ReadDigits(text.substr(6, 2), 2);
+    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    return ClockTime{static_cast<uint16_t>(*hour), static_cast<uint16_t>(*minute), static_cast<uint16_t>(*second)};
 }
 
 std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,

@@ -1,4 +1,4 @@
-// Strict parsing of the command line's dates, months and options. A parser either
+// Strict parsing of the command line's dates, months, times and options. A parser either
 // accepts its argument whole or reports it as bad; nothing is guessed or clamped.
 #pragma once
 #include <cstddef>
@@ -27,6 +27,16 @@ struct MonthArgument {
 // "YYYY-MM" or "YYYY-MM-DD" within 1901-01 to 2050-12; a given day must exist.
 std::optional<MonthArgument> ParseMonth(std::string_view text);
 
+inline constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
+
+struct ClockTime {
+    uint16_t hour;
+    uint16_t minute;
+    uint16_t second;
+};
+// "HH:MM:SS" from 00:00:00 to 23:59:59, nothing more.
+std::optional<ClockTime> ParseTime(std::string_view text);
+
 // The options a command accepts, as bits.
 enum OptionBits : unsigned {
     JsonOption = 1u << 0,           // --json
@@ -40,8 +50,8 @@ struct CommandOptions {
     std::vector<std::string_view> operands;  // the arguments that are not options
 };
 
-// arg in single quotes, control characters shown as '?' so that an error line stays
-// one line.
+// arg in single quotes, control characters (C0, DEL, C1) and the line and paragraph
+// separators U+2028 and U+2029 shown as '?', so that an error line stays one line.
 std::string Quoted(std::string_view arg);
 
 // The error line for a bad argument: "<command>: bad <what> '<arg>'; expected <accepted>".

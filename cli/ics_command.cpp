@@ -11,10 +11,10 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "cli/file_output.h"
 #include "cli/ics_calendar.h"
 #include "cli/output.h"
 #include "cli/utc_stamp.h"
+#include "files/atomic_file.h"
 
 namespace {
 
@@ -183,12 +183,14 @@ int RunIcs(std::span<const std::string_view> args) {
         WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION);
         return FinishOutput(output);
     }
-    FileTarget target{std::string(request.output), {}};
-    int writeError = OpenFileTarget(target, output);
+    AtomicFile file;
+    int writeError = file.Open(std::string(request.output));
     if (writeError == 0) {
+        output.target = &file;
         WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION);
-        writeError = CommitFileTarget(target, output);
+        writeError = FinishTargetOutput(output);
     }
+    if (writeError == 0) writeError = file.Commit();
     if (writeError == 0) return 0;
     std::fprintf(stderr, "veshtar: ics: cannot write %s: %s\n", Quoted(request.output).c_str(),
                  std::strerror(writeError));

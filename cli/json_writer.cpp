@@ -45,7 +45,8 @@ char* PutKindName(char* p, DayLabelKind kind) {
 // static texts hold nothing that JSON escapes.
 char* PutJsonString(char* p, const StaticText& text) {
     *p++ = '"';
-    std::memcpy(p, text.utf8().data(), text.utf8().size());
+    // An empty text may have no bytes at all, and memcpy takes no null pointer.
+    if (!text.utf8().empty()) std::memcpy(p, text.utf8().data(), text.utf8().size());
     p += text.utf8().size();
     *p++ = '"';
     return p;

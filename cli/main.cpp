@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/terminal.h"
+#include "calendar/utf8.h"
 
 namespace {
 
@@ -66,11 +67,7 @@ int PrintVersion() {
     return FinishOutput(output);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    PrepareStandardOutput();
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         return ReportUsageError("missing command; expected one of " + CommandNames() +
                                 " (see 'veshtar --help')");
@@ -84,3 +81,25 @@ int main(int argc, char** argv) {
     return ReportUsageError("unknown " + std::string(kind) + " " + Quoted(args[0]) +
                             "; expected one of " + CommandNames() + " (see 'veshtar --help')");
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments as the system holds them, UTF-16, turned into the UTF-8 the parsers
+// read: no code page stands between, so both platforms accept and refuse the same.
+int wmain(int argc, wchar_t** argv) {
+    PrepareStandardOutput();
+    std::vector<std::string> utf8(argc > 0 ? argc - 1 : 0);
+    for (int i = 1; i < argc; ++i) {
+        std::u16string wide;
+        for (const wchar_t* c = argv[i]; *c != L'\0'; ++c) wide += static_cast<char16_t>(*c);
+        AppendUtf8(utf8[i - 1], wide);
+    }
+    return Run(std::vector<std::string_view>(utf8.begin(), utf8.end()));
+}
+#else
+int main(int argc, char** argv) {
+    PrepareStandardOutput();
+    return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+}
+#endif

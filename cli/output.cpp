@@ -3,12 +3,21 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/terminal.h"
+#include "files/atomic_file.h"
+
 namespace {
 
 constexpr size_t FlushBlockSize = 1 << 16;
 
 void WriteBuffer(Output& output) {
-    if (!output.buffer.empty() && output.error == 0) {
+    if (!output.buffer.empty() && output.error == 0 && output.target) {
+        output.error = output.target->Write(output.buffer);
+    } else if (!output.buffer.empty() && output.error == 0) {
+        if (std::optional<size_t> taken = WriteConsoleText(output.file, output.buffer)) {
+            output.buffer.erase(0, *taken);  // a sequence cut by the block boundary waits
+            return;
+        }
         errno = 0;
         size_t written = std::fwrite(output.buffer.data(), 1, output.buffer.size(), output.file);
         if (written != output.buffer.size()) output.error = errno != 0 ? errno : EIO;
@@ -35,7 +44,13 @@ int FinishOutput(Output& output) {
     return 1;
 }
 
+int FinishTargetOutput(Output& output) {
+    WriteBuffer(output);
+    return output.error;
+}
+
 int ReportUsageError(std::string_view line) {
-    std::fprintf(stderr, "veshtar: %.*s\n", static_cast<int>(line.size()), line.data());
+    const std::string text = "veshtar: " + std::string(line) + "\n";
+    if (!WriteConsoleText(stderr, text)) std::fputs(text.c_str(), stderr);
     return 2;
 }

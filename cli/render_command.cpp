@@ -1,9 +1,10 @@
 // veshtar render: one frame of the widget, as its window would show it, written as a
 // PNG with alpha. Every argument is checked before anything is drawn, and the file
-// appears only whole.
+// appears only whole (files/atomic_file.h).
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +13,13 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/local_time.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "files/atomic_file.h"
 #include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/canvas_font.h"
 #include "platform/cairo/headless_render.h"
 #include "platform/posix/local_clock.h"
 #include "ui/display_scale.h"
@@ -45,7 +49,7 @@ constexpr std::string_view RenderHelp =
     "                       left corner lies under the frame's\n"
     "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
     "                       the frame is round(330 S) x round(455 S) pixels\n"
-    "  -o FILE.png          where to write the picture\n"
+    "  -o FILE.png          where to write the picture (-: standard output)\n"
     "  --help               show this help\n";
 
 struct NamedElement {
@@ -73,19 +77,13 @@ constexpr NamedElement Elements[] = {
     {"linkNextButton", &AppContext::linkNextButton},
 };
 
+constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on standard output
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
-constexpr std::string_view AcceptedTimes = "HH:MM:SS from 00:00:00 to 23:59:59";
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
 constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
-
-struct ClockTime {
-    uint16_t hour;
-    uint16_t minute;
-    uint16_t second;
-};
 
 struct RenderRequest {
     std::optional<SolarDate> date;
@@ -105,20 +103,6 @@ struct RenderRequest {
     std::string_view output;
     bool help = false;
 };
-
-std::optional<unsigned> TwoDigits(std::string_view text) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
-    return static_cast<unsigned>((text[0] - '0') * 10 + (text[1] - '0'));
-}
-
-std::optional<ClockTime> ParseTime(std::string_view text) {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-    auto hour = TwoDigits(text.substr(0, 2));
-    auto minute = TwoDigits(text.substr(3, 2));
-    auto second = TwoDigits(text.substr(6, 2));
-    if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    return ClockTime{static_cast<uint16_t>(*hour), static_cast<uint16_t>(*minute), static_cast<uint16_t>(*second)};
-}
 
 // Sets the three panel flags from the list; false for a bad list.
 bool ParsePanels(std::string_view list, RenderRequest& request) {
@@ -280,6 +264,7 @@ int RunRender(std::span<const std::string_view> args) {
         clock.minute = request.time->minute;
         clock.second = request.time->second;
     }
+    WarnIfChineseGlyphsMissing("veshtar render");
     HeadlessHost host(clock);
     AppContext context;
     ConstructAppContext(context, host);
@@ -301,8 +286,14 @@ int RunRender(std::span<const std::string_view> args) {
         LayOverPicture(frame, picture);
         cairo_surface_destroy(picture);
     }
-    int writeError = WriteFramePng(frame, std::string(request.output));
+    const std::string png = EncodeFramePng(frame);
     cairo_surface_destroy(frame);
+    if (request.output == StandardOutputName) {
+        Output output;
+        output.buffer = png;
+        return FinishOutput(output);
+    }
+    int writeError = png.empty() ? ENOMEM : WriteFileAtomically(std::string(request.output), png);
     if (writeError == 0) return 0;
     std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(request.output).c_str(),
                  std::strerror(writeError));

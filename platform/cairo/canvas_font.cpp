@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -152,6 +153,34 @@ std::string ResolveFontFamily(std::u16string_view face) {
     }
     FcPatternDestroy(pattern);
     return family;
+}
+
+std::u16string MissingGlyphs(std::u16string_view text) {
+    std::u16string missing;
+    FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+    for (char16_t c : text) {
+        FcCharSet* charset = FcCharSetCreate();
+        FcCharSetAddChar(charset, c);
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddCharSet(pattern, FC_CHARSET, charset);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, family);
+        if (!fonts || fonts->nfont == 0) missing += c;
+        if (fonts) FcFontSetDestroy(fonts);
+        FcPatternDestroy(pattern);
+        FcCharSetDestroy(charset);
+    }
+    FcObjectSetDestroy(family);
+    return missing;
+}
+
+void WarnIfChineseGlyphsMissing(const char* program) {
+    // Characters of the weekday, month, lunar and rule texts, every one drawn each frame.
+    const std::u16string missing = MissingGlyphs(u"星期年月日农历禁忌");
+    if (missing.empty()) return;
+    std::fprintf(stderr,
+                 "%s: warning: no installed font has the Chinese glyphs %s: the text will be blank; "
+                 "install fonts-noto-cjk or fonts-wqy-zenhei\n",
+                 program, ToUtf8(missing).c_str());
 }
 
 CanvasFont* CachedFont(std::u16string_view face, double cellHeight, bool bold) {

@@ -22,6 +22,14 @@ struct CanvasFont {
 // one whose half-width characters are half as wide as its Chinese ones, as in 黑体.
 std::string ResolveFontFamily(std::u16string_view face);
 
+// The characters of text that no installed font has a glyph for, in their order.
+std::u16string MissingGlyphs(std::u16string_view text);
+
+// Prints one warning on stderr, "<program>: warning: ...", when no installed font has
+// the Chinese glyphs the widget draws: its text would be left blank. It names the
+// glyphs and the Debian packages that provide them.
+void WarnIfChineseGlyphsMissing(const char* program);
+
 // The font of that face, cell height and weight (700 when bold, else 400; fontconfig
 // emboldens a face that has no bold). Made once and kept for the process; null for
 // a cell height that is not positive.

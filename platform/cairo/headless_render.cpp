@@ -1,10 +1,5 @@
 #include "platform/cairo/headless_render.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -14,9 +9,9 @@
 
 namespace {
 
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                   : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -46,27 +41,8 @@ void LayOverPicture(cairo_surface_t* frame, cairo_surface_t* picture) {
 }
 
 // Cairo's PNG writer turns premultiplied pixels back into straight alpha.
-int WriteFramePng(cairo_surface_t* frame, const std::string& path) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    mode_t mask = umask(0);  // mkstemp makes the file private; give it the usual mode
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    errno = 0;
-    std::FILE* file = fdopen(fd, "wb");
-    bool written = file && cairo_surface_write_to_png_stream(frame, WriteToFile, file) == CAIRO_STATUS_SUCCESS;
-    int error = errno;
-    if (!file) {
-        close(fd);
-    } else if (std::fclose(file) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (written) {
-        if (std::rename(temporary.c_str(), path.c_str()) == 0) return 0;
-        error = errno;
-    }
-    std::remove(temporary.c_str());
-    return error != 0 ? error : EIO;
+std::string EncodeFramePng(cairo_surface_t* frame) {
+    std::string png;
+    if (cairo_surface_write_to_png_stream(frame, AppendToString, &png) != CAIRO_STATUS_SUCCESS) png.clear();
+    return png;
 }

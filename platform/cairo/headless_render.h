@@ -46,7 +46,5 @@ void RenderContextFrame(const AppContext& context, cairo_surface_t* target, doub
 void LayOverColour(cairo_surface_t* frame, uint32_t rgb);
 void LayOverPicture(cairo_surface_t* frame, cairo_surface_t* picture);
 
-// Writes the frame as a PNG with straight (not premultiplied) alpha. The file is
-// written beside the target and renamed into place, so that a failure leaves no
-// partial file. Returns 0, or the errno of the failure.
-int WriteFramePng(cairo_surface_t* frame, const std::string& path);
+// The frame as a PNG with straight (not premultiplied) alpha; empty if encoding failed.
+std::string EncodeFramePng(cairo_surface_t* frame);

@@ -3,5 +3,6 @@
 #pragma once
 #include "ui/host.h"
 
-// Now in the local time zone; the fields as the clock gives them, never clamped.
+// Now in the local time zone, the date clamped into the range before any field is
+// narrowed (app/local_time.h).
 LocalTime ReadLocalClock();

@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "platform/posix/loop_timers.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/wayland/frame_present.h"
-#include "platform/wayland/quit_signals.h"
 #include "platform/wayland/wayland_window.h"
 
 bool RunWaylandLoop(WaylandWindow& wayland, AppContext& context) {

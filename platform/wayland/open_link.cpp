@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/posix/quit_signals.h"
+
 void OpenLink(std::u16string_view address) {
     // Unpaired surrogates cannot be said in UTF-8: such an address is not opened.
     gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(address.data()),
@@ -17,6 +19,7 @@ void OpenLink(std::u16string_view address) {
     pid_t child = fork();
     if (child < 0) return;
     if (child == 0) {
+        ResetQuitSignals();  // a signal to the child must not end the widget
         // In its own session, so that it outlives the widget and a terminal's interrupt.
         setsid();
         if (fork() == 0) {

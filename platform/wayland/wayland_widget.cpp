@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "app/app_context.h"
+#include "platform/cairo/canvas_font.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/wayland/event_loop.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/instance_lock.h"
-#include "platform/wayland/quit_signals.h"
 #include "platform/wayland/wayland_host.h"
 
 WaylandStatus ProbeWayland(WaylandWindow& wayland) {

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "app/settings.h"
+#include "files/atomic_file.h"
 
 namespace {
 
@@ -57,22 +58,14 @@ bool WriteSettingsFile(const std::wstring& path, std::string_view text) {
     if (path.empty() || slash == std::wstring::npos) return false;
     const std::wstring folder = path.substr(0, slash);
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
-
-    const std::wstring temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-    bool written = false;
-    {
-        FileHandle file{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr)};
-        if (file.handle == INVALID_HANDLE_VALUE) return false;
-        DWORD done = 0;
-        written = WriteFile(file.handle, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
-                  done == text.size() && FlushFileBuffers(file.handle);
-    }
-    if (written &&
-        MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    DeleteFileW(temporary.c_str());
-    return false;
+    // The writer takes UTF-8 paths; a path with an unpaired surrogate has none.
+    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return false;
+    std::string utf8(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), utf8.data(), size,
+                        nullptr, nullptr);
+    return WriteFileAtomically(utf8, text) == 0;
 }
 
 std::vector<Rect> MonitorRects() {

@@ -110,6 +110,21 @@ void OnPaint(HWND window) {
     EndPaint(window, &paint);
 }
 
+constexpr ULONGLONG MaxIconFileBytes = 1 << 20;
+
+// The icon file of the current directory at one size. Only a plain file of modest size
+// is handed to the system, and always with an explicit size, so that it decodes the
+// entry nearest that size instead of a huge entry whole.
+HICON LoadDetailIcon(int widthMetric, int heightMetric) {
+    WIN32_FILE_ATTRIBUTE_DATA info{};
+    if (!GetFileAttributesExW(L"detail.ico", GetFileExInfoStandard, &info)) return nullptr;
+    const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT;
+    const ULONGLONG size = ULONGLONG{info.nFileSizeHigh} << 32 | info.nFileSizeLow;
+    if ((info.dwFileAttributes & notPlain) != 0 || size == 0 || size > MaxIconFileBytes) return nullptr;
+    return static_cast<HICON>(LoadImageW(nullptr, L"detail.ico", IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_LOADFROMFILE));
+}
+
 }  // namespace
 
 LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -178,7 +193,8 @@ void RegisterWidgetClass(HINSTANCE instance) {
     windowClass.lpfnWndProc = WidgetWindowProc;
     windowClass.hInstance = instance;
     // Any icon file of this name in the current directory; without one the class has none.
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(nullptr, L"detail.ico", IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    windowClass.hIcon = LoadDetailIcon(SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = LoadDetailIcon(SM_CXSMICON, SM_CYSMICON);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WidgetClassName;
     if (!RegisterClassExW(&windowClass)) EndWithError(L"RegisterClassExW", GetLastError());

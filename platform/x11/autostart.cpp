@@ -9,8 +9,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "files/atomic_file.h"
 #include "platform/launch/autostart.h"
-#include "platform/x11/atomic_write.h"
 #include "platform/x11/autostart_entry.h"
 
 namespace {
@@ -89,7 +89,9 @@ std::string EnableAutostart() {
     if (program.empty()) return std::string("cannot find the running program: ") + std::strerror(errno);
     std::string folder = path.substr(0, path.rfind('/'));
     if (!MakeFolders(folder)) return "cannot make the folder " + folder + ": " + std::strerror(errno);
-    return WriteFileAtomically(path, AutostartEntryText(program), 0644);
+    if (const int error = WriteFileAtomically(path, AutostartEntryText(program)))
+        return "cannot write " + path + ": " + std::strerror(error);
+    return {};
 }
 
 std::string DisableAutostart() {

@@ -13,6 +13,7 @@
 #include "platform/x11/frame_render.h"
 #include "ui/host.h"
 #include "platform/x11/pointer.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_window.h"
 #include "ui/display_scale.h"
@@ -164,7 +165,7 @@ constexpr std::array<EventHandler, LASTEvent> Handlers = MakeHandlers();
 }  // namespace
 
 void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
-    pollfd connection{ConnectionNumber(x11.display), POLLIN, 0};
+    pollfd waitOn[] = {{ConnectionNumber(x11.display), POLLIN, 0}, {x11.quitSignalFd, POLLIN, 0}};
     ScheduleClock(x11.timers);
     while (!x11.quit) {
         while (!x11.quit && XPending(x11.display)) {
@@ -183,6 +184,8 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
         RunDueTimers(x11.timers, context, host);
         if (x11.repaintPending) RenderAndShow(x11, context);
         if (XPending(x11.display)) continue;  // flushes our requests; events may have come meanwhile
-        poll(&connection, 1, NextTimeoutMs(x11.timers));
+        // A negative descriptor (no pipe) is skipped by poll.
+        if (poll(waitOn, 2, NextTimeoutMs(x11.timers)) > 0 && (waitOn[1].revents & POLLIN))
+            x11.quit = TakeQuitSignal(x11.quitSignalFd);
     }
 }

@@ -60,7 +60,9 @@ void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const s
 }
 
 void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
-    const bool composited = CompositingManagerRuns(x11);
+    // A 24-bit window carries no alpha for a compositing manager to blend: always cut
+    // it and lay it over the desktop ourselves.
+    const bool composited = x11.depth == 32 && CompositingManagerRuns(x11);
     // A compositing manager that came or went, or another desktop under the window,
     // changes every pixel shown.
     const Rect whole{0, 0, x11.width, x11.height};

@@ -1,7 +1,11 @@
 #include "platform/x11/open_address.h"
 
-#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix/quit_signals.h"
 
 std::string Utf8FromUtf16(std::u16string_view text) {
     std::string out;
@@ -33,11 +37,20 @@ std::string Utf8FromUtf16(std::u16string_view text) {
 }
 
 void OpenInBrowser(const std::string& address) {
-    if (fork() != 0) return;
-    // The child: the browser gets ordinary signal handling and its own session, so it
-    // outlives the widget and a terminal's interrupt.
-    signal(SIGCHLD, SIG_DFL);
-    setsid();
-    execlp("xdg-open", "xdg-open", address.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    // Two forks: the first child starts xdg-open and ends at once, so it is reaped here
+    // at once; xdg-open, orphaned, is reaped by init. Nothing of this process's signal
+    // handling changes.
+    const pid_t child = fork();
+    if (child < 0) return;
+    if (child == 0) {
+        ResetQuitSignals();
+        if (fork() == 0) {
+            // Its own session: the browser outlives the widget and a terminal's interrupt.
+            setsid();
+            execlp("xdg-open", "xdg-open", address.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }

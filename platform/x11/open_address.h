@@ -5,6 +5,7 @@
 
 std::string Utf8FromUtf16(std::u16string_view text);  // unpaired surrogates become U+FFFD
 
-// Starts xdg-open with the address as its one argument, no shell between. The child
-// is reaped by the system (SIGCHLD is ignored); if xdg-open is missing it just ends.
+// Starts xdg-open with the address as its one argument, no shell between, through a
+// child that ends at once (reaped here) so that xdg-open itself is init's to reap;
+// if xdg-open is missing it just ends.
 void OpenInBrowser(const std::string& address);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/settings.h"
+#include "files/atomic_file.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ int MakeFolders(const std::string& folder) {
     struct stat info;
     if (stat(folder.c_str(), &info) != 0) return errno;
     return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-}
-
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-    return 0;
 }
 
 }  // namespace
@@ -78,23 +67,5 @@ int WriteSettingsFile(const std::string& path, std::string_view text) {
     if (slash == std::string::npos || slash == 0) return EINVAL;
     const std::string folder = path.substr(0, slash);
     if (const int error = MakeFolders(folder)) return error;
-
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = WriteAll(fd, text);
-    if (!error && fchmod(fd, 0644) != 0) error = errno;
-    if (!error && fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && !error) error = errno;
-    if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error) {
-        unlink(temporary.c_str());
-        return error;
-    }
-    // The rename itself reaches the disk with the folder.
-    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return 0;
+    return WriteFileAtomically(path, text);
 }

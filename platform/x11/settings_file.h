@@ -16,8 +16,8 @@ struct SettingsFileRead {
 };
 SettingsFileRead ReadSettingsFile(const std::string& path);
 
-// Writes the text to a temporary file in the file's folder (made if missing), flushes it
-// to the disk and renames it over the file, so that a crash leaves the old file or the
-// new one, never a part. Returns 0, or the errno of the step that failed (the old file
-// is then untouched and no temporary file is left).
+// Makes the file's folder if missing and replaces the file whole through AtomicFile,
+// so that a crash leaves the old file or the new one, never a part. Returns 0, or the
+// errno of the step that failed (the old file is then untouched and no temporary file
+// is left).
 int WriteSettingsFile(const std::string& path, std::string_view text);

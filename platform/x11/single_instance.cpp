@@ -1,13 +1,26 @@
 #include "platform/x11/single_instance.h"
 
+#include <time.h>
+
 #include "platform/x11/x11_window.h"
 
 namespace {
 constexpr long SourceApplication = 1;
-}
+constexpr int AwaitWindowMs = 3000;  // a copy that holds the lock maps its window well within this
+constexpr int AwaitPollMs = 20;
+}  // namespace
 
 Window RunningCopyWindow(X11Window& x11) {
     return XGetSelectionOwner(x11.display, x11.atoms.instance);
+}
+
+Window AwaitRunningCopyWindow(X11Window& x11) {
+    for (int waited = 0; waited < AwaitWindowMs; waited += AwaitPollMs) {
+        if (Window other = RunningCopyWindow(x11)) return other;
+        timespec pause{0, AwaitPollMs * 1'000'000L};
+        nanosleep(&pause, nullptr);
+    }
+    return RunningCopyWindow(x11);
 }
 
 bool ClaimSingleInstance(X11Window& x11) {

@@ -3,17 +3,18 @@
 // makes the window and runs the loop until the window is closed.
 #include "platform/x11/x11_widget.h"
 
-#include <signal.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "app/app_context.h"
 #include "app/settings.h"
+#include "platform/cairo/canvas_font.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/x11/display_dpi.h"
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
+#include "platform/x11/instance_lock.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/settings_file.h"
 #include "platform/x11/single_instance.h"
@@ -56,7 +57,6 @@ void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x1
 }  // namespace
 
 int RunX11Widget(bool reset, std::optional<double> scale) {
-    signal(SIGCHLD, SIG_IGN);  // the browser's children are reaped by the system
     X11Window x11;
     if (!OpenX11Display(x11)) {
         std::fprintf(stderr, "veshtar-widget: cannot open display \"%s\"\n", XDisplayName(nullptr));
@@ -72,8 +72,11 @@ int RunX11Widget(bool reset, std::optional<double> scale) {
     X11Host host(x11, context, settingsPath);
     ConstructAppContext(context, host, x11.scale);
 
-    if (Window other = RunningCopyWindow(x11)) {
-        ActivateRunningCopy(x11, other);
+    // The lock decides which copy runs, race-free; without a lock file the selection
+    // alone has to tell.
+    const InstanceLock lock = TakeInstanceLock(DisplayString(x11.display));
+    if (lock == InstanceLock::HeldByOther || (lock == InstanceLock::Unavailable && RunningCopyWindow(x11))) {
+        if (Window other = AwaitRunningCopyWindow(x11)) ActivateRunningCopy(x11, other);
         FreeAppContextLists(context);
         XCloseDisplay(x11.display);
         return 0;
@@ -83,17 +86,22 @@ int RunX11Widget(bool reset, std::optional<double> scale) {
 
     FrameRenderer frames(x11.scale);
     if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");
+    WarnIfChineseGlyphsMissing("veshtar-widget");
     x11.frames = &frames;
-    if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) return Fail("cannot create the window");
-    if (!ClaimSingleInstance(x11)) {  // another copy started at the same moment and won
-        Window other = RunningCopyWindow(x11);
-        if (other) ActivateRunningCopy(x11, other);
+    if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {
+        return Fail(x11.visual ? "cannot create the window"
+                               : "the X screen has no 32-bit or 24-bit TrueColor visual to draw on");
+    }
+    RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
+    XMapWindow(x11.display, x11.window);
+    // Claimed once the window is mapped, so that a copy raising it never maps it early.
+    if (!ClaimSingleInstance(x11) && lock == InstanceLock::Unavailable) {  // a copy without a lock won
+        if (Window other = RunningCopyWindow(x11)) ActivateRunningCopy(x11, other);
         FreeAppContextLists(context);
         CloseX11Window(x11);
         return 0;
     }
-    RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
-    XMapWindow(x11.display, x11.window);
+    x11.quitSignalFd = InstallQuitSignals();
     RunEventLoop(x11, context, host);
     SaveChangedSettings(context, host);  // the changes of the last second
 

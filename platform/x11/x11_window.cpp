@@ -32,18 +32,35 @@ void InternAtoms(X11Window& x11) {
     XInternAtoms(x11.display, const_cast<char**>(names), count, False, reinterpret_cast<Atom*>(&x11.atoms));
 }
 
+// True when the server holds the pixels of this depth in 32 bits, as the frame has them.
+bool DepthTakes32Bits(X11Window& x11, int depth) {
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(x11.display, &count);
+    bool found = false;
+    for (int i = 0; i < count; ++i) found |= formats[i].depth == depth && formats[i].bits_per_pixel == 32;
+    if (formats) XFree(formats);
+    return found;
+}
+
 // Picks the 32-bit TrueColor visual so that the frame's alpha reaches a compositing
-// manager; without one the default visual serves and the bounding shape cuts the frame.
-void ChooseVisual(X11Window& x11) {
+// manager. Without one (a server without Composite) a 24-bit TrueColor visual shows the
+// frame's colours, the bounding shape cutting it to its visible pixels. Any other
+// visual would take the ARGB pixels for something else: false.
+bool ChooseVisual(X11Window& x11) {
     XVisualInfo info;
-    if (XMatchVisualInfo(x11.display, x11.screen, 32, TrueColor, &info)) {
-        x11.visual = info.visual;
-        x11.depth = 32;
-    } else {
-        x11.visual = DefaultVisual(x11.display, x11.screen);
-        x11.depth = DefaultDepth(x11.display, x11.screen);
+    bool found = false;
+    for (int depth : {32, 24}) {
+        if (XMatchVisualInfo(x11.display, x11.screen, depth, TrueColor, &info) && info.red_mask == 0xFF0000 &&
+            info.green_mask == 0xFF00 && info.blue_mask == 0xFF && DepthTakes32Bits(x11, depth)) {
+            found = true;
+            break;
+        }
     }
+    if (!found) return false;
+    x11.visual = info.visual;
+    x11.depth = info.depth;
     x11.colormap = XCreateColormap(x11.display, x11.root, x11.visual, AllocNone);
+    return true;
 }
 
 // No frame, no title bar: the window manager draws nothing around the skin.
@@ -123,7 +140,7 @@ bool OpenX11Display(X11Window& x11) {
 
 bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     const unsigned long errorsBefore = XErrorCount();
-    ChooseVisual(x11);
+    if (!ChooseVisual(x11)) return false;
     XSetWindowAttributes attributes{};
     attributes.colormap = x11.colormap;
     attributes.border_pixel = 0;

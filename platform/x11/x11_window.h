@@ -1,5 +1,5 @@
 // The widget's X11 window and everything the loop needs about it: the connection, the
-// ARGB visual, the atoms, the cursors, the two timers' deadlines, the pointer grab and
+// visual, the atoms, the cursors, the two timers' deadlines, the pointer grab and
 // the window move in progress. One record, touched only by the loop's thread.
 #pragma once
 #include <X11/Xlib.h>
@@ -51,6 +51,7 @@ struct X11Window {
 
     bool repaintPending = false;    // Invalidate since the last frame
     bool quit = false;              // the window is closed: leave the loop
+    int quitSignalFd = -1;          // readable once SIGTERM, SIGINT or SIGHUP came
 
     LoopTimers timers;
 
@@ -88,8 +89,9 @@ struct X11Window {
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
 bool OpenX11Display(X11Window& x11);
-// Makes the unmapped ARGB window of the frame's size at the scale at (x, y) with its hints, class and icon;
-// false when the server refused any of it.
+// Makes the unmapped window of the frame's size at the scale at (x, y) with its hints,
+// class and icon, on a 32-bit ARGB visual or else a 24-bit TrueColor one; false when the
+// screen has neither or the server refused any of it.
 bool CreateWidgetWindow(X11Window& x11, int x, int y);
 // Frees the cursors and the graphics context, destroys the window, closes the display.
 void CloseX11Window(X11Window& x11);

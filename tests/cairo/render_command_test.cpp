@@ -110,6 +110,29 @@ TEST_F(RenderCommand, ReportsAnUnwritableFileWithStatusOne) {
     EXPECT_TRUE(DirectoryEmpty());
 }
 
+// The file replaced keeps what makes it that file: the link to it, its mode; a name of
+// the longest length works; "-" is standard output.
+TEST_F(RenderCommand, ReplacesFilesInPlaceAndWritesDashToStandardOutput) {
+    const std::string target = (dir_ / "target.png").string(), link = (dir_ / "link.png").string();
+    ASSERT_EQ(Render({"-o", target}).status, 0);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("target.png", link);
+    ASSERT_EQ(Render({"-o", link}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string longest = (dir_ / std::string(255, 'n')).string();
+    RenderRun run = Render({"-o", longest});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(longest));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+
+    RenderRun piped = Render({"-o", "-"});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(piped.out.starts_with("\x89PNG\r\n")) << piped.out.size();
+    EXPECT_FALSE(fs::exists("-"));
+}
+
 TEST_F(RenderCommand, WritesTheFrameWithStraightAlpha) {
     RenderRun run = Render({"--date", "2026-12-18", "--time", "12:34:56", "-o", Output()});
     ASSERT_EQ(run.status, 0) << run.err;

@@ -96,25 +96,27 @@ TEST(LunarMonthDays, ReadsMonthAndLeapBits) {
     EXPECT_EQ(LeapMonthOf(2050), 3);
 }
 
-TEST(LunarMonthDays, AnswersThirtyDaysOutsideTheTable) {
+// Lunar 1900's month 11 has its 29 days; every other month outside the table answers 30.
+TEST(LunarMonthDays, AnswersThirtyDaysOutsideTheTableBut1900sMonth11) {
     for (uint16_t month = 1; month <= 12; ++month) {
-        EXPECT_EQ(LunarMonthDays(1900, month).regularDays, 30);
+        EXPECT_EQ(LunarMonthDays(1900, month).regularDays, month == 11 ? 29 : 30);
         EXPECT_EQ(LunarMonthDays(1900, month).leapDays, 0);
         EXPECT_EQ(LunarMonthDays(2051, month).regularDays, 30);
     }
-    EXPECT_EQ(LunarYearDays(1900), 360);
+    EXPECT_EQ(LunarYearDays(1900), 359);
     EXPECT_EQ(LeapMonthOf(1900), 0);
     EXPECT_EQ(LeapMonthOf(2051), 0);
-    EXPECT_EQ(LunarMonthLength({1900, 11, 11, false}), 30);  // shown as 大
+    EXPECT_EQ(LunarMonthLength({1900, 11, 11, false}), 29);  // shown as 小
+    EXPECT_EQ(LunarMonthLength({1900, 12, 1, false}), 30);
 }
 
 // Every day from the lunar new year of 1901: lunar days run on by one, every month has
 // 29 or 30 days and LunarMonthLength names the day on which it ends, and the day after
-// that is day 1 of the next month, the leap month or the next year. (Lunar 1900 answers
-// 30 days for its 29-day month 11, so its two months are left to the marked dates.)
+// that is day 1 of the next month, the leap month or the next year. The walk starts in
+// lunar 1900's month 11, on the earliest date the conversion knows.
 TEST(LunarFromDayNumber, RunsOnDayByDayOverTheWholeRange) {
-    LunarDate previous = LunarFromDayNumber(49);
-    for (int32_t n = 50; n <= LastDayNumber; ++n) {
+    LunarDate previous = LunarFromDayNumber(-10);
+    for (int32_t n = -9; n <= LastDayNumber; ++n) {
         const LunarDate date = LunarFromDayNumber(n);
         const uint16_t length = LunarMonthLength(previous);
         ASSERT_TRUE(length == 29 || length == 30) << ::testing::PrintToString(previous);

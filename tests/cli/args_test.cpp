@@ -76,6 +76,22 @@ TEST(ParseCommandOptions, NamesTheArgumentItRefuses) {
     }
 }
 
+// Every control character that a terminal acts on, and the Unicode line and paragraph
+// separators, shows as one '?'; other text, Chinese and invalid bytes alike, stays.
+TEST(Quoted, MasksEveryControlAndLineSeparator) {
+    struct Case {
+        std::string_view in, out;
+    } cases[] = {
+        {"a\tb\x1b[31m", "'a?b?[31m'"},           // C0
+        {"a\x7f", "'a?'"},                        // DEL
+        {"\xc2\x80x\xc2\x85\xc2\x9b" "2J\xc2\x9f", "'?x??2J?'"},  // C1: U+0080, NEL, CSI, U+009F
+        {"\xe2\x80\xa8|\xe2\x80\xa9", "'?|?'"},   // U+2028, U+2029
+        {"\xc2\xa0\xe2\x80\xa7\xe2\x80\xaa", "'\xc2\xa0\xe2\x80\xa7\xe2\x80\xaa'"},  // their neighbours
+        {"日期\x85\xc2", "'日期\x85\xc2'"},       // a lone byte is no C1 character
+    };
+    for (const Case& c : cases) EXPECT_EQ(Quoted(c.in), c.out) << c.in;
+}
+
 TEST(BadArgumentLine, QuotesTheArgumentOnOneLine) {
     EXPECT_EQ(BadArgumentLine("day", "date", "2017-02-29\n", AcceptedDates),
               "day: bad date '2017-02-29?'; expected YYYY-MM-DD from 1901-01-01 to 2050-12-31");

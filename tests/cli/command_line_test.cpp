@@ -8,8 +8,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,7 +155,7 @@ TEST(VeshtarDay, PrintsTheAlmanacPage) {
 
     // The first day of the range: lunar 1900, a rule without a consequence.
     std::string first = Veshtar({"day", "1901-01-01"}).out;
-    EXPECT_NE(first.find("农历 庚子鼠年 十一月大 十一\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("农历 庚子鼠年 十一月小 十一\n"), std::string::npos) << first;
     EXPECT_NE(first.find("  ● 二至之月之大雪\n"), std::string::npos) << first;
     std::string leap = Veshtar({"day", "2017-08-01", "--no-ten-fast-days"}).out;
     EXPECT_NE(leap.find("农历 丁酉鸡年 闰六月大 初十\n"), std::string::npos) << leap;
@@ -432,4 +433,28 @@ TEST(VeshtarIcs, AFailedWriteLeavesTheTargetAsItWas) {
     close(full);
     EXPECT_TRUE(run.exitedWith(1));
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+// Without any font that has Chinese glyphs the frame's text is blank: render says so
+// in one warning and still writes the frame. With the fonts installed it says nothing.
+TEST(VeshtarRender, WarnsOnceWhenNoFontHasChineseGlyphs) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("veshtar-nofonts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "empty");
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir / "empty").string()
+                                      << "</dir><cachedir>" << (dir / "cache").string()
+                                      << "</cachedir></fontconfig>\n";
+    const std::string frame = (dir / "frame.png").string();
+    Outcome bare = Veshtar({"render", "-o", frame}, -1, {"FONTCONFIG_FILE=" + (dir / "fonts.conf").string()});
+    EXPECT_TRUE(bare.exitedWith(0)) << bare.err;
+    EXPECT_TRUE(std::filesystem::exists(frame));
+    EXPECT_TRUE(bare.err.starts_with("veshtar render: warning: no installed font has the Chinese glyphs 星期年月日"))
+        << bare.err;
+    EXPECT_NE(bare.err.find("fonts-noto-cjk or fonts-wqy-zenhei\n"), std::string::npos) << bare.err;
+    EXPECT_EQ(Lines(bare.err).size(), 1u) << bare.err;
+
+    Outcome fonts = Veshtar({"render", "-o", frame});
+    EXPECT_TRUE(fonts.exitedWith(0)) << fonts.err;
+    EXPECT_EQ(fonts.err, "");
+    std::filesystem::remove_all(dir);
 }

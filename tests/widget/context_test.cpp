@@ -34,13 +34,18 @@ TEST(ConstructAppContext, StartValues) {
     EXPECT_EQ(context.closeButton.hit, (Rect{188, 10, 208, 27}));  // the skin is laid out
 }
 
-TEST(ConstructAppContext, WindowSitsEightyPixelsInsideTheScreenEdge) {
-    for (int32_t width : {1920, 1024}) {
+// On a screen narrower than 410 pixels the window would start left of the screen
+// (x = -110 on 300 pixels): it keeps to the left edge instead.
+TEST(ConstructAppContext, WindowSitsEightyPixelsInsideTheScreenEdgeButStaysOnTheScreen) {
+    const struct {
+        int32_t width, x;
+    } cases[] = {{1920, 1510}, {1024, 614}, {411, 1}, {410, 0}, {330, 0}, {300, 0}, {0, 0}};
+    for (const auto& c : cases) {
         FakeHost host;
-        host.screenWidth = width;
+        host.screenWidth = c.width;
         AppContext context;
         ConstructAppContext(context, host);
-        EXPECT_EQ(context.windowX, width - 410) << width;
+        EXPECT_EQ(context.windowX, c.x) << c.width;
     }
 }
 

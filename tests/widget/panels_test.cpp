@@ -49,7 +49,7 @@ TEST_F(PanelsTest, LunarLineFollowsTheMonthTextsLength) {
         float yearX, monthX, dayX;
     };
     const Case cases[] = {
-        {1901, 1, 1, u"十一月大", u"庚子鼠年", 7, 77, 148},   // lunar 1900, eleventh month
+        {1901, 1, 1, u"十一月小", u"庚子鼠年", 7, 77, 148},   // lunar 1900, eleventh month: 29 days
         {2018, 3, 31, u"二月大", u"戊戌狗年", 14, 84, 141},
         {2017, 7, 23, u"闰六月大", u"丁酉鸡年", 7, 77, 148},  // first day of a leap month
     };

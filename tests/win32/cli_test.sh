@@ -2,7 +2,9 @@
 # veshtar.exe under Wine answers exactly as the Linux build of the same sources does:
 # the same bytes on stdout, the same message on stderr (whose lines end in CR LF on
 # Windows) and the same exit status; an iCalendar file written with -o holds the same
-# bytes. SOURCE_DATE_EPOCH fixes the time stamps of the calendars.
+# bytes. SOURCE_DATE_EPOCH fixes the time stamps of the calendars. The table holds
+# arguments that a code page would change: full-width digits, look-alike hyphens,
+# Chinese and accented letters.
 #   cli_test.sh SESSION_DIR VESHTAR_EXE SOURCE_DIR NATIVE_BUILD_DIR
 set -euo pipefail
 session=$1
@@ -47,6 +49,15 @@ ics --help
 ics 2017-01-01 2017-12-31
 ics 2017-01-01 2018-12-31 --min-severity 3 --rules dog-days,xin-days,ten-fast-days --no-ten-fast-days --alarm 21:30
 ics 2017-01-01 2017-01-02 --alarm 24:00
+day ２０２４-０２-２９
+day 2024‐02‐29
+day 2024‑02‑29
+day 2024−02−29
+month ２０２４-０２
+day 2024-02-29 --ｊｓｏｎ
+day 二〇二四年二月
+day dáy
+range 2024-02-28 2024-03-01 --json
 CASES
 
 # The file of -o: written beside its target and renamed into place on both systems.

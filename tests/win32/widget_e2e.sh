@@ -4,9 +4,12 @@
 #   starts        one layered window of the class, 330 x 455 at (screen width - 410, 30),
 #                 showing the top glass
 #   detail-icon   detail.ico in the current directory becomes the window's icon
+#   hostile-icon  detail.ico files that are empty, cut short, huge in declared size or in
+#                 bytes leave the window appearing at once and the memory modest
 #   close-button  a click on the close cross ends the program with status 0
 #   alt-f4        Alt+F4 destroys the window and the program ends with status 0
 #   second-copy   a second copy ends at once and brings back the first one's hidden window
+#   same-instant  two copies started at the same instant leave one window
 #   capture       an arrow held and released outside the window stops stepping
 #   drag          a drag on the top glass away from the buttons moves the window
 #   settings      moved, a panel hidden and the check box unticked, closed: the next start
@@ -145,6 +148,24 @@ detail-icon)
     class_icon=$(x_window_icon)
     [[ $class_icon == *=* && $class_icon != "$default_icon" ]] || fail "detail.ico did not become the window's icon"
     ;;
+hostile-icon)
+    icons=$here/../x11/icons
+    for kind in empty truncated png ico big; do
+        rm -f detail.ico
+        case $kind in
+        empty) : >detail.ico ;;
+        truncated) cp "$icons/truncated.png" detail.ico ;;
+        png) cp "$icons/huge.png" detail.ico ;;
+        ico) cp "$icons/huge-entry.ico" detail.ico ;;
+        big) cp "$icons/huge.png" detail.ico && truncate -s 50M detail.ico ;;
+        esac
+        start_first_copy
+        peak=$(awk '/^VmHWM/ {print $2}' "/proc/$widget_pid/status")
+        echo "$kind: peak resident $peak kB"
+        ((peak < 100 * 1024)) || fail "$kind: $peak kB resident at the peak"
+        end_widget
+    done
+    ;;
 close-button)
     start_first_copy
     xdotool mousemove $((window_x + 198)) $((window_y + 18)) click 1
@@ -172,6 +193,20 @@ second-copy)
     grep -qx "count=1" <<<"$report" || fail "the second copy made a window"
     grep -qx "visible=1" <<<"$report" || fail "the first copy's window was not shown again"
     kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended"
+    ;;
+same-instant)
+    wine "$widget" </dev/null >"$work/widget-a.log" 2>&1 &
+    copy_a=$!
+    wine "$widget" </dev/null >"$work/widget-b.log" 2>&1 &
+    copy_b=$!
+    probe wait 30 >/dev/null || fail "no window of the widget's class appeared"
+    sleep 2
+    report=$(probe find)
+    grep -qx "count=1" <<<"$report" || fail "not exactly one window: $report"
+    # One copy ended with status 0; the other runs on and is closed by the clean-up.
+    if kill -0 "$copy_a" 2>/dev/null; then widget_pid=$copy_a ended=$copy_b; else widget_pid=$copy_b ended=$copy_a; fi
+    wait_for_exit "$ended" 10
+    [[ $status == 0 ]] || fail "the second copy ended with status $status"
     ;;
 capture)
     start_first_copy

@@ -47,8 +47,16 @@ window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window i
 
 # -noreset: by default the server resets whenever its last client leaves, and drops
 # the connections that arrive meanwhile; the tests' short-lived tools would meet that.
+# A case may ask for another screen depth, or a server without the Composite extension
+# (and with it, without a 32-bit visual).
+screen_depth=24 xvfb_options=()
+case $case_name in
+  visual_24) xvfb_options=(-extension Composite) ;;
+  visual_16) xvfb_options=(-extension Composite) screen_depth=16 ;;
+esac
 start_x() {
-  Xvfb -displayfd 3 -noreset -screen 0 ${ScreenWidth}x${ScreenHeight}x24 -nolisten tcp -wr 3>"$work/display" \
+  Xvfb -displayfd 3 -noreset -screen 0 ${ScreenWidth}x${ScreenHeight}x${screen_depth} "${xvfb_options[@]}" \
+    -nolisten tcp -wr 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
@@ -133,6 +141,8 @@ click_reaches_root() {
 }
 
 no_zombies() { ! ps -o stat= --ppid "$widget_pid" | grep -q Z; }
+# Bit 17 of the ignored signals' mask: SIGCHLD.
+sigchld_ignored() { (( 16#$(awk '/^SigIgn/ {print $2}' "/proc/$widget_pid/status") >> 16 & 1 )); }
 
 # Places of the skin, in window pixels.
 readonly CloseX=198 CloseY=18                       # closeButton
@@ -173,6 +183,52 @@ case_icon() {
   start_widget
   xprop -id "$(widget_window)" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep -q '= 16, 16, 4294901760,' ||
     fail "the icon is not the picture of detail.ico"
+}
+
+# Hostile files named detail.ico: each one leaves the widget without an icon, its
+# window mapped within 3 s and its resident memory under 100 MB.
+case_icon_hostile() {
+  local icons; icons=$(cd "$(dirname "$0")/icons" && pwd)
+  local kind
+  for kind in fifo empty truncated png svg ico big; do
+    rm -f "$work/detail.ico"
+    case $kind in
+      fifo) mkfifo "$work/detail.ico" ;;
+      empty) : >"$work/detail.ico" ;;
+      truncated) cp "$icons/truncated.png" "$work/detail.ico" ;;
+      png) cp "$icons/huge.png" "$work/detail.ico" ;;
+      svg) cp "$icons/huge.svg" "$work/detail.ico" ;;
+      ico) cp "$icons/huge-entry.ico" "$work/detail.ico" ;;
+      big) cp "$icons/huge.png" "$work/detail.ico"; truncate -s 50M "$work/detail.ico" ;;
+    esac
+    (cd "$work" && exec "$widget") &
+    widget_pid=$!
+    pids+=("$widget_pid")
+    wait_for is_viewable || fail "$kind: no window within 3 s"
+    local rss; rss=$(awk '/^VmHWM/ {print $2}' "/proc/$widget_pid/status")  # the peak
+    ((rss < 100 * 1024)) || fail "$kind: $rss kB resident at the peak"
+    xprop -id "$(widget_window)" _NET_WM_ICON | grep -q 'not found' || fail "$kind: an icon was set"
+    kill "$widget_pid"; wait "$widget_pid" 2>/dev/null || true
+    wait_for test "$(window_count)" = 0 || fail "$kind: the widget stayed"
+  done
+}
+
+# Without a 32-bit visual the widget draws on a 24-bit TrueColor one, cut to its
+# visible pixels; a screen with neither (16 bits) gets one line and status 1.
+case_visual_24() {
+  start_widget
+  window_info_has "Depth: 24$" || fail "not on the 24-bit visual"
+  shape_is_cut || fail "the bounding shape is not cut"
+  [[ $(pixel $ClearX $ClearY) == '#FFFFFF' ]] || fail "transparent pixel not cut away"
+  [[ $(pixel 100 5) != '#FFFFFF' ]] || fail "no glass"
+}
+
+case_visual_16() {
+  local status=0
+  (cd "$work" && timeout 5 "$widget") 2>"$work/stderr" || status=$?
+  [[ $status == 1 ]] || fail "status $status"
+  [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q 'no 32-bit or 24-bit TrueColor visual' "$work/stderr" ||
+    fail "the message: $(cat "$work/stderr")"
 }
 
 case_top_glass() {
@@ -350,6 +406,19 @@ case_delete_window() {
   [[ $widget_status == 0 ]] || fail "WM_DELETE_WINDOW ended the widget with status $widget_status"
 }
 
+# SIGTERM, SIGINT and SIGHUP close the widget in order: exit status 0, no window left.
+# (A shell starts background jobs with SIGINT ignored; env gives it back.)
+case_quit_signals() {
+  local signal
+  for signal in TERM INT HUP; do
+    start_widget --default-signal=INT,HUP
+    kill -s "$signal" "$widget_pid"
+    wait_widget
+    [[ $widget_status == 0 ]] || fail "SIG$signal ended the widget with status $widget_status"
+    [[ $(window_count) == 0 ]] || fail "a window is left after SIG$signal"
+  done
+}
+
 case_second_copy() {
   start_widget
   xdotool windowunmap --sync "$(widget_window)"
@@ -359,6 +428,28 @@ case_second_copy() {
   [[ $(window_count) == 1 ]] || fail "a second window"
   wait_for is_viewable || fail "the running copy was not mapped again"
   kill -0 "$widget_pid" || fail "the running copy ended"
+}
+
+# Twenty copies started at the same instant leave one window; every other copy ends
+# with status 0 and the one left runs on.
+case_simultaneous_starts() {
+  local copies=() status ended=0
+  for _ in $(seq 20); do
+    (cd "$work" && exec "$widget") &
+    copies+=($!)
+  done
+  pids+=("${copies[@]}")
+  wait_for_start is_viewable || fail "no widget window"
+  sleep 2
+  [[ $(window_count) == 1 ]] || fail "$(window_count) windows"
+  for copy in "${copies[@]}"; do
+    kill -0 "$copy" 2>/dev/null && continue
+    status=0
+    wait "$copy" || status=$?
+    [[ $status == 0 ]] || fail "a second copy ended with status $status"
+    ended=$((ended + 1))
+  done
+  [[ $ended == 19 ]] || fail "$ended of 19 second copies ended"
 }
 
 case_second_copy_raises() {
@@ -396,6 +487,7 @@ case_links() {
   grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
   sleep 0.2
   no_zombies || fail "a zombie child"
+  ! sigchld_ignored || fail "SIGCHLD is ignored process-wide"
 }
 
 case_links_without_xdg_open() {

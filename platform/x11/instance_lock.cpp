@@ -1,0 +1,54 @@
+#include "platform/x11/instance_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// The display part of the name: the screen suffix dropped, and every character that
+// cannot stand in a file name replaced.
+std::string DisplayKey(const std::string& displayName) {
+    std::string key = displayName;
+    size_t colon = key.rfind(':');
+    if (size_t dot = key.find('.', colon == std::string::npos ? 0 : colon); colon != std::string::npos &&
+                                                                            dot != std::string::npos) {
+        key.erase(dot);
+    }
+    for (char& c : key) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' ||
+                     c == '.' || c == '-' || c == '_';
+        if (!plain) c = '_';
+    }
+    return key;
+}
+
+}  // namespace
+
+std::string InstanceLockPath(const std::string& displayName) {
+    const std::string name = "veshtar-widget-" + DisplayKey(displayName) + ".lock";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') return std::string(runtime) + "/" + name;
+    return "/tmp/veshtar-widget-" + std::to_string(getuid()) + "-" + DisplayKey(displayName) + ".lock";
+}
+
+InstanceLock TakeInstanceLock(const std::string& displayName) {
+    const std::string path = InstanceLockPath(displayName);
+    // Not through a symlink, and only a file of our own: in /tmp another user could
+    // have put either there.
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return InstanceLock::Unavailable;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != getuid()) {
+        close(fd);
+        return InstanceLock::Unavailable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return InstanceLock::Taken;  // fd stays open: the lock with it
+    const bool held = errno == EWOULDBLOCK;
+    close(fd);
+    return held ? InstanceLock::HeldByOther : InstanceLock::Unavailable;
+}

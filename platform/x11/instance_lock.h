@@ -1,0 +1,18 @@
+// One copy per user and display, decided before any window exists: the running copy
+// holds an exclusive flock on a file named after the display in XDG_RUNTIME_DIR (or,
+// without one, in /tmp with the user id in the name). The lock goes with the process,
+// however it ends, so no stale marker can stop the next start.
+#pragma once
+#include <string>
+
+enum class InstanceLock {
+    Taken,        // this copy runs; the lock is held until the process ends
+    HeldByOther,  // another copy of this user on this display runs
+    Unavailable,  // no lock file could be made: run as the only copy
+};
+
+// The lock file's path for a display name such as ":0", "localhost:10.2" (the screen
+// number is dropped: one copy serves the whole display).
+std::string InstanceLockPath(const std::string& displayName);
+// Tries to take the lock without waiting.
+InstanceLock TakeInstanceLock(const std::string& displayName);
