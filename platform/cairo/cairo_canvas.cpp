@@ -209,11 +209,17 @@ void CairoCanvas::Fill(const FillOp& op) {
 float CairoCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     const CanvasFont* font = fonts_[static_cast<size_t>(style)];
     if (!font || text.empty()) return 0;
+    auto& known = advances_[static_cast<size_t>(style)];
+    if (auto found = known.find(std::u16string(text)); found != known.end()) return found->second;
     PangoLayout* layout = LayOutText(*font, text);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);
-    return static_cast<float>(logical.width / (PANGO_SCALE * scale_));
+    const float advance = static_cast<float>(logical.width / (PANGO_SCALE * scale_));
+    // A bound on what is kept: the centred texts of a few hundred dates.
+    if (known.size() >= 1024) known.clear();
+    known.emplace(text, advance);
+    return advance;
 }
 
 Rect CairoCanvas::TextBounds(const TextOp& op) {

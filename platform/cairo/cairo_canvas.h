@@ -8,6 +8,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/cairo/skin_image.h"
 #include "ui/canvas.h"
@@ -63,6 +65,9 @@ private:
     std::array<const CanvasFont*, TextStyleCount> fonts_{};
     cairo_t* cr_ = nullptr;
     Rect area_{};  // of the frame being drawn, in units: ops wholly outside it are left out
+    // The advances measured so far, by style: every frame centres the same few texts
+    // (the link captions, the lunar line), so each is laid out once.
+    std::array<std::unordered_map<std::u16string, float>, TextStyleCount> advances_;
 };
 
 // Draws the frame onto the target within the area, the rest of the target kept.
