@@ -11,7 +11,7 @@
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
-#include "platform/x11/settings_file.h"
+#include "platform/posix/settings_file.h"
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again

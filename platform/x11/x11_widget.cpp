@@ -15,7 +15,7 @@
 #include "platform/x11/event_loop.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/monitors.h"
-#include "platform/x11/settings_file.h"
+#include "platform/posix/settings_file.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
