@@ -8,6 +8,9 @@
 
 #include "platform/wayland/wayland_window.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
+#include "app/settings.h"
+#include "ui/display_scale.h"
+#include "ui/host.h"
 #include "ui/input/input.h"
 
 namespace {
@@ -52,6 +55,7 @@ void FollowMove(WaylandWindow& wayland) {
     if (moved == wayland.margins) return;
     SetLayerMargins(wayland, moved);
     wl_surface_commit(wayland.surface);
+    OnWindowMoved(*wayland.context, PlaceOfMargins(moved, wayland.host->ScreenWidth()));
 }
 
 void OnRelativeMotion(void* data, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t dx, wl_fixed_t dy,
@@ -65,8 +69,13 @@ void OnRelativeMotion(void* data, zwp_relative_pointer_v1*, uint32_t, uint32_t, 
 
 const zwp_relative_pointer_v1_listener RelativePointerListener = {OnRelativeMotion};
 
-Point SurfacePoint(wl_fixed_t x, wl_fixed_t y) {
-    return Point{wl_fixed_to_int(x), wl_fixed_to_int(y)};
+// The unit under the pointer: the buffer pixel it is on, taken back to the unit drawn
+// there, as the frame's hit tests count.
+Point SurfacePoint(const WaylandWindow& wayland, wl_fixed_t x, wl_fixed_t y) {
+    const double s = wayland.bufferScale;
+    const Point pixel{static_cast<int32_t>(std::floor(wl_fixed_to_double(x) * s)),
+                      static_cast<int32_t>(std::floor(wl_fixed_to_double(y) * s))};
+    return ToUnits(pixel, s);
 }
 
 void PointerMoved(WaylandWindow& wayland) {
@@ -81,7 +90,7 @@ void PointerMoved(WaylandWindow& wayland) {
 void OnEnter(void* data, wl_pointer*, uint32_t serial, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
     wayland.pointerEnterSerial = serial;
-    wayland.pointerAt = SurfacePoint(x, y);
+    wayland.pointerAt = SurfacePoint(wayland, x, y);
     wayland.handShown = false;  // whatever the pointer showed before is not ours
     ShowCursor(wayland, wayland.arrowCursor);
     PointerMoved(wayland);
@@ -97,7 +106,7 @@ void OnLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
 
 void OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
-    wayland.pointerAt = SurfacePoint(x, y);
+    wayland.pointerAt = SurfacePoint(wayland, x, y);
     PointerMoved(wayland);
 }
 

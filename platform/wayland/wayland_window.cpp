@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/wayland/frame_present.h"
 #include "platform/wayland/pointer_input.h"
 #include "ui/geometry.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
@@ -24,7 +25,17 @@ void OnOutputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t
     output->modeHeight = height;
 }
 
-void OnOutputDone(void*, wl_output*) {}
+// The surface is drawn at the scale of the output it is on, followed when that scale
+// changes (a buffer scale is the one a compositor without fractional scaling honours).
+void FollowOutputScale(WaylandWindow& wayland) {
+    if (!wayland.surface || !wayland.surfaceOutput) return;
+    if (!SetSurfaceScale(wayland, wayland.surfaceOutput->scale)) SetSurfaceScale(wayland, 1);
+}
+
+void OnOutputDone(void* data, wl_output*) {
+    auto* output = static_cast<WaylandOutput*>(data);
+    if (output->window->surfaceOutput == output) FollowOutputScale(*output->window);
+}
 
 void OnOutputScale(void* data, wl_output*, int32_t factor) {
     static_cast<WaylandOutput*>(data)->scale = factor > 0 ? factor : 1;
@@ -57,6 +68,7 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto* output = new WaylandOutput;
         output->name = name;
+        output->window = &wayland;
         output->output =
             static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2u)));
         wl_output_add_listener(output->output, &OutputListener, output);
@@ -81,6 +93,7 @@ void OnSurfaceEnter(void* data, wl_surface*, wl_output* entered) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
     for (WaylandOutput* output : wayland.outputs)
         if (output->output == entered) wayland.surfaceOutput = output;
+    FollowOutputScale(wayland);
 }
 
 void OnSurfaceLeave(void*, wl_surface*, wl_output*) {}
@@ -128,10 +141,11 @@ bool HasLayerShell(const WaylandWindow& wayland) {
 }
 
 bool CreateLayerSurface(WaylandWindow& wayland) {
-    if (!CreateFrameBuffers(wayland.buffers, wayland.shm, FrameWidth, FrameHeight)) return false;
     LoadCursors(wayland);
     wayland.surface = wl_compositor_create_surface(wayland.compositor);
     wl_surface_add_listener(wayland.surface, &SurfaceListener, &wayland);
+    const WaylandOutput* likely = CurrentOutput(wayland);
+    if (!SetSurfaceScale(wayland, likely ? likely->scale : 1)) return false;
     // No output named: the compositor puts the surface on the output it thinks best.
     wayland.layerSurface = zwlr_layer_shell_v1_get_layer_surface(
         wayland.layerShell, wayland.surface, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM, Namespace);

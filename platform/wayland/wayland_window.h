@@ -22,7 +22,10 @@ struct zwlr_layer_surface_v1;
 struct zwp_relative_pointer_manager_v1;
 struct zwp_relative_pointer_v1;
 
+struct WaylandWindow;
+
 struct WaylandOutput {
+    WaylandWindow* window = nullptr;  // whose surface may be on it
     wl_output* output = nullptr;
     uint32_t name = 0;       // the registry's name of the global
     int32_t modeWidth = 0;   // the current mode, in device pixels
@@ -47,7 +50,8 @@ struct WaylandWindow {
     wl_surface* surface = nullptr;
     zwlr_layer_surface_v1* layerSurface = nullptr;
     bool configured = false;        // the first configure has come: buffers may be attached
-    LayerMargins margins;           // as last committed
+    LayerMargins margins;           // as last committed, in the output's logical pixels
+    int32_t bufferScale = 1;        // buffer pixels per surface unit: the output's scale
 
     FrameBuffers buffers;
     WaylandFrames* frames = nullptr;  // the frame as last built, kept for the surface's life
@@ -84,8 +88,9 @@ struct WaylandWindow {
 bool ConnectWayland(WaylandWindow& wayland);
 // True once connected when the compositor offers layer-shell and shared memory.
 bool HasLayerShell(const WaylandWindow& wayland);
-// Makes the layer surface, commits it without a buffer and waits for its first
-// configure; false if the compositor closed it or the connection failed.
+// Makes the layer surface with buffers at the scale of the output it will most likely
+// be on, commits it without a buffer and waits for its first configure; false if the
+// compositor closed it, the buffers cannot be had or the connection failed.
 bool CreateLayerSurface(WaylandWindow& wayland);
 // The logical size of the output the surface is on (the first one before it entered
 // any), or 0 x 0 when no output is known.
