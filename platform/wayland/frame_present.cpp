@@ -1,5 +1,7 @@
 #include "platform/wayland/frame_present.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/wayland/wayland_window.h"
@@ -62,9 +64,14 @@ void WaylandFrames::SetScale(double scale) {
     inputRegionSet = false;
 }
 
-bool SetSurfaceScale(WaylandWindow& wayland, int32_t scale) {
-    // A compositor before wl_surface version 3 takes no buffer scale: it gets 1x frames.
-    if (scale < 1 || wl_surface_get_version(wayland.surface) < WL_SURFACE_SET_BUFFER_SCALE_SINCE_VERSION) scale = 1;
+bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
+    scale = std::clamp(scale, MinScale, MaxScale);
+    // Without a viewport only a whole buffer scale can be given, and a compositor before
+    // wl_surface version 3 takes none: it gets 1x frames.
+    const bool integerOnly = !wayland.viewport;
+    if (integerOnly && (scale != std::floor(scale) ||
+                        wl_surface_get_version(wayland.surface) < WL_SURFACE_SET_BUFFER_SCALE_SINCE_VERSION))
+        scale = 1;
     if (scale == wayland.bufferScale && wayland.buffers.memory) return true;
     // The buffers' memory is not reused while the compositor may hold one, so the held
     // buffer's picture stays valid until the next commit replaces it.
@@ -73,7 +80,7 @@ bool SetSurfaceScale(WaylandWindow& wayland, int32_t scale) {
         return false;
     wayland.bufferScale = scale;
     if (wayland.frames->canvas->Scale() != scale) wayland.frames->SetScale(scale);
-    wl_surface_set_buffer_scale(wayland.surface, scale);
+    if (integerOnly) wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(scale));
     wayland.repaintPending = true;
     return true;
 }

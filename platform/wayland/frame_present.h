@@ -32,10 +32,11 @@ struct WaylandFrames {
     bool inputRegionSet = false;
 };
 
-// Draws the surface at `scale` device pixels per unit from now on: buffers and frame
-// of round(330 s) x round(455 s) pixels, the surface told its buffer scale; the surface
-// stays 330 x 455 in its own coordinates. False if the buffers cannot be had.
-bool SetSurfaceScale(WaylandWindow& wayland, int32_t scale);
+// Draws the surface at `scale` device pixels per unit from now on (kept from 1 to 4):
+// buffers and frame of round(330 s) x round(455 s) pixels, shown at 330 x 455 through
+// the viewport where there is one, else by the surface's integer buffer scale (a
+// fractional scale is then taken to 1). False if the buffers cannot be had.
+bool SetSurfaceScale(WaylandWindow& wayland, double scale);
 
 // Builds the context's frame and commits it; while the compositor holds both buffers
 // the frame waits (repaintPending stays set) until one is released.

@@ -21,6 +21,10 @@ struct zwlr_layer_shell_v1;
 struct zwlr_layer_surface_v1;
 struct zwp_relative_pointer_manager_v1;
 struct zwp_relative_pointer_v1;
+struct wp_fractional_scale_manager_v1;
+struct wp_fractional_scale_v1;
+struct wp_viewporter;
+struct wp_viewport;
 
 struct WaylandWindow;
 
@@ -44,6 +48,8 @@ struct WaylandWindow {
     wl_seat* seat = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
     zwp_relative_pointer_manager_v1* relativePointerManager = nullptr;  // where offered
+    wp_fractional_scale_manager_v1* fractionalScaleManager = nullptr;    // where offered
+    wp_viewporter* viewporter = nullptr;                                 // where offered
     std::vector<WaylandOutput*> outputs;
     WaylandOutput* surfaceOutput = nullptr;  // the output the surface entered last
 
@@ -51,7 +57,12 @@ struct WaylandWindow {
     zwlr_layer_surface_v1* layerSurface = nullptr;
     bool configured = false;        // the first configure has come: buffers may be attached
     LayerMargins margins;           // as last committed, in the output's logical pixels
-    int32_t bufferScale = 1;        // buffer pixels per surface unit: the output's scale
+    // Buffer pixels per surface unit: the compositor's preferred scale for the surface
+    // where it offers fractional scaling (the buffer shown through the viewport at
+    // 330 x 455), else the integer scale of the output the surface is on.
+    double bufferScale = 1;
+    wp_fractional_scale_v1* fractionalScale = nullptr;
+    wp_viewport* viewport = nullptr;
 
     FrameBuffers buffers;
     WaylandFrames* frames = nullptr;  // the frame as last built, kept for the surface's life
