@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/wayland/pointer_input.h"
 #include "platform/wayland/wayland_window.h"
 #include "ui/display_scale.h"
 #include "ui/frame.h"
@@ -81,6 +82,7 @@ bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
     wayland.bufferScale = scale;
     if (wayland.frames->canvas->Scale() != scale) wayland.frames->SetScale(scale);
     if (integerOnly) wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(scale));
+    FollowCursorScale(wayland);
     wayland.repaintPending = true;
     return true;
 }

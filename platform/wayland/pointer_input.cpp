@@ -17,19 +17,43 @@ namespace {
 
 constexpr int DefaultCursorSize = 24;
 
-// The cursor is drawn at 1x; with a scaled output its size and the surface's buffer
-// scale would follow the output's.
+wl_cursor* FirstCursor(wl_cursor_theme* theme, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (wl_cursor* cursor = wl_cursor_theme_get_cursor(theme, name)) return cursor;
+    return nullptr;
+}
+
+// The cursor's images are loaded at the theme's size times the surface's whole scale
+// (a fractional one rounded up) and given that buffer scale, so that it is as large as
+// other programs' cursors and as sharp. An image that the scale does not divide is
+// shown at 1x, as a compositor takes no other.
 void ShowCursor(WaylandWindow& wayland, wl_cursor* cursor) {
     if (!wayland.pointer || !cursor || !wayland.cursorSurface) return;
     wl_cursor_image* image = cursor->images[0];
     wl_buffer* buffer = wl_cursor_image_get_buffer(image);
     if (!buffer) return;
+    int32_t scale = wayland.cursorScale;
+    if (image->width % scale != 0 || image->height % scale != 0) scale = 1;
     wl_pointer_set_cursor(wayland.pointer, wayland.pointerEnterSerial, wayland.cursorSurface,
-                          static_cast<int32_t>(image->hotspot_x), static_cast<int32_t>(image->hotspot_y));
+                          static_cast<int32_t>(image->hotspot_x) / scale, static_cast<int32_t>(image->hotspot_y) / scale);
+    if (wl_surface_get_version(wayland.cursorSurface) >= WL_SURFACE_SET_BUFFER_SCALE_SINCE_VERSION)
+        wl_surface_set_buffer_scale(wayland.cursorSurface, scale);
     wl_surface_attach(wayland.cursorSurface, buffer, 0, 0);
-    wl_surface_damage(wayland.cursorSurface, 0, 0, static_cast<int32_t>(image->width),
-                      static_cast<int32_t>(image->height));
+    wl_surface_damage(wayland.cursorSurface, 0, 0, static_cast<int32_t>(image->width) / scale,
+                      static_cast<int32_t>(image->height) / scale);
     wl_surface_commit(wayland.cursorSurface);
+}
+
+void LoadCursorTheme(WaylandWindow& wayland) {
+    const char* sizeText = std::getenv("XCURSOR_SIZE");
+    int size = sizeText ? std::atoi(sizeText) : 0;
+    if (size <= 0 || size > 256) size = DefaultCursorSize;
+    wayland.cursorScale = static_cast<int32_t>(std::ceil(wayland.bufferScale));
+    wayland.cursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), size * wayland.cursorScale, wayland.shm);
+    if (!wayland.cursorTheme) return;
+    // The names of the freedesktop cursor set first, then the X core cursor font's.
+    wayland.arrowCursor = FirstCursor(wayland.cursorTheme, {"default", "left_ptr"});
+    wayland.handCursor = FirstCursor(wayland.cursorTheme, {"pointer", "hand2", "hand1"});
 }
 
 void ResetCursorAfterMove(WaylandWindow& wayland) {
@@ -162,11 +186,6 @@ void OnSeatName(void*, wl_seat*, const char*) {}
 
 const wl_seat_listener SeatListener = {OnCapabilities, OnSeatName};
 
-wl_cursor* FirstCursor(wl_cursor_theme* theme, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (wl_cursor* cursor = wl_cursor_theme_get_cursor(theme, name)) return cursor;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -186,15 +205,17 @@ void ReleasePointer(WaylandWindow& wayland) {
 }
 
 void LoadCursors(WaylandWindow& wayland) {
-    const char* sizeText = std::getenv("XCURSOR_SIZE");
-    int size = sizeText ? std::atoi(sizeText) : 0;
-    if (size <= 0 || size > 256) size = DefaultCursorSize;
-    wayland.cursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), size, wayland.shm);
-    if (!wayland.cursorTheme) return;
-    // The names of the freedesktop cursor set first, then the X core cursor font's.
-    wayland.arrowCursor = FirstCursor(wayland.cursorTheme, {"default", "left_ptr"});
-    wayland.handCursor = FirstCursor(wayland.cursorTheme, {"pointer", "hand2", "hand1"});
+    LoadCursorTheme(wayland);
     wayland.cursorSurface = wl_compositor_create_surface(wayland.compositor);
+}
+
+void FollowCursorScale(WaylandWindow& wayland) {
+    if (!wayland.cursorSurface || static_cast<int32_t>(std::ceil(wayland.bufferScale)) == wayland.cursorScale) return;
+    if (wayland.cursorTheme) wl_cursor_theme_destroy(wayland.cursorTheme);
+    wayland.cursorTheme = nullptr;
+    wayland.arrowCursor = wayland.handCursor = nullptr;
+    LoadCursorTheme(wayland);
+    ShowCursor(wayland, wayland.handShown ? wayland.handCursor : wayland.arrowCursor);
 }
 
 void FreeCursors(WaylandWindow& wayland) {

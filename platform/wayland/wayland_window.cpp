@@ -179,12 +179,12 @@ bool HasLayerShell(const WaylandWindow& wayland) {
 }
 
 bool CreateLayerSurface(WaylandWindow& wayland) {
-    LoadCursors(wayland);
     wayland.surface = wl_compositor_create_surface(wayland.compositor);
     wl_surface_add_listener(wayland.surface, &SurfaceListener, &wayland);
     AskForFractionalScale(wayland);
     const WaylandOutput* likely = CurrentOutput(wayland);
     if (!SetSurfaceScale(wayland, likely && !wayland.fractionalScale ? likely->scale : 1)) return false;
+    LoadCursors(wayland);  // at the scale just set
     // No output named: the compositor puts the surface on the output it thinks best.
     wayland.layerSurface = zwlr_layer_shell_v1_get_layer_surface(
         wayland.layerShell, wayland.surface, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM, Namespace);

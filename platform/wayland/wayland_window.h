@@ -75,6 +75,7 @@ struct WaylandWindow {
     wl_cursor* arrowCursor = nullptr;
     wl_cursor* handCursor = nullptr;
     wl_surface* cursorSurface = nullptr;
+    int32_t cursorScale = 1;        // the cursor images' buffer scale
     bool handShown = false;         // the hand is the pointer's cursor now
     bool handAsked = false;         // the handler asked for the hand during this move
 

@@ -376,6 +376,11 @@ case_scale() {
   for point in "-1 890" "660 890" "342 -1" "612 910" "$((ClearX * 2)) $((ClearY * 2))"; do
     [[ $(device_pixel $point) == "$Below" ]] || fail "the widget reaches device pixel $point"
   done
+  # The cursor is drawn at the output's scale too.
+  park
+  local cursor; cursor=$(grep -o 'set_cursor([0-9]*, wl_surface@[0-9]*' "$work/widget.log" | head -1 | grep -o 'wl_surface@[0-9]*')
+  [[ -n $cursor ]] || fail "no cursor set"
+  grep -q "$cursor\.set_buffer_scale(2)" "$work/widget.log" || fail "the cursor is drawn at 1x"
   # Pointer points are logical: the month arrow and a transparent pixel at their places.
   local shown; shown=$(region $MonthCaption)
   click_at $MonthNextX $MonthNextY
