@@ -388,6 +388,15 @@ case_scale() {
   region_changes "$shown" $MonthCaption || fail "the month arrow did not answer at scale 2"
   wait_for click_reaches_below $ClearX $ClearY || fail "the input region is not in logical pixels"
   ! click_reaches_below 110 345 || fail "a click on the main glass reached the surface below"
+  # The output back at scale 1: 1x buffers, and still at the top right of the output,
+  # now 1920 logical pixels wide.
+  swaymsg output HEADLESS-1 scale 1 >/dev/null
+  grep_buffers_1x() { grep -q 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 330, 455, 1320, ' "$work/widget.log"; }
+  wait_for grep_buffers_1x || fail "no 1x buffers after the output's scale went to 1"
+  wait_for grep -q 'set_buffer_scale(1)' "$work/widget.log" || fail "the buffer scale stayed"
+  WinX=$((ModeWidth - 410)) OutputScale=1
+  wait_for pixel_is_not 100 5 "$Below" || fail "not at the top right after the change of scale"
+  pixel_is 100 -5 "$Below" || fail "not 30 from the top after the change of scale"
 }
 
 # The widget remembers its place (as its top left on the output, from the margins),
