@@ -81,7 +81,7 @@ bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
         return false;
     wayland.bufferScale = scale;
     if (wayland.frames->canvas->Scale() != scale) wayland.frames->SetScale(scale);
-    if (integerOnly) wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(scale));
+    wayland.bufferScaleSent = !integerOnly;  // sent with the first buffer of the new size
     FollowCursorScale(wayland);
     wayland.repaintPending = true;
     return true;
@@ -105,6 +105,11 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     for (FrameBuffer& buffer : wayland.buffers.slots) buffer.stale = Union(buffer.stale, deviceDamage);
     CatchUp(frames, *target, wayland.buffers.stride);
     UpdateInputRegion(wayland, deviceDamage);
+    // The buffer scale goes with the first buffer of its size: a commit of the old
+    // buffer at the new scale (a move's) could leave a size the scale does not divide.
+    if (!wayland.bufferScaleSent)
+        wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(wayland.bufferScale));
+    wayland.bufferScaleSent = true;
     wl_surface_attach(wayland.surface, target->buffer, 0, 0);
     wl_surface_damage(wayland.surface, damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
     wl_surface_commit(wayland.surface);

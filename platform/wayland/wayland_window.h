@@ -61,6 +61,7 @@ struct WaylandWindow {
     // where it offers fractional scaling (the buffer shown through the viewport at
     // 330 x 455), else the integer scale of the output the surface is on.
     double bufferScale = 1;
+    bool bufferScaleSent = true;    // the surface has been told the integer buffer scale
     wp_fractional_scale_v1* fractionalScale = nullptr;
     wp_viewport* viewport = nullptr;
 
