@@ -128,7 +128,8 @@ std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
               "  --reset              start from the defaults and write them over the settings\n"
               "  --scale S            draw at scale S, 1 to 4 (else VESHTAR_SCALE, else the display's)\n");
         if (command.choosesBackend)
-            Print(stdout, "  --backend wayland    the Wayland layer surface (needs layer-shell)\n"
+            Print(stdout, "                       (X11 only: the Wayland surface is drawn at its output's scale)\n"
+                          "  --backend wayland    the Wayland layer surface (needs layer-shell)\n"
                           "  --backend x11        the X11 window (through Xwayland on a Wayland desktop)\n");
         Print(stdout,
               "  --autostart on       start the widget at login (for this user)\n"

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     const WaylandStatus offer = forced == Backend::X11 ? WaylandStatus::NotSet : ProbeWayland(wayland);
     const char* x11Display = std::getenv("DISPLAY");
     const BackendChoice choice = ChooseBackend(forced, offer, x11Display && *x11Display);
-    if (choice.backend == Backend::Wayland) return RunWaylandWidget(wayland);
+    // On Wayland the output's scale decides; --scale and VESHTAR_SCALE are for X11.
+    if (choice.backend == Backend::Wayland) return RunWaylandWidget(wayland, command.reset);
     CloseWayland(wayland);
     if (!choice.backend) {
         std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());

@@ -1,33 +1,36 @@
 #include "platform/wayland/frame_present.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "platform/wayland/pointer_input.h"
 #include "platform/wayland/wayland_window.h"
+#include "ui/display_scale.h"
 #include "ui/frame.h"
 #include "ui/geometry.h"
 
 namespace {
-
-// The frame is drawn at 1x: one buffer pixel per surface pixel. This is where the
-// output's scale enters once the widget draws for it: a frame surface and buffers of
-// scale times the size, the canvas scaled to match, and wl_surface.set_buffer_scale
-// (or a viewport).
-constexpr int BufferScale = 1;
 
 const uint32_t* FramePixels(const WaylandFrames& frames) {
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.surface));
 }
 
 // The input region follows the opaque area, so that clicks on transparent pixels reach
-// whatever lies below; it is sent again only when that area changed.
-void UpdateInputRegion(WaylandWindow& wayland, Rect damage) {
+// whatever lies below; it is sent again only when that area changed. The region is in
+// the surface's coordinates: each device rectangle goes in as the units that hold it.
+void UpdateInputRegion(WaylandWindow& wayland, Rect deviceDamage) {
     WaylandFrames& frames = *wayland.frames;
-    const bool changed = frames.opaqueArea.Rescan(FramePixels(frames), FrameWidth,
-                                                  cairo_image_surface_get_stride(frames.surface), damage.top,
-                                                  damage.bottom);
+    const bool changed = frames.opaqueArea.Rescan(FramePixels(frames), wayland.buffers.width,
+                                                  cairo_image_surface_get_stride(frames.surface), deviceDamage.top,
+                                                  deviceDamage.bottom);
     if (frames.inputRegionSet && !changed) return;
+    const double scale = frames.canvas->Scale();
     wl_region* region = wl_compositor_create_region(wayland.compositor);
-    for (const ShapeRect& r : frames.opaqueArea.Rects()) wl_region_add(region, r.x, r.y, r.width, r.height);
+    for (const ShapeRect& d : frames.opaqueArea.Rects()) {
+        const Rect r = ToUnits(Rect{d.x, d.y, d.x + d.width, d.y + d.height}, scale);
+        wl_region_add(region, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
     wl_surface_set_input_region(wayland.surface, region);
     wl_region_destroy(region);
     frames.inputRegionSet = true;
@@ -49,11 +52,40 @@ void CatchUp(const WaylandFrames& frames, FrameBuffer& buffer, int bufferStride)
 
 }  // namespace
 
-WaylandFrames::WaylandFrames() : surface(CreateFrameSurface()) {
-    static_assert(BufferScale == 1, "the frame surface and the buffers are drawn at 1x");
-}
+WaylandFrames::WaylandFrames(double scale) { SetScale(scale); }
 
 WaylandFrames::~WaylandFrames() { cairo_surface_destroy(surface); }
+
+void WaylandFrames::SetScale(double scale) {
+    canvas = std::make_unique<CairoCanvas>(scale);
+    cairo_surface_destroy(surface);
+    surface = CreateFrameSurface(scale);
+    hasShown = false;
+    opaqueArea = OpaqueArea{};
+    inputRegionSet = false;
+}
+
+bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
+    scale = std::clamp(scale, MinScale, MaxScale);
+    // Without a viewport only a whole buffer scale can be given, and a compositor before
+    // wl_surface version 3 takes none: it gets 1x frames.
+    const bool integerOnly = !wayland.viewport;
+    if (integerOnly && (scale != std::floor(scale) ||
+                        wl_surface_get_version(wayland.surface) < WL_SURFACE_SET_BUFFER_SCALE_SINCE_VERSION))
+        scale = 1;
+    if (scale == wayland.bufferScale && wayland.buffers.memory) return true;
+    // The buffers' memory is not reused while the compositor may hold one, so the held
+    // buffer's picture stays valid until the next commit replaces it.
+    DestroyFrameBuffers(wayland.buffers);
+    if (!CreateFrameBuffers(wayland.buffers, wayland.shm, DeviceFrameWidth(scale), DeviceFrameHeight(scale)))
+        return false;
+    wayland.bufferScale = scale;
+    if (wayland.frames->canvas->Scale() != scale) wayland.frames->SetScale(scale);
+    wayland.bufferScaleSent = !integerOnly;  // sent with the first buffer of the new size
+    FollowCursorScale(wayland);
+    wayland.repaintPending = true;
+    return true;
+}
 
 void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     wayland.repaintPending = true;
@@ -62,14 +94,22 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     if (!target) return;
     wayland.repaintPending = false;
     WaylandFrames& frames = *wayland.frames;
-    DrawList next = BuildFrame(context, frames.canvas);
-    const Rect damage = RepaintFrame(frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
+    DrawList next = BuildFrame(context, *frames.canvas);
+    const Rect damage = RepaintFrame(*frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
     frames.shown = std::move(next);
     frames.hasShown = true;
     if (IsEmpty(damage) || cairo_surface_status(frames.surface) != CAIRO_STATUS_SUCCESS) return;
-    for (FrameBuffer& buffer : wayland.buffers.slots) buffer.stale = Union(buffer.stale, damage);
+    // The frame's damage is in units, as the surface's coordinates; the buffers' in pixels.
+    const Rect deviceDamage = Intersection(ToDevice(damage, frames.canvas->Scale()),
+                                           Rect{0, 0, wayland.buffers.width, wayland.buffers.height});
+    for (FrameBuffer& buffer : wayland.buffers.slots) buffer.stale = Union(buffer.stale, deviceDamage);
     CatchUp(frames, *target, wayland.buffers.stride);
-    UpdateInputRegion(wayland, damage);
+    UpdateInputRegion(wayland, deviceDamage);
+    // The buffer scale goes with the first buffer of its size: a commit of the old
+    // buffer at the new scale (a move's) could leave a size the scale does not divide.
+    if (!wayland.bufferScaleSent)
+        wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(wayland.bufferScale));
+    wayland.bufferScaleSent = true;
     wl_surface_attach(wayland.surface, target->buffer, 0, 0);
     wl_surface_damage(wayland.surface, damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
     wl_surface_commit(wayland.surface);

@@ -1,9 +1,12 @@
-// Frames on the surface: one canvas and one frame surface for the surface's life, where
-// a new frame redraws only what differs from the last one; each frame is then copied into
-// a shared-memory buffer that the compositor does not hold, where that buffer is behind,
-// and handed over with the input region made from the opaque area.
+// Frames on the surface: one canvas and one frame surface at the surface's scale, kept
+// until that scale changes, where a new frame redraws only what differs from the last
+// one; each frame is then copied into a shared-memory buffer that the compositor does
+// not hold, where that buffer is behind, and handed over with the input region made
+// from the opaque area.
 #pragma once
 #include <cairo.h>
+
+#include <memory>
 
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/posix/opaque_area.h"
@@ -13,18 +16,27 @@ struct AppContext;
 struct WaylandWindow;
 
 struct WaylandFrames {
-    WaylandFrames();
+    explicit WaylandFrames(double scale = 1);
     ~WaylandFrames();
     WaylandFrames(const WaylandFrames&) = delete;
     WaylandFrames& operator=(const WaylandFrames&) = delete;
 
-    CairoCanvas canvas;
-    cairo_surface_t* surface;   // the frame last built
+    // A new canvas and frame surface at the scale; the next frame is drawn whole.
+    void SetScale(double scale);
+
+    std::unique_ptr<CairoCanvas> canvas;
+    cairo_surface_t* surface = nullptr;  // the frame last built, in device pixels
     DrawList shown;
     bool hasShown = false;      // false until the first frame
-    OpaqueArea opaqueArea;      // of the frame last built
+    OpaqueArea opaqueArea;      // of the frame last built, in device pixels
     bool inputRegionSet = false;
 };
+
+// Draws the surface at `scale` device pixels per unit from now on (kept from 1 to 4):
+// buffers and frame of round(330 s) x round(455 s) pixels, shown at 330 x 455 through
+// the viewport where there is one, else by the surface's integer buffer scale (a
+// fractional scale is then taken to 1). False if the buffers cannot be had.
+bool SetSurfaceScale(WaylandWindow& wayland, double scale);
 
 // Builds the context's frame and commits it; while the compositor holds both buffers
 // the frame waits (repaintPending stays set) until one is released.

@@ -10,3 +10,11 @@ LayerMargins DraggedMargins(LayerMargins start, int32_t dx, int32_t dy, int32_t 
     if (outputWidth > 0) moved.right = std::min(moved.right, std::max(outputWidth - FrameWidth, 0));
     return moved;
 }
+
+Point PlaceOfMargins(LayerMargins margins, int32_t outputWidth) {
+    return Point{outputWidth - FrameWidth - margins.right, margins.top};
+}
+
+LayerMargins MarginsOfPlace(Point place, int32_t outputWidth) {
+    return LayerMargins{place.y, outputWidth - FrameWidth - place.x};
+}

@@ -8,25 +8,52 @@
 
 #include "platform/wayland/wayland_window.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
+#include "app/settings.h"
+#include "ui/display_scale.h"
+#include "ui/host.h"
 #include "ui/input/input.h"
 
 namespace {
 
 constexpr int DefaultCursorSize = 24;
 
-// The cursor is drawn at 1x; with a scaled output its size and the surface's buffer
-// scale would follow the output's.
+wl_cursor* FirstCursor(wl_cursor_theme* theme, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (wl_cursor* cursor = wl_cursor_theme_get_cursor(theme, name)) return cursor;
+    return nullptr;
+}
+
+// The cursor's images are loaded at the theme's size times the surface's whole scale
+// (a fractional one rounded up) and given that buffer scale, so that it is as large as
+// other programs' cursors and as sharp. An image that the scale does not divide is
+// shown at 1x, as a compositor takes no other.
 void ShowCursor(WaylandWindow& wayland, wl_cursor* cursor) {
     if (!wayland.pointer || !cursor || !wayland.cursorSurface) return;
     wl_cursor_image* image = cursor->images[0];
     wl_buffer* buffer = wl_cursor_image_get_buffer(image);
     if (!buffer) return;
+    int32_t scale = wayland.cursorScale;
+    if (image->width % scale != 0 || image->height % scale != 0) scale = 1;
     wl_pointer_set_cursor(wayland.pointer, wayland.pointerEnterSerial, wayland.cursorSurface,
-                          static_cast<int32_t>(image->hotspot_x), static_cast<int32_t>(image->hotspot_y));
+                          static_cast<int32_t>(image->hotspot_x) / scale, static_cast<int32_t>(image->hotspot_y) / scale);
+    if (wl_surface_get_version(wayland.cursorSurface) >= WL_SURFACE_SET_BUFFER_SCALE_SINCE_VERSION)
+        wl_surface_set_buffer_scale(wayland.cursorSurface, scale);
     wl_surface_attach(wayland.cursorSurface, buffer, 0, 0);
-    wl_surface_damage(wayland.cursorSurface, 0, 0, static_cast<int32_t>(image->width),
-                      static_cast<int32_t>(image->height));
+    wl_surface_damage(wayland.cursorSurface, 0, 0, static_cast<int32_t>(image->width) / scale,
+                      static_cast<int32_t>(image->height) / scale);
     wl_surface_commit(wayland.cursorSurface);
+}
+
+void LoadCursorTheme(WaylandWindow& wayland) {
+    const char* sizeText = std::getenv("XCURSOR_SIZE");
+    int size = sizeText ? std::atoi(sizeText) : 0;
+    if (size <= 0 || size > 256) size = DefaultCursorSize;
+    wayland.cursorScale = static_cast<int32_t>(std::ceil(wayland.bufferScale));
+    wayland.cursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), size * wayland.cursorScale, wayland.shm);
+    if (!wayland.cursorTheme) return;
+    // The names of the freedesktop cursor set first, then the X core cursor font's.
+    wayland.arrowCursor = FirstCursor(wayland.cursorTheme, {"default", "left_ptr"});
+    wayland.handCursor = FirstCursor(wayland.cursorTheme, {"pointer", "hand2", "hand1"});
 }
 
 void ResetCursorAfterMove(WaylandWindow& wayland) {
@@ -52,6 +79,7 @@ void FollowMove(WaylandWindow& wayland) {
     if (moved == wayland.margins) return;
     SetLayerMargins(wayland, moved);
     wl_surface_commit(wayland.surface);
+    OnWindowMoved(*wayland.context, PlaceOfMargins(moved, wayland.host->ScreenWidth()));
 }
 
 void OnRelativeMotion(void* data, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t dx, wl_fixed_t dy,
@@ -65,8 +93,13 @@ void OnRelativeMotion(void* data, zwp_relative_pointer_v1*, uint32_t, uint32_t, 
 
 const zwp_relative_pointer_v1_listener RelativePointerListener = {OnRelativeMotion};
 
-Point SurfacePoint(wl_fixed_t x, wl_fixed_t y) {
-    return Point{wl_fixed_to_int(x), wl_fixed_to_int(y)};
+// The unit under the pointer: the buffer pixel it is on, taken back to the unit drawn
+// there, as the frame's hit tests count.
+Point SurfacePoint(const WaylandWindow& wayland, wl_fixed_t x, wl_fixed_t y) {
+    const double s = wayland.bufferScale;
+    const Point pixel{static_cast<int32_t>(std::floor(wl_fixed_to_double(x) * s)),
+                      static_cast<int32_t>(std::floor(wl_fixed_to_double(y) * s))};
+    return ToUnits(pixel, s);
 }
 
 void PointerMoved(WaylandWindow& wayland) {
@@ -81,7 +114,7 @@ void PointerMoved(WaylandWindow& wayland) {
 void OnEnter(void* data, wl_pointer*, uint32_t serial, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
     wayland.pointerEnterSerial = serial;
-    wayland.pointerAt = SurfacePoint(x, y);
+    wayland.pointerAt = SurfacePoint(wayland, x, y);
     wayland.handShown = false;  // whatever the pointer showed before is not ours
     ShowCursor(wayland, wayland.arrowCursor);
     PointerMoved(wayland);
@@ -97,7 +130,7 @@ void OnLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
 
 void OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
-    wayland.pointerAt = SurfacePoint(x, y);
+    wayland.pointerAt = SurfacePoint(wayland, x, y);
     PointerMoved(wayland);
 }
 
@@ -153,11 +186,6 @@ void OnSeatName(void*, wl_seat*, const char*) {}
 
 const wl_seat_listener SeatListener = {OnCapabilities, OnSeatName};
 
-wl_cursor* FirstCursor(wl_cursor_theme* theme, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (wl_cursor* cursor = wl_cursor_theme_get_cursor(theme, name)) return cursor;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -177,15 +205,17 @@ void ReleasePointer(WaylandWindow& wayland) {
 }
 
 void LoadCursors(WaylandWindow& wayland) {
-    const char* sizeText = std::getenv("XCURSOR_SIZE");
-    int size = sizeText ? std::atoi(sizeText) : 0;
-    if (size <= 0 || size > 256) size = DefaultCursorSize;
-    wayland.cursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), size, wayland.shm);
-    if (!wayland.cursorTheme) return;
-    // The names of the freedesktop cursor set first, then the X core cursor font's.
-    wayland.arrowCursor = FirstCursor(wayland.cursorTheme, {"default", "left_ptr"});
-    wayland.handCursor = FirstCursor(wayland.cursorTheme, {"pointer", "hand2", "hand1"});
+    LoadCursorTheme(wayland);
     wayland.cursorSurface = wl_compositor_create_surface(wayland.compositor);
+}
+
+void FollowCursorScale(WaylandWindow& wayland) {
+    if (!wayland.cursorSurface || static_cast<int32_t>(std::ceil(wayland.bufferScale)) == wayland.cursorScale) return;
+    if (wayland.cursorTheme) wl_cursor_theme_destroy(wayland.cursorTheme);
+    wayland.cursorTheme = nullptr;
+    wayland.arrowCursor = wayland.handCursor = nullptr;
+    LoadCursorTheme(wayland);
+    ShowCursor(wayland, wayland.handShown ? wayland.handCursor : wayland.arrowCursor);
 }
 
 void FreeCursors(WaylandWindow& wayland) {

@@ -8,8 +8,10 @@ struct WaylandWindow;
 void ListenToSeat(WaylandWindow& wayland);
 void ReleasePointer(WaylandWindow& wayland);
 
-// The arrow and the hand from the cursor theme ($XCURSOR_THEME, $XCURSOR_SIZE).
+// The arrow and the hand from the cursor theme ($XCURSOR_THEME, $XCURSOR_SIZE), at the
+// surface's scale; FollowCursorScale loads them again after that scale changed.
 void LoadCursors(WaylandWindow& wayland);
+void FollowCursorScale(WaylandWindow& wayland);
 void FreeCursors(WaylandWindow& wayland);
 
 // The arrow unless the hand was asked for since the last pointer move.

@@ -37,6 +37,7 @@ bool CreateFrameBuffers(FrameBuffers& buffers, wl_shm* shm, int width, int heigh
         slot.buffer = wl_shm_pool_create_buffer(pool, static_cast<int32_t>(i * one), width, height, buffers.stride,
                                                 WL_SHM_FORMAT_ARGB8888);
         slot.pixels = reinterpret_cast<uint32_t*>(static_cast<char*>(memory) + i * one);
+        slot.stale = Rect{0, 0, width, height};
         wl_buffer_add_listener(slot.buffer, &BufferListener, &slot);
     }
     wl_shm_pool_destroy(pool);  // the buffers keep the memory

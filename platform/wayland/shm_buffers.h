@@ -11,7 +11,7 @@ struct FrameBuffer {
     wl_buffer* buffer = nullptr;
     uint32_t* pixels = nullptr;  // premultiplied ARGB32, as Cairo draws and wl_shm reads
     bool held = false;           // attached and not yet released by the compositor
-    Rect stale{0, 0, FrameWidth, FrameHeight};  // where it lags behind the frame last built
+    Rect stale{0, 0, 0, 0};      // where it lags behind the frame last built, in pixels
 };
 
 struct FrameBuffers {

@@ -1,12 +1,17 @@
 // The widget's services on Wayland: repaints, timers, cursor, browser, the move by
-// margins, clock and output width, all through the one WaylandWindow record.
+// margins, clock, output width and settings file, all through the one WaylandWindow
+// record.
 #pragma once
+#include <string>
+
+#include "platform/posix/remembered_settings.h"
 #include "platform/wayland/wayland_window.h"
 #include "ui/host.h"
 
 class WaylandHost final : public Host {
 public:
-    WaylandHost(WaylandWindow& wayland, const AppContext& context) : wayland(wayland), context(context) {}
+    WaylandHost(WaylandWindow& wayland, const AppContext& context, std::string settingsPath)
+        : wayland(wayland), context(context), settings(std::move(settingsPath)) {}
 
     void Invalidate(Rect area) override;
     void RenderNow() override;
@@ -24,10 +29,10 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    // The layer surface does not remember its settings yet: nothing is written.
-    void SaveSettings(std::string_view) override {}
+    void SaveSettings(std::string_view text) override { settings.Save(text); }
 
 private:
     WaylandWindow& wayland;
     const AppContext& context;
+    SettingsSaver settings;
 };

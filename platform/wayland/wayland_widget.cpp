@@ -3,13 +3,39 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <vector>
+
 #include "app/app_context.h"
+#include "app/settings.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/posix/quit_signals.h"
+#include "platform/posix/remembered_settings.h"
+#include "platform/posix/settings_file.h"
 #include "platform/wayland/event_loop.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/instance_lock.h"
 #include "platform/wayland/wayland_host.h"
+
+namespace {
+
+// Starts the context from the settings file (or, with --reset, from the defaults,
+// written over the file at once), and places the surface by margins where the
+// settings put its top left: pulled onto the output, as an X11 window onto its monitors.
+void RestoreRememberedSettings(AppContext& context, WaylandHost& host, WaylandWindow& wayland,
+                               const std::string& path, bool reset) {
+    std::vector<Rect> outputs;
+    if (OutputLogicalWidth(wayland) > 0 && OutputLogicalHeight(wayland) > 0)
+        outputs.push_back(Rect{0, 0, OutputLogicalWidth(wayland), OutputLogicalHeight(wayland)});
+    if (reset) {
+        RestoreSettings(context, WidgetSettings{}, outputs);
+        host.SaveSettings(SettingsText(context.savedSettings));
+    } else if (const auto settings = LoadRememberedSettings(path)) {
+        RestoreSettings(context, *settings, outputs);
+    }
+    wayland.margins = MarginsOfPlace(Point{context.windowX, context.windowY}, host.ScreenWidth());
+}
+
+}  // namespace
 
 WaylandStatus ProbeWayland(WaylandWindow& wayland) {
     const char* name = std::getenv("WAYLAND_DISPLAY");
@@ -18,9 +44,12 @@ WaylandStatus ProbeWayland(WaylandWindow& wayland) {
     return HasLayerShell(wayland) ? WaylandStatus::LayerShell : WaylandStatus::NoLayerShell;
 }
 
-int RunWaylandWidget(WaylandWindow& wayland) {
+int RunWaylandWidget(WaylandWindow& wayland, bool reset) {
+    // The surface is 330 x 455 in the output's logical pixels at every scale: the place,
+    // margins and settings are in those.
     AppContext context;
-    WaylandHost host(wayland, context);
+    const std::string settingsPath = SettingsPath();
+    WaylandHost host(wayland, context, settingsPath);
     ConstructAppContext(context, host);
     wayland.context = &context;
     wayland.host = &host;
@@ -34,10 +63,11 @@ int RunWaylandWidget(WaylandWindow& wayland) {
         return 0;
     }
 
+    RestoreRememberedSettings(context, host, wayland, settingsPath, reset);
     WaylandFrames frames;
     wayland.frames = &frames;
     int status = 0;
-    if (!frames.canvas.Complete()) {
+    if (!frames.canvas->Complete()) {
         std::fprintf(stderr, "veshtar-widget: cannot decode the skin's images or make its fonts\n");
         status = 1;
     } else if (!CreateLayerSurface(wayland)) {
@@ -51,6 +81,7 @@ int RunWaylandWidget(WaylandWindow& wayland) {
             std::fprintf(stderr, "veshtar-widget: the connection to the Wayland compositor was lost\n");
             status = 1;
         }
+        SaveChangedSettings(context, host);  // the changes of the last second
     }
     FreeAppContextLists(context);
     CloseWayland(wayland);

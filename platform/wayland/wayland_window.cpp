@@ -1,11 +1,15 @@
 #include "platform/wayland/wayland_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "platform/wayland/frame_present.h"
 #include "platform/wayland/pointer_input.h"
 #include "ui/geometry.h"
+#include "fractional-scale-v1-client-protocol.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
+#include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 namespace {
@@ -24,7 +28,18 @@ void OnOutputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t
     output->modeHeight = height;
 }
 
-void OnOutputDone(void*, wl_output*) {}
+// The surface is drawn at the scale of the output it is on, followed when that scale
+// changes (a buffer scale is the one a compositor without fractional scaling honours).
+void FollowOutputScale(WaylandWindow& wayland) {
+    // Where the compositor tells the surface its preferred scale, that one holds.
+    if (!wayland.surface || !wayland.surfaceOutput || wayland.fractionalScale) return;
+    if (!SetSurfaceScale(wayland, wayland.surfaceOutput->scale)) SetSurfaceScale(wayland, 1);
+}
+
+void OnOutputDone(void* data, wl_output*) {
+    auto* output = static_cast<WaylandOutput*>(data);
+    if (output->window->surfaceOutput == output) FollowOutputScale(*output->window);
+}
 
 void OnOutputScale(void* data, wl_output*, int32_t factor) {
     static_cast<WaylandOutput*>(data)->scale = factor > 0 ? factor : 1;
@@ -54,9 +69,16 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
     } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
         wayland.relativePointerManager = static_cast<zwp_relative_pointer_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_relative_pointer_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wp_fractional_scale_manager_v1_interface.name) == 0) {
+        wayland.fractionalScaleManager = static_cast<wp_fractional_scale_manager_v1*>(
+            wl_registry_bind(registry, name, &wp_fractional_scale_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
+        wayland.viewporter =
+            static_cast<wp_viewporter*>(wl_registry_bind(registry, name, &wp_viewporter_interface, 1));
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto* output = new WaylandOutput;
         output->name = name;
+        output->window = &wayland;
         output->output =
             static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2u)));
         wl_output_add_listener(output->output, &OutputListener, output);
@@ -81,11 +103,31 @@ void OnSurfaceEnter(void* data, wl_surface*, wl_output* entered) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
     for (WaylandOutput* output : wayland.outputs)
         if (output->output == entered) wayland.surfaceOutput = output;
+    FollowOutputScale(wayland);
 }
 
 void OnSurfaceLeave(void*, wl_surface*, wl_output*) {}
 
 const wl_surface_listener SurfaceListener = {OnSurfaceEnter, OnSurfaceLeave};
+
+// The compositor's scale for the surface, in 120ths.
+void OnPreferredScale(void* data, wp_fractional_scale_v1*, uint32_t scale120) {
+    auto& wayland = *static_cast<WaylandWindow*>(data);
+    if (!SetSurfaceScale(wayland, scale120 / 120.0)) SetSurfaceScale(wayland, 1);
+}
+
+const wp_fractional_scale_v1_listener FractionalScaleListener = {OnPreferredScale};
+
+// With both protocols the surface is drawn at the compositor's fractional scale: the
+// buffer is shown at the surface's size through a viewport, and no buffer scale is set.
+void AskForFractionalScale(WaylandWindow& wayland) {
+    if (!wayland.fractionalScaleManager || !wayland.viewporter) return;
+    wayland.viewport = wp_viewporter_get_viewport(wayland.viewporter, wayland.surface);
+    wp_viewport_set_destination(wayland.viewport, FrameWidth, FrameHeight);
+    wayland.fractionalScale =
+        wp_fractional_scale_manager_v1_get_fractional_scale(wayland.fractionalScaleManager, wayland.surface);
+    wp_fractional_scale_v1_add_listener(wayland.fractionalScale, &FractionalScaleListener, &wayland);
+}
 
 void OnLayerConfigure(void* data, zwlr_layer_surface_v1* layerSurface, uint32_t serial, uint32_t, uint32_t) {
     // The size asked for is the only one drawn; the acknowledgement goes with the next commit.
@@ -111,6 +153,15 @@ bool QuarterTurned(int32_t transform) {
            transform == WL_OUTPUT_TRANSFORM_FLIPPED_90 || transform == WL_OUTPUT_TRANSFORM_FLIPPED_270;
 }
 
+// A length of the output's mode in its logical pixels. wl_output gives only a whole
+// scale (a fractional one rounded up); where the compositor scales fractionally, the
+// surface's preferred scale on that output is the output's own.
+int32_t OutputLogical(const WaylandWindow& wayland, const WaylandOutput& output, int32_t modeLength) {
+    if (wayland.fractionalScale && wayland.surfaceOutput == &output)
+        return static_cast<int32_t>(std::lround(modeLength / wayland.bufferScale));
+    return modeLength / output.scale;
+}
+
 }  // namespace
 
 bool ConnectWayland(WaylandWindow& wayland) {
@@ -128,10 +179,12 @@ bool HasLayerShell(const WaylandWindow& wayland) {
 }
 
 bool CreateLayerSurface(WaylandWindow& wayland) {
-    if (!CreateFrameBuffers(wayland.buffers, wayland.shm, FrameWidth, FrameHeight)) return false;
-    LoadCursors(wayland);
     wayland.surface = wl_compositor_create_surface(wayland.compositor);
     wl_surface_add_listener(wayland.surface, &SurfaceListener, &wayland);
+    AskForFractionalScale(wayland);
+    const WaylandOutput* likely = CurrentOutput(wayland);
+    if (!SetSurfaceScale(wayland, likely && !wayland.fractionalScale ? likely->scale : 1)) return false;
+    LoadCursors(wayland);  // at the scale just set
     // No output named: the compositor puts the surface on the output it thinks best.
     wayland.layerSurface = zwlr_layer_shell_v1_get_layer_surface(
         wayland.layerShell, wayland.surface, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_BOTTOM, Namespace);
@@ -151,13 +204,13 @@ bool CreateLayerSurface(WaylandWindow& wayland) {
 int32_t OutputLogicalWidth(const WaylandWindow& wayland) {
     const WaylandOutput* output = CurrentOutput(wayland);
     if (!output) return 0;
-    return (QuarterTurned(output->transform) ? output->modeHeight : output->modeWidth) / output->scale;
+    return OutputLogical(wayland, *output, QuarterTurned(output->transform) ? output->modeHeight : output->modeWidth);
 }
 
 int32_t OutputLogicalHeight(const WaylandWindow& wayland) {
     const WaylandOutput* output = CurrentOutput(wayland);
     if (!output) return 0;
-    return (QuarterTurned(output->transform) ? output->modeWidth : output->modeHeight) / output->scale;
+    return OutputLogical(wayland, *output, QuarterTurned(output->transform) ? output->modeWidth : output->modeHeight);
 }
 
 void SetLayerMargins(WaylandWindow& wayland, LayerMargins margins) {
@@ -171,6 +224,10 @@ void CloseWayland(WaylandWindow& wayland) {
     FreeCursors(wayland);
     ReleasePointer(wayland);
     if (wayland.relativePointerManager) zwp_relative_pointer_manager_v1_destroy(wayland.relativePointerManager);
+    if (wayland.fractionalScale) wp_fractional_scale_v1_destroy(wayland.fractionalScale);
+    if (wayland.viewport) wp_viewport_destroy(wayland.viewport);
+    if (wayland.fractionalScaleManager) wp_fractional_scale_manager_v1_destroy(wayland.fractionalScaleManager);
+    if (wayland.viewporter) wp_viewporter_destroy(wayland.viewporter);
     if (wayland.layerSurface) zwlr_layer_surface_v1_destroy(wayland.layerSurface);
     if (wayland.surface) wl_surface_destroy(wayland.surface);
     for (WaylandOutput* output : wayland.outputs) {

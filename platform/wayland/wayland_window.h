@@ -21,8 +21,15 @@ struct zwlr_layer_shell_v1;
 struct zwlr_layer_surface_v1;
 struct zwp_relative_pointer_manager_v1;
 struct zwp_relative_pointer_v1;
+struct wp_fractional_scale_manager_v1;
+struct wp_fractional_scale_v1;
+struct wp_viewporter;
+struct wp_viewport;
+
+struct WaylandWindow;
 
 struct WaylandOutput {
+    WaylandWindow* window = nullptr;  // whose surface may be on it
     wl_output* output = nullptr;
     uint32_t name = 0;       // the registry's name of the global
     int32_t modeWidth = 0;   // the current mode, in device pixels
@@ -41,13 +48,22 @@ struct WaylandWindow {
     wl_seat* seat = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
     zwp_relative_pointer_manager_v1* relativePointerManager = nullptr;  // where offered
+    wp_fractional_scale_manager_v1* fractionalScaleManager = nullptr;    // where offered
+    wp_viewporter* viewporter = nullptr;                                 // where offered
     std::vector<WaylandOutput*> outputs;
     WaylandOutput* surfaceOutput = nullptr;  // the output the surface entered last
 
     wl_surface* surface = nullptr;
     zwlr_layer_surface_v1* layerSurface = nullptr;
     bool configured = false;        // the first configure has come: buffers may be attached
-    LayerMargins margins;           // as last committed
+    LayerMargins margins;           // as last committed, in the output's logical pixels
+    // Buffer pixels per surface unit: the compositor's preferred scale for the surface
+    // where it offers fractional scaling (the buffer shown through the viewport at
+    // 330 x 455), else the integer scale of the output the surface is on.
+    double bufferScale = 1;
+    bool bufferScaleSent = true;    // the surface has been told the integer buffer scale
+    wp_fractional_scale_v1* fractionalScale = nullptr;
+    wp_viewport* viewport = nullptr;
 
     FrameBuffers buffers;
     WaylandFrames* frames = nullptr;  // the frame as last built, kept for the surface's life
@@ -60,6 +76,7 @@ struct WaylandWindow {
     wl_cursor* arrowCursor = nullptr;
     wl_cursor* handCursor = nullptr;
     wl_surface* cursorSurface = nullptr;
+    int32_t cursorScale = 1;        // the cursor images' buffer scale
     bool handShown = false;         // the hand is the pointer's cursor now
     bool handAsked = false;         // the handler asked for the hand during this move
 
@@ -84,8 +101,9 @@ struct WaylandWindow {
 bool ConnectWayland(WaylandWindow& wayland);
 // True once connected when the compositor offers layer-shell and shared memory.
 bool HasLayerShell(const WaylandWindow& wayland);
-// Makes the layer surface, commits it without a buffer and waits for its first
-// configure; false if the compositor closed it or the connection failed.
+// Makes the layer surface with buffers at the scale of the output it will most likely
+// be on, commits it without a buffer and waits for its first configure; false if the
+// compositor closed it, the buffers cannot be had or the connection failed.
 bool CreateLayerSurface(WaylandWindow& wayland);
 // The logical size of the output the surface is on (the first one before it entered
 // any), or 0 x 0 when no output is known.

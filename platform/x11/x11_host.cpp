@@ -11,7 +11,6 @@
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
-#include "platform/x11/settings_file.h"
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -69,10 +68,3 @@ int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
 }
 
-void X11Host::SaveSettings(std::string_view text) {
-    const int error = settingsPath.empty() ? ENOENT : WriteSettingsFile(settingsPath, text);
-    if (error == 0 || saveFailureTold) return;
-    saveFailureTold = true;
-    std::fprintf(stderr, "veshtar-widget: cannot save the settings to %s: %s; the widget goes on without them\n",
-                 settingsPath.empty() ? "~/.config/veshtar (no HOME)" : settingsPath.c_str(), std::strerror(error));
-}

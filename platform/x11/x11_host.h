@@ -3,13 +3,14 @@
 #pragma once
 #include <string>
 
+#include "platform/posix/remembered_settings.h"
 #include "platform/x11/x11_window.h"
 #include "ui/host.h"
 
 class X11Host final : public Host {
 public:
     X11Host(X11Window& x11, const AppContext& context, std::string settingsPath)
-        : x11(x11), context(context), settingsPath(std::move(settingsPath)) {}
+        : x11(x11), context(context), settings(std::move(settingsPath)) {}
 
     void Invalidate(Rect area) override;
     void RenderNow() override;
@@ -25,11 +26,10 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    void SaveSettings(std::string_view text) override;  // a failure is told on stderr once
+    void SaveSettings(std::string_view text) override { settings.Save(text); }
 
 private:
     X11Window& x11;
     const AppContext& context;
-    const std::string settingsPath;  // empty: nowhere to keep them
-    bool saveFailureTold = false;
+    SettingsSaver settings;
 };

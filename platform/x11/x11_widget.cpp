@@ -16,7 +16,8 @@
 #include "platform/x11/frame_render.h"
 #include "platform/x11/instance_lock.h"
 #include "platform/x11/monitors.h"
-#include "platform/x11/settings_file.h"
+#include "platform/posix/remembered_settings.h"
+#include "platform/posix/settings_file.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
@@ -31,8 +32,7 @@ int Fail(const char* what) {
 }
 
 // Starts the context from the settings file (or, with --reset, from the defaults,
-// written over the file at once). A file with bad lines is used as far as it is good
-// and named in one warning; a file that cannot be read is left alone.
+// written over the file at once); a file that cannot be read is left alone.
 void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, const std::string& path,
                                bool reset) {
     const std::vector<Rect> monitors = MonitorRects(x11.display, x11.screen);
@@ -41,16 +41,7 @@ void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x1
         host.SaveSettings(SettingsText(context.savedSettings));
         return;
     }
-    if (path.empty()) return;
-    const SettingsFileRead file = ReadSettingsFile(path);
-    if (file.error != 0)
-        std::fprintf(stderr, "veshtar-widget: cannot read %s: %s; the defaults are used\n", path.c_str(),
-                     std::strerror(file.error));
-    if (!file.found) return;
-    const SettingsRead read = ParseSettings(file.text);
-    if (const std::string warning = SettingsWarning(path, read); !warning.empty())
-        std::fprintf(stderr, "veshtar-widget: %s\n", warning.c_str());
-    RestoreSettings(context, read.settings, monitors, x11.scale);
+    if (const auto settings = LoadRememberedSettings(path)) RestoreSettings(context, *settings, monitors, x11.scale);
 }
 
 

@@ -23,3 +23,25 @@ TEST(DraggedMargins, FollowThePointerAndKeepTheSurfaceOnTheOutput) {
         EXPECT_EQ(got.right, c.want.right);
     }
 }
+
+// The settings keep the surface's top left on the output, as an X11 window's: the
+// default margins are the X11 window's place (screen width - 410, 30), on a scale-2
+// output counted in its logical pixels.
+TEST(LayerPlace, IsTheTopLeftTheMarginsGiveOnTheOutput) {
+    struct Case {
+        LayerMargins margins;
+        int outputWidth;
+        Point place;
+    };
+    const Case cases[] = {
+        {{30, 80}, 1920, {1510, 30}},
+        {{30, 80}, 960, {550, 30}},
+        {{130, 280}, 1920, {1310, 130}},
+        {{0, 0}, 1920, {1590, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.margins.top << "," << c.margins.right << " on " << c.outputWidth);
+        EXPECT_EQ(PlaceOfMargins(c.margins, c.outputWidth), c.place);
+        EXPECT_EQ(MarginsOfPlace(c.place, c.outputWidth), c.margins);
+    }
+}

@@ -38,7 +38,12 @@ if [[ $(id -u) == 0 ]]; then
   exit "$status"
 fi
 
-readonly OutputWidth=1920 OutputHeight=1080
+# The output's mode; the scale case sets its scale (OutputScale) before sway starts, and
+# the logical size, that placement and the pointer count in, follows.
+readonly ModeWidth=1920 ModeHeight=1080
+OutputScale=${OutputScale:-1}
+[[ $case_name == scale ]] && OutputScale=2
+OutputWidth=$((ModeWidth / OutputScale)) OutputHeight=$((ModeHeight / OutputScale))
 WinX=$((OutputWidth - 410)) WinY=30            # where the widget is: it starts here
 readonly Below='204060'                        # below_probe's colour
 
@@ -78,7 +83,7 @@ probe_ready() { [[ $(pixel 0 0) == "$Below" ]]; }
 
 start_sway() {
   cat >"$work/sway.config" <<EOF
-output HEADLESS-1 resolution ${OutputWidth}x${OutputHeight} position 0 0
+output HEADLESS-1 resolution ${ModeWidth}x${ModeHeight} position 0 0 scale $OutputScale
 EOF
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.config" \
     >"$work/sway.log" 2>&1 &
@@ -345,6 +350,107 @@ case_move() {
   WinX=$((OutputWidth - 330)) WinY=0
   wait_for region_is "$button" 188 10 20 17 || fail "the widget is not held at the output's top right corner"
   kill -0 "$widget_pid" || fail "the widget ended"
+}
+
+# On a scale-2 output the surface keeps its logical size and place and is drawn from
+# 660 x 910 buffers: the screen shows the 2x frame, device pixel for device pixel.
+# device_pixel DX DY reads one device pixel of the widget's area (one logical pixel
+# around it taken too, so that the pixels just outside can be read).
+device_pixel() {
+  local w=$(((330 + 2) * OutputScale)) h=$(((455 + 2) * OutputScale))
+  grim -g "$((WinX - 1)),$((WinY - 1)) 332x457" -t ppm - | tail -c $((w * h * 3)) |
+    tail -c +$(((($2 + OutputScale) * w + $1 + OutputScale) * 3 + 1)) | head -c 3 | od -An -tx1 | tr -d ' \n'
+}
+case_scale() {
+  WAYLAND_DEBUG=1 start_widget
+  grep -q 'set_buffer_scale(2)' "$work/widget.log" || fail "no buffer scale 2 on a scale-2 output"
+  grep -q 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 660, 910, 2640, ' "$work/widget.log" ||
+    fail "no 660 x 910 buffers: $(grep create_buffer "$work/widget.log" | head -2)"
+  ! grep -q 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 330, 455, ' "$work/widget.log" ||
+    fail "1x buffers drawn as well"
+  # The glass's outermost device pixels on each side (as at 1x, each 2 x 2), and just
+  # outside them what lies below.
+  for point in "200 10" "120 80" "0 890" "639 890" "342 0" "612 907"; do
+    [[ $(device_pixel $point) != "$Below" ]] || fail "no glass at device pixel $point"
+  done
+  for point in "-1 890" "660 890" "342 -1" "612 910" "$((ClearX * 2)) $((ClearY * 2))"; do
+    [[ $(device_pixel $point) == "$Below" ]] || fail "the widget reaches device pixel $point"
+  done
+  # The cursor is drawn at the output's scale too.
+  park
+  local cursor; cursor=$(grep -o 'set_cursor([0-9]*, wl_surface@[0-9]*' "$work/widget.log" | head -1 | grep -o 'wl_surface@[0-9]*')
+  [[ -n $cursor ]] || fail "no cursor set"
+  grep -q "$cursor\.set_buffer_scale(2)" "$work/widget.log" || fail "the cursor is drawn at 1x"
+  # Pointer points are logical: the month arrow and a transparent pixel at their places.
+  local shown; shown=$(region $MonthCaption)
+  click_at $MonthNextX $MonthNextY
+  park
+  region_changes "$shown" $MonthCaption || fail "the month arrow did not answer at scale 2"
+  wait_for click_reaches_below $ClearX $ClearY || fail "the input region is not in logical pixels"
+  ! click_reaches_below 110 345 || fail "a click on the main glass reached the surface below"
+  # The output back at scale 1: 1x buffers, and still at the top right of the output,
+  # now 1920 logical pixels wide.
+  swaymsg output HEADLESS-1 scale 1 >/dev/null
+  grep_buffers_1x() { grep -q 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 330, 455, 1320, ' "$work/widget.log"; }
+  wait_for grep_buffers_1x || fail "no 1x buffers after the output's scale went to 1"
+  wait_for grep -q 'set_buffer_scale(1)' "$work/widget.log" || fail "the buffer scale stayed"
+  WinX=$((ModeWidth - 410)) OutputScale=1
+  wait_for pixel_is_not 100 5 "$Below" || fail "not at the top right after the change of scale"
+  pixel_is 100 -5 "$Below" || fail "not 30 from the top after the change of scale"
+}
+
+# The widget remembers its place (as its top left on the output, from the margins),
+# panels and check box across a close and a start, as the X11 window does in the same
+# file; --reset starts from the defaults and writes them.
+settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
+readonly HitToggleX=201 HitToggleY=70 CheckX=219 CheckY=62
+readonly CheckBox="212 55 14 14"
+settings_has() { grep -qx "$1" "$settings_file"; }
+case_remembers() {
+  start_widget
+  local ticked; ticked=$(region $CheckBox)
+  local button; button=$(region 188 10 20 17)   # the close button: no clock, no text
+  move_to $DragX $DragY
+  pointer press
+  for step in 1 2 3 4 5; do pointer move $((WinX + DragX - 40 * step)) $((WinY + DragY + 20 * step)); sleep 0.05; done
+  pointer release
+  WinX=$((WinX - 200)) WinY=$((WinY + 100))
+  wait_for region_is "$button" 188 10 20 17 || fail "not moved to ($WinX, $WinY)"
+  click_at $HitToggleX $HitToggleY
+  wait_for pixel_is 100 440 "$Below" || fail "the hit list panel did not go"
+  click_at $CheckX $CheckY
+  park
+  region_changes "$ticked" $CheckBox || fail "the check box did not change"
+  local unticked; unticked=$(region $CheckBox)
+  # Written within a second of the changes, before any exit.
+  wait_for_start settings_has "ten_fast_days = false" || fail "nothing saved: $(cat "$settings_file" 2>&1)"
+  settings_has "x = $WinX" && settings_has "y = $WinY" || fail "place not saved: $(cat "$settings_file")"
+  settings_has "hit_panel = false" || fail "panel not saved: $(cat "$settings_file")"
+  click_at $CloseX $CloseY
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "the close button ended the widget with status $widget_status"
+
+  start_widget
+  park   # off the close button, where the last click left the pointer
+  wait_for region_is "$button" 188 10 20 17 || fail "not back at ($WinX, $WinY)"
+  pixel_is 100 440 "$Below" || fail "the hit list panel came back"
+  pixel_is_not 100 300 "$Below" || fail "the main panel went"
+  park
+  wait_for region_is "$unticked" $CheckBox || fail "the check box is ticked again"
+  [[ ! -s $work/widget.log ]] || fail "warnings: $(cat "$work/widget.log")"
+  kill "$widget_pid"; wait "$widget_pid" || true
+
+  # A place off the output is pulled onto it whole; --reset brings back the defaults.
+  printf '[widget]\nx = 5000\ny = 40\n' >"$settings_file"
+  WinX=$((OutputWidth - 330)) WinY=40
+  start_widget
+  wait_for region_is "$button" 188 10 20 17 || fail "not pulled onto the output at ($WinX, $WinY)"
+  kill "$widget_pid"; wait "$widget_pid" || true
+  WinX=$((OutputWidth - 410)) WinY=30
+  start_widget --reset
+  wait_for region_is "$button" 188 10 20 17 || fail "--reset did not start at ($WinX, $WinY)"
+  pixel_is_not 100 440 "$Below" || fail "--reset kept the hidden panel"
+  settings_has "hit_panel = true" && settings_has "ten_fast_days = true" || fail "--reset wrote $(cat "$settings_file")"
 }
 
 # GNOME's mutter has no layer-shell: the widget comes up as the X11 window through

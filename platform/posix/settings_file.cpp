@@ -1,4 +1,4 @@
-#include "platform/x11/settings_file.h"
+#include "platform/posix/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
