@@ -146,11 +146,36 @@ void OnButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint
     }
 }
 
-void OnAxis(void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {}
-void OnFrame(void*, wl_pointer*) {}
+// The wheel: a notch is one discrete step where the compositor counts them (it sends
+// them before the axis value of the same frame), else ten units of the vertical axis.
+// The surface has no keyboard, so Shift is never known here: the wheel steps months.
+constexpr double AxisPerNotch = 10;
+
+void OnAxis(void* data, wl_pointer*, uint32_t, uint32_t axis, wl_fixed_t value) {
+    auto& wayland = *static_cast<WaylandWindow*>(data);
+    if (axis != WL_POINTER_AXIS_VERTICAL_SCROLL || wayland.wheelNotches != 0) return;
+    wayland.wheelRemainder += wl_fixed_to_double(value);
+    const int32_t notches = static_cast<int32_t>(wayland.wheelRemainder / AxisPerNotch);
+    wayland.wheelRemainder -= notches * AxisPerNotch;
+    wayland.wheelNotches = notches;
+}
+
+void OnFrame(void* data, wl_pointer*) {
+    auto& wayland = *static_cast<WaylandWindow*>(data);
+    if (wayland.wheelNotches == 0) return;
+    const int32_t notches = wayland.wheelNotches;
+    wayland.wheelNotches = 0;
+    if (!wayland.moving) OnMouseWheel(*wayland.context, *wayland.host, wayland.pointerAt, notches, false);
+}
+
 void OnAxisSource(void*, wl_pointer*, uint32_t) {}
-void OnAxisStop(void*, wl_pointer*, uint32_t, uint32_t) {}
-void OnAxisDiscrete(void*, wl_pointer*, uint32_t, int32_t) {}
+void OnAxisStop(void* data, wl_pointer*, uint32_t, uint32_t) {
+    static_cast<WaylandWindow*>(data)->wheelRemainder = 0;
+}
+
+void OnAxisDiscrete(void* data, wl_pointer*, uint32_t axis, int32_t discrete) {
+    if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL) static_cast<WaylandWindow*>(data)->wheelNotches += discrete;
+}
 void OnAxisValue120(void*, wl_pointer*, uint32_t, int32_t) {}
 
 const wl_pointer_listener PointerListener = {

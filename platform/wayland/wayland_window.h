@@ -72,6 +72,8 @@ struct WaylandWindow {
     zwp_relative_pointer_v1* relativePointer = nullptr;
     uint32_t pointerEnterSerial = 0;  // set_cursor needs the serial of the enter
     Point pointerAt{0, 0};            // surface-local, as of the last enter or motion
+    int32_t wheelNotches = 0;         // of the pointer frame being received
+    double wheelRemainder = 0;        // of an axis turned by less than a notch
     wl_cursor_theme* cursorTheme = nullptr;
     wl_cursor* arrowCursor = nullptr;
     wl_cursor* handCursor = nullptr;

@@ -4,6 +4,7 @@
 //   move X Y     to (X, Y) of the output
 //   press        button 1 down
 //   release      button 1 up
+//   wheel N      N notches of the vertical wheel (negative: up)
 //   pointer_driver WIDTH HEIGHT   (the output's size, which absolute motion is scaled to)
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
@@ -75,6 +76,12 @@ int main(int argc, char** argv) {
             zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT,
                                            command == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                               : WL_POINTER_BUTTON_STATE_RELEASED);
+        } else if (command == "wheel") {
+            int32_t notches = 0;
+            words >> notches;
+            zwlr_virtual_pointer_v1_axis_source(pointer, WL_POINTER_AXIS_SOURCE_WHEEL);
+            zwlr_virtual_pointer_v1_axis_discrete(pointer, NowMs(), WL_POINTER_AXIS_VERTICAL_SCROLL,
+                                                  wl_fixed_from_int(10 * notches), notches);
         } else {
             std::fprintf(stderr, "pointer_driver: unknown command \"%s\"\n", line.c_str());
             return 2;

@@ -252,6 +252,20 @@ case_month_arrow() {
   wait_for region_is "$shown" $MonthCaption || fail "month back did not return to the first month"
 }
 
+# The wheel over the month grid steps the month: down forward, up back.
+case_wheel() {
+  start_widget
+  local shown; shown=$(region $MonthCaption)
+  move_to 100 250
+  pointer wheel 1
+  park
+  region_changes "$shown" $MonthCaption || fail "the wheel did not step the month"
+  move_to 100 250
+  pointer wheel -1
+  park
+  wait_for region_is "$shown" $MonthCaption || fail "the wheel up did not step back"
+}
+
 # Held, the year arrow steps on with the auto-repeat timer of the loop: further than
 # the one step of a click.
 case_year_repeat() {
