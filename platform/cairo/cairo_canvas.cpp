@@ -192,9 +192,12 @@ void CairoCanvas::DrawText(const TextOp& op) {
 
 void CairoCanvas::Fill(const FillOp& op) {
     assert(cr_);
-    const Rect a = op.area;
-    if (IsEmpty(a) || IsEmpty(Intersection(a, area_))) return;
-    const double r = std::min({static_cast<double>(op.radius), (a.right - a.left) / 2.0, (a.bottom - a.top) / 2.0});
+    if (IsEmpty(op.area) || IsEmpty(Intersection(op.area, area_))) return;
+    // In device pixels: a unit edge at v lands on round(v s), as the images' do.
+    const Rect a{ToDevice(op.area.left, scale_), ToDevice(op.area.top, scale_), ToDevice(op.area.right, scale_),
+                 ToDevice(op.area.bottom, scale_)};
+    const double r =
+        std::min({op.radius * scale_, (a.right - a.left) / 2.0, (a.bottom - a.top) / 2.0});
     cairo_new_path(cr_);
     cairo_arc(cr_, a.right - r, a.top + r, r, -M_PI / 2, 0);
     cairo_arc(cr_, a.right - r, a.bottom - r, r, 0, M_PI / 2);

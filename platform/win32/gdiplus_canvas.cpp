@@ -80,9 +80,12 @@ void GdiplusCanvas::DrawText(const TextOp& op) {
 
 // A fill is drawn straight onto the surface, within the painted area.
 void GdiplusCanvas::Fill(const FillOp& op) {
-    const Rect a = op.area;
+    // In device pixels: a unit edge at v lands on round(v s), as the images' do.
+    const Rect a{ToDevice(op.area.left, scale_), ToDevice(op.area.top, scale_), ToDevice(op.area.right, scale_),
+                 ToDevice(op.area.bottom, scale_)};
     if (!painting_ || IsEmpty(Intersection(a, clip_)) || !Graphics()) return;
-    const float d = 2.0f * static_cast<float>(std::min({op.radius, (a.right - a.left) / 2, (a.bottom - a.top) / 2}));
+    const float d = 2.0f * static_cast<float>(std::min(
+                               {ToDevice(op.radius, scale_), (a.right - a.left) / 2, (a.bottom - a.top) / 2}));
     const float left = static_cast<float>(a.left), top = static_cast<float>(a.top);
     const float right = static_cast<float>(a.right), bottom = static_cast<float>(a.bottom);
     Gdiplus::GpPath* path = nullptr;

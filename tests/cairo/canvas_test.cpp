@@ -272,4 +272,22 @@ TEST(CanvasFill, FillsTheRoundedRectangleOnly) {
     EXPECT_EQ(frame.At(100, 20).a, half.a);  // radius 0: square corners
 }
 
+// At a display scale the fill covers its rectangle's pixels at that scale, as an image
+// there would: the day tooltip's panel lies under its texts.
+TEST(CanvasFill, CoversItsRectangleAtTheScale) {
+    CairoCanvas canvas{2, SkinPictures{}};
+    cairo_surface_t* surface = CreateFrameSurface(2);
+    FramePixels frame = DrawOnFrame(canvas, [&](Canvas& c) { c.Fill(FillOp{Rect{10, 20, 60, 50}, 6, 0xFF2040C0}); },
+                                    Rect{0, 0, FrameWidth, FrameHeight}, surface);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(frame.At(70, 70).a, 255);   // inside, in device pixels
+    EXPECT_EQ(frame.At(20, 70).a, 255);   // the left edge at 2 x 10
+    EXPECT_EQ(frame.At(19, 70).a, 0);
+    EXPECT_EQ(frame.At(119, 70).a, 255);  // the right edge at 2 x 60
+    EXPECT_EQ(frame.At(120, 70).a, 0);
+    EXPECT_EQ(frame.At(70, 99).a, 255);   // the bottom edge at 2 x 50
+    EXPECT_EQ(frame.At(70, 100).a, 0);
+    EXPECT_EQ(frame.At(21, 41).a, 0);     // a corner rounded at twice the radius
+}
+
 }  // namespace
