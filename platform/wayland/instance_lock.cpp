@@ -1,11 +1,5 @@
 #include "platform/wayland/instance_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -32,17 +26,5 @@ std::string WaylandLockPath(const std::string& displayName) {
 
 InstanceLock TakeWaylandInstanceLock(const std::string& displayName) {
     const std::string path = WaylandLockPath(displayName);
-    if (path.empty()) return InstanceLock::Unavailable;
-    // Never through a symbolic link, and only a regular file of our own.
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) return InstanceLock::Unavailable;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != getuid()) {
-        close(fd);
-        return InstanceLock::Unavailable;
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return InstanceLock::Taken;  // the descriptor stays open, and the lock
-    const bool held = errno == EWOULDBLOCK;
-    close(fd);
-    return held ? InstanceLock::HeldByOther : InstanceLock::Unavailable;
+    return path.empty() ? InstanceLock::Unavailable : TakeLockFile(path);
 }

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-enum class InstanceLock { Taken, HeldByOther, Unavailable };
+#include "platform/posix/lock_file.h"
 
 // The lock file's path for that display name ($WAYLAND_DISPLAY: a socket name, or an
 // absolute path), or "" without a usable $XDG_RUNTIME_DIR.

@@ -1,11 +1,7 @@
 #include "platform/x11/instance_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -37,18 +33,5 @@ std::string InstanceLockPath(const std::string& displayName) {
 }
 
 InstanceLock TakeInstanceLock(const std::string& displayName) {
-    const std::string path = InstanceLockPath(displayName);
-    // Not through a symlink, and only a file of our own: in /tmp another user could
-    // have put either there.
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) return InstanceLock::Unavailable;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != getuid()) {
-        close(fd);
-        return InstanceLock::Unavailable;
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return InstanceLock::Taken;  // fd stays open: the lock with it
-    const bool held = errno == EWOULDBLOCK;
-    close(fd);
-    return held ? InstanceLock::HeldByOther : InstanceLock::Unavailable;
+    return TakeLockFile(InstanceLockPath(displayName));
 }

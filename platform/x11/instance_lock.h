@@ -5,11 +5,7 @@
 #pragma once
 #include <string>
 
-enum class InstanceLock {
-    Taken,        // this copy runs; the lock is held until the process ends
-    HeldByOther,  // another copy of this user on this display runs
-    Unavailable,  // no lock file could be made: run as the only copy
-};
+#include "platform/posix/lock_file.h"
 
 // The lock file's path for a display name such as ":0", "localhost:10.2" (the screen
 // number is dropped: one copy serves the whole display).
