@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,13 +29,19 @@ constexpr uint32_t AddTwoSaturated(uint32_t x, uint32_t y) {
 }
 
 // The opaque colour at coverage m OVER the premultiplied pixel d, as pixman's combiner
-// for OVER with a mask does it.
+// for OVER with a mask does it. Coverage 0 gives d and 255 the colour, exactly.
 inline uint32_t Over(uint32_t d, uint32_t source, uint32_t m) {
-    if (m == 0xFF) return source;
     const uint32_t masked = MulTwo(source & RedBlue, m) | MulTwo((source >> 8) & RedBlue, m) << 8;
     const uint32_t inverse = 0xFF - (masked >> 24);
     return AddTwoSaturated(MulTwo(d & RedBlue, inverse), masked & RedBlue) |
            AddTwoSaturated(MulTwo((d >> 8) & RedBlue, inverse), (masked >> 8) & RedBlue) << 8;
+}
+
+// The columns [first, second) of two rows' ink together; an empty pair is no ink.
+std::pair<int, int> Union(std::pair<int, int> a, std::pair<int, int> b) {
+    if (a.first == a.second) return b;
+    if (b.first == b.second) return a;
+    return {std::min(a.first, b.first), std::max(a.second, b.second)};
 }
 
 }  // namespace
@@ -86,15 +93,40 @@ void MaskOver(cairo_surface_t* target, cairo_surface_t* coverage, double x, doub
     const int endColumn = std::min(width, paddedWidth - lastStart - shiftX - (whole ? 1 : 0));
     const int firstRow = std::max(0, -shiftY + (whole ? 1 : 0));
     const int endRow = std::min(height, coverHeight + 2 - lastStart - shiftY - (whole ? 1 : 0));
+
+    // Text's coverage is mostly empty: per padded row, the columns from its first ink
+    // to past its last, so that a pixel none of whose taps has ink is never visited.
+    std::vector<std::pair<int, int>> ink(static_cast<size_t>(coverHeight) + 2, {0, 0});
+    for (int row = 0; row < coverHeight; ++row) {
+        const unsigned char* from = cover + static_cast<size_t>(row) * coverStride;
+        const unsigned char* first = std::find_if(from, from + coverWidth, [](unsigned char c) { return c != 0; });
+        if (first == from + coverWidth) continue;
+        const unsigned char* last = from + coverWidth - 1;
+        while (*last == 0) --last;
+        ink[row + 1] = {static_cast<int>(first - from) + 1, static_cast<int>(last - from) + 2};
+    }
+
     for (int py = firstRow; py < endRow; ++py) {
+        const size_t topRow = static_cast<size_t>(py + shiftY);
+        const auto [inkBegin, inkEnd] = whole ? ink[topRow] : Union(ink[topRow], ink[topRow + 1]);
+        if (inkBegin == inkEnd) continue;
+        // Padded column c = px + shiftX holds the first tap; a fractional move also
+        // reads c + 1.
+        const int begin = std::max(firstColumn, inkBegin - lastStart - shiftX);
+        const int end = std::min(endColumn, inkEnd - shiftX);
         auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(py) * stride);
-        const unsigned char* top = padded.data() + static_cast<size_t>(py + shiftY) * paddedWidth + shiftX;
+        const unsigned char* top = padded.data() + topRow * paddedWidth + shiftX;
         const unsigned char* bottom = top + paddedWidth;
-        for (int px = firstColumn; px < endColumn; ++px) {
-            const uint32_t m = whole ? top[px]
-                                     : (top[px] * topLeft + top[px + 1] * topRight + bottom[px] * bottomLeft +
-                                        bottom[px + 1] * bottomRight) >> 16;
-            if (m != 0) row[px] = Over(row[px], source, m);
+        // Without a branch, so that the compiler does several pixels at once: coverage 0
+        // leaves a pixel as it is.
+        if (whole) {
+            for (int px = begin; px < end; ++px) row[px] = Over(row[px], source, top[px]);
+        } else {
+            for (int px = begin; px < end; ++px) {
+                const uint32_t m = (top[px] * topLeft + top[px + 1] * topRight + bottom[px] * bottomLeft +
+                                    bottom[px + 1] * bottomRight) >> 16;
+                row[px] = Over(row[px], source, m);
+            }
         }
     }
     cairo_surface_mark_dirty(target);

@@ -92,6 +92,21 @@ struct TextSprite {
     uint64_t lastFrame = 0;
 };
 
+// Adds the A8 mask, its top left at (x, y), into the A8 coverage, which holds all of
+// it; glyphs that overlap add up and are held at full coverage, as Cairo's ADD does.
+void AddCoverage(cairo_surface_t* coverage, cairo_surface_t* mask, int x, int y) {
+    const int width = cairo_image_surface_get_width(mask);
+    const int height = cairo_image_surface_get_height(mask);
+    const int maskStride = cairo_image_surface_get_stride(mask);
+    const int coverStride = cairo_image_surface_get_stride(coverage);
+    const unsigned char* from = cairo_image_surface_get_data(mask);
+    unsigned char* to = cairo_image_surface_get_data(coverage) + static_cast<size_t>(y) * coverStride + x;
+    for (int row = 0; row < height; ++row, from += maskStride, to += coverStride) {
+        for (int column = 0; column < width; ++column)
+            to[column] = static_cast<unsigned char>(std::min(255, to[column] + from[column]));
+    }
+}
+
 class RunCache {
 public:
     ~RunCache() {
@@ -263,6 +278,7 @@ private:
         cairo_glyph_path(cr, &outline, 1);
         cairo_fill(cr);
         cairo_destroy(cr);
+        cairo_surface_flush(mask.surface);  // read as bytes from here on
         return mask;
     }
 
@@ -325,13 +341,9 @@ private:
         if (pieces.empty()) return sprite;
         cairo_surface_t* coverage =
             cairo_image_surface_create(CAIRO_FORMAT_A8, coverRight - coverLeft, coverBottom - coverTop);
-        cairo_t* cover = cairo_create(coverage);
-        cairo_set_operator(cover, CAIRO_OPERATOR_ADD);
-        for (const Piece& piece : pieces) {
-            cairo_set_source_surface(cover, piece.mask->surface, piece.x - coverLeft, piece.y - coverTop);
-            cairo_paint(cover);
-        }
-        cairo_destroy(cover);
+        for (const Piece& piece : pieces)
+            AddCoverage(coverage, piece.mask->surface, piece.x - coverLeft, piece.y - coverTop);
+        cairo_surface_mark_dirty(coverage);
 
         double minX = 0, minY = 0, maxX = 0, maxY = 0;  // the copies' shifts from the top copy
         for (const auto& [x, y] : origins) {

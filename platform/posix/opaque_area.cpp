@@ -1,5 +1,6 @@
 #include "platform/posix/opaque_area.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -13,15 +14,30 @@ const uint32_t* Row(const uint32_t* pixels, int strideBytes, int y) {
                                              static_cast<size_t>(y) * strideBytes);
 }
 
-void RowRuns(const uint32_t* row, int width, uint32_t minAlpha, std::vector<Run>& runs) {
+// Adds a run to the row's, joining it to the last where they meet.
+void Append(std::vector<Run>& runs, Run run) {
+    if (!runs.empty() && runs.back().right == run.left)
+        runs.back().right = run.right;
+    else
+        runs.push_back(run);
+}
+
+// The row's runs from its pixels in columns left to right - 1 and, outside them, from
+// the runs it had.
+void RowRuns(const uint32_t* row, int left, int right, uint32_t minAlpha, const std::vector<Run>& had,
+             std::vector<Run>& runs) {
     runs.clear();
-    for (int x = 0; x < width;) {
-        while (x < width && (row[x] >> 24) < minAlpha) ++x;
-        if (x == width) break;
-        int left = x;
-        while (x < width && (row[x] >> 24) >= minAlpha) ++x;
-        runs.push_back({left, x});
+    for (const Run& run : had)
+        if (run.left < left) runs.push_back({run.left, std::min(run.right, left)});
+    for (int x = left; x < right;) {
+        while (x < right && (row[x] >> 24) < minAlpha) ++x;
+        if (x == right) break;
+        const int start = x;
+        while (x < right && (row[x] >> 24) >= minAlpha) ++x;
+        Append(runs, {start, x});
     }
+    for (const Run& run : had)
+        if (run.right > right) Append(runs, {std::max(run.left, right), run.right});
 }
 
 std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
@@ -45,18 +61,22 @@ std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
 std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes,
                                        uint32_t minAlpha) {
     OpaqueArea area(minAlpha);
-    area.Rescan(pixels, width, strideBytes, 0, height);
+    area.Rescan(pixels, width, strideBytes, Rect{0, 0, width, height});
     return area.Rects();
 }
 
-bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, int top, int bottom) {
-    if (rows_.size() < static_cast<size_t>(bottom)) rows_.resize(bottom);
+bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, Rect area) {
+    // Rows not scanned before are scanned whole.
+    if (rows_.size() < static_cast<size_t>(area.bottom)) {
+        rows_.resize(area.bottom);
+        area.left = 0;
+        area.right = width;
+    }
     bool changed = false;
-    std::vector<Run> runs;
-    for (int y = top; y < bottom; ++y) {
-        RowRuns(Row(pixels, strideBytes, y), width, minAlpha_, runs);
-        if (runs == rows_[y]) continue;
-        std::swap(rows_[y], runs);
+    for (int y = area.top; y < area.bottom; ++y) {
+        RowRuns(Row(pixels, strideBytes, y), area.left, area.right, minAlpha_, rows_[y], runs_);
+        if (runs_ == rows_[y]) continue;
+        std::swap(rows_[y], runs_);
         changed = true;
     }
     return changed;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/geometry.h"
+
 struct ShapeRect {  // laid out as Xlib's XRectangle
     int16_t x;
     int16_t y;
@@ -18,7 +20,7 @@ std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int he
                                        uint32_t minAlpha = 1);
 
 // The area of alpha at least minAlpha of the frame shown, kept row by row, so that a
-// frame changed in a few rows is scanned only there.
+// frame changed in a small area is scanned only there.
 class OpaqueArea {
 public:
     struct Run {
@@ -29,11 +31,13 @@ public:
 
     explicit OpaqueArea(uint32_t minAlpha = 1) : minAlpha_(minAlpha) {}
 
-    // Scans rows top to bottom - 1 of the picture again; true when their runs changed.
-    bool Rescan(const uint32_t* pixels, int width, int strideBytes, int top, int bottom);
+    // Scans the area of the picture again, the only part that changed since the last
+    // scan; true when the runs changed.
+    bool Rescan(const uint32_t* pixels, int width, int strideBytes, Rect area);
     std::vector<ShapeRect> Rects() const;  // y-x banded, as OpaqueAreaRects
 
 private:
     uint32_t minAlpha_;
     std::vector<std::vector<Run>> rows_;
+    std::vector<Run> runs_;  // a row's new runs, kept for its room
 };

@@ -22,8 +22,7 @@ const uint32_t* FramePixels(const WaylandFrames& frames) {
 void UpdateInputRegion(WaylandWindow& wayland, Rect deviceDamage) {
     WaylandFrames& frames = *wayland.frames;
     const bool changed = frames.opaqueArea.Rescan(FramePixels(frames), wayland.buffers.width,
-                                                  cairo_image_surface_get_stride(frames.surface), deviceDamage.top,
-                                                  deviceDamage.bottom);
+                                                  cairo_image_surface_get_stride(frames.surface), deviceDamage);
     if (frames.inputRegionSet && !changed) return;
     const double scale = frames.canvas->Scale();
     wl_region* region = wl_compositor_create_region(wayland.compositor);

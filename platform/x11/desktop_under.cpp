@@ -82,11 +82,12 @@ bool RefreshDesktopUnder(X11Window& x11) {
         desktop.colour = RootColourAtWindow(x11);
         desktop.colourRead = true;
     }
+    // Another picture, or the same drawn anew, comes with a PropertyNotify on the root,
+    // which forgets the read: until then it stands without asking the server.
+    if (desktop.read && desktop.x == x11.rootX && desktop.y == x11.rootY) return false;
     const Pixmap picture = RootPicture(x11);
-    if (desktop.read && desktop.source == picture && desktop.x == x11.rootX && desktop.y == x11.rootY) return false;
     desktop.pixels.assign(static_cast<size_t>(x11.width) * x11.height, picture != None ? 0 : desktop.colour);
     if (picture != None) ReadPicture(x11, picture, desktop.pixels);
-    desktop.source = picture;
     desktop.x = x11.rootX;
     desktop.y = x11.rootY;
     desktop.read = true;

@@ -14,7 +14,6 @@ struct X11Window;
 
 struct DesktopUnder {
     std::vector<uint32_t> pixels;  // 330 x 455, 0xRRGGBB, row by row
-    Pixmap source = None;          // the picture they were read from
     int x = 0;                     // the window's root position they were read at
     int y = 0;
     bool read = false;
@@ -22,8 +21,8 @@ struct DesktopUnder {
     bool colourRead = false;
 };
 
-// Reads the desktop under the window again if the window has moved or the root's
-// picture is another one since the last read; true when it did. The first call must
+// Reads the desktop under the window again if the window has moved or the last read
+// was forgotten; true when it did. The first call must
 // come before the window is mapped, while the root still shows at its place.
 bool RefreshDesktopUnder(X11Window& x11);
 

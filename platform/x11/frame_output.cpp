@@ -69,8 +69,8 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
     if (!x11.shapeSet || composited != x11.shapeComposited) area = whole;
     if (!composited && RefreshDesktopUnder(x11)) area = whole;
 
-    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, x11.width, strideBytes, area.top, area.bottom);
-    const bool visibleChanged = x11.visibleArea.Rescan(pixels, x11.width, strideBytes, area.top, area.bottom);
+    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, x11.width, strideBytes, area);
+    const bool visibleChanged = x11.visibleArea.Rescan(pixels, x11.width, strideBytes, area);
     UpdateShape(x11, opaqueChanged, visibleChanged, composited);
     if (!composited) {
         // The server shows the pixels as they are: lay them over the desktop first.

@@ -1,5 +1,5 @@
 // MaskOver against cairo_mask itself: every 64th of a pixel in x and y, coverage of
-// every level, over a picture that already holds colour and alpha.
+// every level, dense and sparse, over a picture that already holds colour and alpha.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -12,12 +12,18 @@
 
 namespace {
 
-cairo_surface_t* RandomCoverage(std::mt19937& random) {
+// Sparse coverage is as text's: rows that start and end with empty pixels, and an
+// empty row, which MaskOver passes over.
+cairo_surface_t* RandomCoverage(std::mt19937& random, bool sparse) {
     cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, 7, 6);
     unsigned char* data = cairo_image_surface_get_data(coverage);
     const int stride = cairo_image_surface_get_stride(coverage);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 7; ++x) data[y * stride + x] = static_cast<unsigned char>(random() % 256);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            const bool empty = sparse && (y == 3 || random() % 2 == 0);
+            data[y * stride + x] = empty ? 0 : static_cast<unsigned char>(random() % 256);
+        }
+    }
     data[0] = 0xFF;  // full and empty coverage, both
     data[1] = 0;
     cairo_surface_mark_dirty(coverage);
@@ -76,7 +82,7 @@ TEST(MaskOver, GivesCairoMasksPixelsForEveryMove) {
                 const double x = whole + fx / 64.0;
                 const double y = 1.0 - whole + fy / 64.0;
                 const uint32_t colour = (fx + fy) % 2 ? 0x505050 : static_cast<uint32_t>(random() & 0xFFFFFF);
-                cairo_surface_t* coverage = RandomCoverage(random);
+                cairo_surface_t* coverage = RandomCoverage(random, (fx + fy + static_cast<int>(whole)) % 3 == 0);
                 cairo_surface_t* ours = Backdrop(random);
                 cairo_surface_t* theirs = cairo_surface_create_similar_image(ours, CAIRO_FORMAT_ARGB32, 12, 11);
                 cairo_t* copy = cairo_create(theirs);

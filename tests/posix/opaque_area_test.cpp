@@ -55,21 +55,38 @@ TEST(OpaqueAreaRects, FollowsTheStrideNotTheWidth) {
     EXPECT_EQ(Describe(OpaqueAreaRects(pixels.data(), 2, 2, 12)), "0,0 1x1;");
 }
 
-// The area kept between frames: rescanning only the rows a frame changed gives what a
+// The area kept between frames: rescanning only the part a frame changed gives what a
 // whole scan of the new picture gives, and says whether the runs changed.
-TEST(OpaqueArea, RescanningTheChangedRowsMatchesAWholeScan) {
-    const std::vector<std::string> first = {"##..", "##..", "....", "..##"};
-    std::vector<std::string> second = first;
-    second[2] = "#...";  // a panel appears in row 2
-    std::vector<uint32_t> before = Picture(first), after = Picture(second);
+TEST(OpaqueArea, RescanningTheChangedPartMatchesAWholeScan) {
+    const std::vector<std::string> first = {"##..", "##..", "....", "..##", ".##."};
+    struct Change {
+        const char* what;
+        int row;
+        const char* pixels;
+        Rect area;
+    };
+    const Change changes[] = {
+        {"a panel appears in a row", 2, "#...", Rect{0, 2, 4, 3}},
+        {"a run grows into the area from its left", 0, "###.", Rect{2, 0, 3, 1}},
+        {"a run is cut at the area's left edge", 4, ".#..", Rect{2, 4, 4, 5}},
+        {"a gap closes between runs on both sides", 3, "####", Rect{0, 3, 2, 4}},
+        {"a run is split inside the area", 3, "#..#", Rect{1, 3, 3, 4}},
+    };
+    std::vector<std::string> rows = first;
+    std::vector<uint32_t> pixels = Picture(rows);
     OpaqueArea area;
-    EXPECT_TRUE(area.Rescan(before.data(), 4, 16, 0, 4));
-    EXPECT_FALSE(area.Rescan(before.data(), 4, 16, 1, 3)) << "the same rows again";
-    EXPECT_TRUE(area.Rescan(after.data(), 4, 16, 2, 3));
-    EXPECT_EQ(Describe(area.Rects()), Describe(OpaqueAreaRects(after.data(), 4, 4, 16)));
+    EXPECT_TRUE(area.Rescan(pixels.data(), 4, 16, Rect{0, 0, 4, 5}));
+    EXPECT_FALSE(area.Rescan(pixels.data(), 4, 16, Rect{1, 1, 3, 4})) << "the same part again";
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        rows[change.row] = change.pixels;
+        pixels = Picture(rows);
+        EXPECT_TRUE(area.Rescan(pixels.data(), 4, 16, change.area));
+        EXPECT_EQ(Describe(area.Rects()), Describe(OpaqueAreaRects(pixels.data(), 4, 5, 16)));
+    }
     // Colour changes within the opaque pixels leave the runs as they are.
-    after[0] = 0xFF777777u;
-    EXPECT_FALSE(area.Rescan(after.data(), 4, 16, 0, 1));
+    pixels[0] = 0xFF777777u;
+    EXPECT_FALSE(area.Rescan(pixels.data(), 4, 16, Rect{0, 0, 1, 1}));
 }
 
 TEST(OpaqueAreaRects, LeavesOutWhatIsFainterThanTheCut) {
