@@ -37,6 +37,10 @@ void UpdateShape(X11Window& x11, bool opaqueChanged, bool visibleChanged, bool c
     x11.shapeSet = true;
 }
 
+// x / 255 rounded down, exact for x up to 65534, in a form the compiler does for
+// several pixels at once.
+constexpr uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
 }  // namespace
 
 void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const std::vector<uint32_t>& desktop,
@@ -44,17 +48,16 @@ void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const s
     out.resize(desktop.size());
     for (int y = area.top; y < area.bottom; ++y) {
         const uint32_t* row = Row(frame, strideBytes, y);
+        const uint32_t* under = desktop.data() + static_cast<size_t>(y) * width;
+        uint32_t* blended = out.data() + static_cast<size_t>(y) * width;
         for (int x = area.left; x < area.right; ++x) {
-            const size_t i = static_cast<size_t>(y) * width + x;
             const uint32_t pixel = row[x];
-            const uint32_t under = 255 - (pixel >> 24);
-            uint32_t blended = 0xFF000000u;
-            for (int shift : {16, 8, 0}) {
-                const uint32_t channel =
-                    ((pixel >> shift) & 0xFF) + (((desktop[i] >> shift) & 0xFF) * under + 127) / 255;
-                blended |= std::min<uint32_t>(channel, 255) << shift;
-            }
-            out[i] = blended;
+            const uint32_t cover = 255 - (pixel >> 24);
+            const uint32_t red = ((pixel >> 16) & 0xFF) + Div255(((under[x] >> 16) & 0xFF) * cover + 127);
+            const uint32_t green = ((pixel >> 8) & 0xFF) + Div255(((under[x] >> 8) & 0xFF) * cover + 127);
+            const uint32_t blue = (pixel & 0xFF) + Div255((under[x] & 0xFF) * cover + 127);
+            blended[x] = 0xFF000000u | std::min<uint32_t>(red, 255) << 16 | std::min<uint32_t>(green, 255) << 8 |
+                         std::min<uint32_t>(blue, 255);
         }
     }
 }
