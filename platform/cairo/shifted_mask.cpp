@@ -46,6 +46,10 @@ std::pair<int, int> Union(std::pair<int, int> a, std::pair<int, int> b) {
 
 }  // namespace
 
+// On processors with AVX2 the loops below take eight pixels at a step, else four.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void MaskOver(cairo_surface_t* target, cairo_surface_t* coverage, double x, double y, uint32_t colour) {
     cairo_surface_flush(target);
     cairo_surface_flush(coverage);
