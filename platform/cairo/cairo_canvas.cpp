@@ -113,7 +113,7 @@ void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    if (area == Rect{0, 0, FrameWidth, FrameHeight}) BeginTextFrame();
+    BeginTextFrame();
 }
 
 void CairoCanvas::EndFrame() {
@@ -187,7 +187,7 @@ void CairoCanvas::DrawText(const TextOp& op) {
     const int cell = StyleOf(op.style).cellHeight;
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op, scale_);
-    DrawTextRun(cr_, *font, op.text, copies);
+    DrawTextRun(cr_, *font, op.text, copies, ToDevice(area_, scale_));
 }
 
 void CairoCanvas::Fill(const FillOp& op) {
@@ -214,10 +214,8 @@ float CairoCanvas::TextAdvance(TextStyle style, std::u16string_view text) {
     if (!font || text.empty()) return 0;
     auto& known = advances_[static_cast<size_t>(style)];
     if (auto found = known.find(std::u16string(text)); found != known.end()) return found->second;
-    PangoLayout* layout = LayOutText(*font, text);
     PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
+    pango_layout_get_extents(LayOutText(*font, text), nullptr, &logical);
     const float advance = static_cast<float>(logical.width / (PANGO_SCALE * scale_));
     // A bound on what is kept: the centred texts of a few hundred dates.
     if (known.size() >= 1024) known.clear();

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -66,7 +67,10 @@ public:
     }
 
     ~FontCache() {
-        for (auto& [key, font] : fonts_) pango_font_description_free(font->description);
+        for (auto& [key, font] : fonts_) {
+            g_object_unref(font->layout);
+            pango_font_description_free(font->description);
+        }
         g_object_unref(context_);
         g_object_unref(fontMap_);
     }
@@ -88,15 +92,52 @@ public:
         font->emSize = ascent + descent > 0 ? cellHeight * referenceEm / (ascent + descent) : cellHeight;
         font->description = Description(font->family, bold, font->emSize);
         Measure(font->family, bold, font->emSize, font->ascent, font->descent);
+        font->layout = pango_layout_new(context_);
+        pango_layout_set_font_description(font->layout, font->description);
         return fonts_.emplace(key, std::move(font)).first->second.get();
     }
 
-    PangoLayout* Layout(const CanvasFont& font, std::u16string_view text) {
-        PangoLayout* layout = pango_layout_new(context_);
-        pango_layout_set_font_description(layout, font.description);
+    static PangoLayout* Layout(const CanvasFont& font, std::u16string_view text) {
         std::string utf8 = ToUtf8(text);
-        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        return layout;
+        pango_layout_set_text(font.layout, utf8.data(), static_cast<int>(utf8.size()));
+        return font.layout;
+    }
+
+    std::vector<PlacedGlyph> Shape(const CanvasFont& font, std::u16string_view text) {
+        std::vector<PlacedGlyph> glyphs;
+        const std::string utf8 = ToUtf8(text);
+        pango_context_set_font_description(context_, font.description);
+        PangoAttrList* attrs = pango_attr_list_new();
+        GList* items = pango_itemize(context_, utf8.data(), 0, static_cast<int>(utf8.size()), attrs, nullptr);
+        pango_attr_list_unref(attrs);
+        // The runs lie left to right in the order of the text: the widget's texts have
+        // no right-to-left parts.
+        std::vector<std::pair<PangoItem*, PangoGlyphString*>> runs;
+        int baseline = 0;  // below the line's top: the tallest run's ascent, as the layout has it
+        for (GList* link = items; link; link = link->next) {
+            auto* item = static_cast<PangoItem*>(link->data);
+            PangoGlyphString* shaped = pango_glyph_string_new();
+            pango_shape_item(item, utf8.data(), static_cast<int>(utf8.size()), nullptr, shaped, PANGO_SHAPE_NONE);
+            PangoRectangle logical;
+            pango_glyph_string_extents(shaped, item->analysis.font, nullptr, &logical);
+            baseline = std::max(baseline, -logical.y);
+            runs.emplace_back(item, shaped);
+        }
+        int x = 0;
+        for (auto [item, shaped] : runs) {
+            for (int i = 0; i < shaped->num_glyphs; ++i) {
+                const PangoGlyphInfo& info = shaped->glyphs[i];
+                if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                    glyphs.push_back(PlacedGlyph{item->analysis.font, info.glyph,
+                                                 static_cast<double>(x + info.geometry.x_offset) / PANGO_SCALE,
+                                                 static_cast<double>(baseline + info.geometry.y_offset) / PANGO_SCALE});
+                }
+                x += info.geometry.width;
+            }
+            pango_glyph_string_free(shaped);
+        }
+        g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+        return glyphs;
     }
 
 private:
@@ -188,3 +229,7 @@ CanvasFont* CachedFont(std::u16string_view face, double cellHeight, bool bold) {
 }
 
 PangoLayout* LayOutText(const CanvasFont& font, std::u16string_view text) { return Fonts().Layout(font, text); }
+
+std::vector<PlacedGlyph> ShapeText(const CanvasFont& font, std::u16string_view text) {
+    return Fonts().Shape(font, text);
+}

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct CanvasFont {
     std::string family;   // the installed face that draws the text
@@ -15,6 +16,7 @@ struct CanvasFont {
     double ascent = 0;    // of the face at emSize, pixels, as measured
     double descent = 0;
     PangoFontDescription* description = nullptr;
+    PangoLayout* layout = nullptr;  // the font's one layout, laid out anew for each text
 };
 
 // The installed family that draws text asked for in this face: the face itself where
@@ -36,5 +38,20 @@ void WarnIfChineseGlyphsMissing(const char* program);
 CanvasFont* CachedFont(std::u16string_view face, double cellHeight, bool bold);
 
 // The text laid out on one line in the font: grey anti-aliasing, no hinting, glyph
-// positions not rounded. The caller frees it with g_object_unref.
+// positions not rounded. The layout is the font's own, good until the next call.
 PangoLayout* LayOutText(const CanvasFont& font, std::u16string_view text);
+
+// A glyph of a text laid out on one line: its font, its id, and its origin from the
+// line's top left, in pixels.
+struct PlacedGlyph {
+    PangoFont* font;
+    PangoGlyph glyph;
+    double x;
+    double y;
+};
+
+// The glyphs of the text on one line in the font, in order, where LayOutText puts
+// them, leaving out characters that no installed font has. Made by the layout's own
+// steps, itemizing and shaping, without the line breaking and measuring around them
+// that a text drawn on one line does not need.
+std::vector<PlacedGlyph> ShapeText(const CanvasFont& font, std::u16string_view text);

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -35,29 +36,34 @@ struct Placed {
 };
 
 // A run of copies of one string: per copy its colour, its whole-pixel offset from
-// the first copy, and its phase.
+// the first copy, and its phase. Found by a view of it, made without allocating.
+struct RunKeyView {
+    const CanvasFont* font;
+    std::u16string_view text;
+    std::span<const int32_t> steps;
+};
+
 struct RunKey {
     const CanvasFont* font;
     std::u16string text;
     std::vector<int32_t> steps;
-    bool operator==(const RunKey&) const = default;
+    operator RunKeyView() const { return {font, text, steps}; }
 };
 
 struct RunKeyHash {
-    size_t operator()(const RunKey& key) const {
-        size_t h = std::hash<std::u16string>{}(key.text) ^ std::hash<const void*>{}(key.font);
+    using is_transparent = void;
+    size_t operator()(RunKeyView key) const {
+        size_t h = std::hash<std::u16string_view>{}(key.text) ^ std::hash<const void*>{}(key.font);
         for (int32_t step : key.steps) h = h * 1000003u ^ static_cast<uint32_t>(step);
         return h;
     }
 };
 
-// A glyph of a laid-out string: its font, its id, and its origin from the layout's
-// top left, in pixels.
-struct PlacedGlyph {
-    PangoFont* font;
-    PangoGlyph glyph;
-    double x;
-    double y;
+struct RunKeyEqual {
+    using is_transparent = void;
+    bool operator()(RunKeyView a, RunKeyView b) const {
+        return a.font == b.font && a.text == b.text && std::ranges::equal(a.steps, b.steps);
+    }
 };
 
 struct GlyphKey {
@@ -90,6 +96,7 @@ struct TextSprite {
     int left = 0;
     int top = 0;
     uint64_t lastFrame = 0;
+    bool recurs = false;  // made again after it was dropped: kept when replaced
 };
 
 // Adds the A8 mask, its top left at (x, y), into the A8 coverage, which holds all of
@@ -120,9 +127,11 @@ public:
         DropUnused();
     }
 
-    void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+    void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+                 Rect clip) {
         const Located located = Locate(font, text, run);
         if (!located.sprite || !located.sprite->surface) return;
+        if (IsEmpty(Intersection(BoundsOf(located), clip))) return;
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_set_source_surface(cr, located.sprite->surface, located.x + located.sprite->left,
@@ -131,23 +140,25 @@ public:
         cairo_restore(cr);
     }
 
-    // Drops the run's picture, if it is kept.
+    // Drops the run's picture, if it is kept, unless the run has come back since it was
+    // last dropped: the link captions take turns and come back every few seconds, the
+    // clock's texts only the next day.
     void Forget(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         if (text.empty() || run.empty()) return;
-        auto found = sprites_.find(KeyOf(font, text, run));
-        if (found == sprites_.end()) return;
+        const RunKeyView key = KeyOf(font, text, run);
+        auto found = sprites_.find(key);
+        if (found == sprites_.end() || found->second.recurs) return;
         spriteBytes_ -= Bytes(found->second.surface);
         cairo_surface_destroy(found->second.surface);
         sprites_.erase(found);
+        dropped_[nextDropped_] = RunKeyHash{}(key);
+        nextDropped_ = (nextDropped_ + 1) % dropped_.size();
     }
 
     Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         const Located located = Locate(font, text, run);
         if (!located.sprite || !located.sprite->surface) return Rect{0, 0, 0, 0};
-        const int left = located.x + located.sprite->left;
-        const int top = located.y + located.sprite->top;
-        return Rect{left, top, left + cairo_image_surface_get_width(located.sprite->surface),
-                    top + cairo_image_surface_get_height(located.sprite->surface)};
+        return BoundsOf(located);
     }
 
 private:
@@ -158,30 +169,30 @@ private:
         int y = 0;
     };
 
-    static std::vector<Placed> PlaceAll(const CanvasFont& font, std::span<const TextDraw> run) {
-        std::vector<Placed> placed;
-        for (const TextDraw& draw : run) placed.push_back(Place(font, draw));
-        return placed;
+    static Rect BoundsOf(const Located& located) {
+        const int left = located.x + located.sprite->left;
+        const int top = located.y + located.sprite->top;
+        return Rect{left, top, left + cairo_image_surface_get_width(located.sprite->surface),
+                    top + cairo_image_surface_get_height(located.sprite->surface)};
     }
 
-    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
-        RunKey key{&font, std::u16string(text), {}};
-        for (const Placed& p : placed) {
-            key.steps.insert(key.steps.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed[0].pixelX,
-                                               p.pixelY - placed[0].pixelY, p.phaseX, p.phaseY});
+    // The run's key, in placed_ and steps_, good until the next call.
+    RunKeyView KeyOf(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
+        placed_.clear();
+        for (const TextDraw& draw : run) placed_.push_back(Place(font, draw));
+        steps_.clear();
+        for (const Placed& p : placed_) {
+            steps_.insert(steps_.end(), {static_cast<int32_t>(p.colour), p.pixelX - placed_[0].pixelX,
+                                         p.pixelY - placed_[0].pixelY, p.phaseX, p.phaseY});
         }
-        return key;
-    }
-
-    static RunKey KeyOf(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-        return KeyOf(font, text, PlaceAll(font, run));
+        return RunKeyView{&font, text, steps_};
     }
 
     Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         if (text.empty() || run.empty()) return {};
-        const std::vector<Placed> placed = PlaceAll(font, run);
-        const TextSprite& sprite = Sprite(KeyOf(font, text, placed), font, text, placed);
-        return Located{&sprite, placed[0].pixelX, placed[0].pixelY};
+        const RunKeyView key = KeyOf(font, text, run);
+        const TextSprite& sprite = Sprite(key, font, text, placed_);
+        return Located{&sprite, placed_[0].pixelX, placed_[0].pixelY};
     }
 
     // Only between frames, so that what a frame holds stays valid while it draws.
@@ -217,32 +228,6 @@ private:
         if (phaseX == PhaseSteps) phaseX = 0, pixelX += 1;
         if (phaseY == PhaseSteps) phaseY = 0, pixelY += 1;
         return Placed{draw.colour & 0xFFFFFFu, static_cast<int>(pixelX), static_cast<int>(pixelY), phaseX, phaseY};
-    }
-
-    // The glyphs of the laid-out string, in order, with their fonts and origins.
-    static std::vector<PlacedGlyph> Glyphs(PangoLayout* layout) {
-        std::vector<PlacedGlyph> glyphs;
-        PangoLayoutIter* iter = pango_layout_get_iter(layout);
-        do {
-            PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
-            if (!run) continue;
-            PangoRectangle logical;
-            pango_layout_iter_get_run_extents(iter, nullptr, &logical);
-            double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE;
-            int x = logical.x;
-            for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
-                const PangoGlyphInfo& info = run->glyphs->glyphs[i];
-                // Characters that no installed font has are left out.
-                if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-                    glyphs.push_back(PlacedGlyph{run->item->analysis.font, info.glyph,
-                                                 static_cast<double>(x + info.geometry.x_offset) / PANGO_SCALE,
-                                                 baseline + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE});
-                }
-                x += info.geometry.width;
-            }
-        } while (pango_layout_iter_next_run(iter));
-        pango_layout_iter_free(iter);
-        return glyphs;
     }
 
     const GlyphMask& Glyph(PangoFont* font, PangoGlyph glyph, int phaseX, int phaseY) {
@@ -285,11 +270,14 @@ private:
     // The run is composited in order onto one transparent picture, which then goes
     // onto the frame in one step; compositing "over" is associative, so this gives the
     // picture of drawing the copies one by one.
-    const TextSprite& Sprite(RunKey key, const CanvasFont& font, std::u16string_view text,
+    const TextSprite& Sprite(RunKeyView key, const CanvasFont& font, std::u16string_view text,
                              const std::vector<Placed>& placed) {
         auto found = sprites_.find(key);
         if (found == sprites_.end()) {
-            found = sprites_.emplace(std::move(key), Render(font, text, placed)).first;
+            const bool recurs = std::ranges::find(dropped_, RunKeyHash{}(key)) != dropped_.end();
+            RunKey kept{key.font, std::u16string(key.text), {key.steps.begin(), key.steps.end()}};
+            found = sprites_.emplace(std::move(kept), Render(font, text, placed)).first;
+            found->second.recurs = recurs;
             spriteBytes_ += Bytes(found->second.surface);
         }
         found->second.lastFrame = frame_;
@@ -303,9 +291,7 @@ private:
     // resampling.
     TextSprite Render(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
         TextSprite sprite;
-        PangoLayout* layout = LayOutText(font, text);
-        std::vector<PlacedGlyph> glyphs = Glyphs(layout);
-        g_object_unref(layout);
+        const std::vector<PlacedGlyph> glyphs = ShapeText(font, text);
         // Each copy's origin, from the first copy's whole pixel.
         std::vector<std::pair<double, double>> origins;
         for (const Placed& p : placed) {
@@ -367,10 +353,15 @@ private:
         return sprite;
     }
 
-    std::unordered_map<RunKey, TextSprite, RunKeyHash> sprites_;
+    std::unordered_map<RunKey, TextSprite, RunKeyHash, RunKeyEqual> sprites_;
+    std::vector<Placed> placed_;  // of the run last looked up
+    std::vector<int32_t> steps_;
     size_t spriteBytes_ = 0;
     std::unordered_map<GlyphKey, GlyphMask, GlyphKeyHash> glyphs_;
     size_t glyphBytes_ = 0;
+    // The keys of the runs last dropped, by their hashes; a clash only keeps a picture.
+    std::array<size_t, 64> dropped_{};
+    size_t nextDropped_ = 0;
     std::set<PangoFont*> keptFonts_;  // referenced, so that a font's address names it for good
     uint64_t frame_ = 0;
 };
@@ -384,8 +375,9 @@ RunCache& Runs() {
 
 void BeginTextFrame() { Runs().BeginFrame(); }
 
-void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-    Runs().DrawRun(cr, font, text, run);
+void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+                 Rect clip) {
+    Runs().DrawRun(cr, font, text, run, clip);
 }
 
 void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {

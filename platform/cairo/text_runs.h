@@ -12,8 +12,8 @@
 
 struct CanvasFont;
 
-// Starts a new whole frame: runs left unused in the last whole frame may now be dropped.
-// A frame drawn only in part keeps them all.
+// Starts a new frame: once the kept pictures pass their budget, those of runs left
+// unused in the last frame are dropped, and made again when they are drawn next.
 void BeginTextFrame();
 
 // One copy of a string to draw: its colour (0xRRGGBB, always opaque) and the top
@@ -26,8 +26,10 @@ struct TextDraw {
 
 // Draws copies of one string in order, each on one line. As with GDI+, the first
 // glyph begins a sixth of the em right of the anchor, and the line's top is at it.
-// The whole run is composited at once, and kept for the next frames.
-void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
+// The whole run is composited at once, and kept for the next frames. A run wholly
+// outside clip (device pixels, the part of the frame being drawn) is passed over.
+void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+                 Rect clip);
 
 // Drops the kept picture of the run, when the text has left the screen.
 void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
