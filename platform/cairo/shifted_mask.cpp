@@ -64,12 +64,20 @@ void MaskOver(cairo_surface_t* target, cairo_surface_t* coverage, double x, doub
     const uint32_t source = 0xFF000000u | (colour & 0xFFFFFFu);
 
     // The coverage with a border of one empty pixel, so that every tap of a pixel whose
-    // taps touch the coverage at all lies inside it.
+    // taps touch the coverage at all lies inside it. Text's coverage is mostly empty:
+    // per padded row, the columns from its first ink to past its last, so that a pixel
+    // none of whose taps has ink is never visited.
     const int paddedWidth = coverWidth + 2;
     std::vector<unsigned char> padded(static_cast<size_t>(paddedWidth) * (coverHeight + 2), 0);
+    std::vector<std::pair<int, int>> ink(static_cast<size_t>(coverHeight) + 2, {0, 0});
     for (int row = 0; row < coverHeight; ++row) {
         const unsigned char* from = cover + static_cast<size_t>(row) * coverStride;
         std::copy(from, from + coverWidth, padded.begin() + static_cast<ptrdiff_t>(row + 1) * paddedWidth + 1);
+        const unsigned char* first = std::find_if(from, from + coverWidth, [](unsigned char c) { return c != 0; });
+        if (first == from + coverWidth) continue;
+        const unsigned char* last = from + coverWidth - 1;
+        while (*last == 0) --last;
+        ink[row + 1] = {static_cast<int>(first - from) + 1, static_cast<int>(last - from) + 2};
     }
 
     // Target pixel p samples the coverage at p - (x, y): in 16.16, p * 65536 - move.
@@ -97,18 +105,6 @@ void MaskOver(cairo_surface_t* target, cairo_surface_t* coverage, double x, doub
     const int endColumn = std::min(width, paddedWidth - lastStart - shiftX - (whole ? 1 : 0));
     const int firstRow = std::max(0, -shiftY + (whole ? 1 : 0));
     const int endRow = std::min(height, coverHeight + 2 - lastStart - shiftY - (whole ? 1 : 0));
-
-    // Text's coverage is mostly empty: per padded row, the columns from its first ink
-    // to past its last, so that a pixel none of whose taps has ink is never visited.
-    std::vector<std::pair<int, int>> ink(static_cast<size_t>(coverHeight) + 2, {0, 0});
-    for (int row = 0; row < coverHeight; ++row) {
-        const unsigned char* from = cover + static_cast<size_t>(row) * coverStride;
-        const unsigned char* first = std::find_if(from, from + coverWidth, [](unsigned char c) { return c != 0; });
-        if (first == from + coverWidth) continue;
-        const unsigned char* last = from + coverWidth - 1;
-        while (*last == 0) --last;
-        ink[row + 1] = {static_cast<int>(first - from) + 1, static_cast<int>(last - from) + 2};
-    }
 
     for (int py = firstRow; py < endRow; ++py) {
         const size_t topRow = static_cast<size_t>(py + shiftY);

@@ -191,7 +191,7 @@ private:
     Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         if (text.empty() || run.empty()) return {};
         const RunKeyView key = KeyOf(font, text, run);
-        const TextSprite& sprite = Sprite(key, font, text, placed_);
+        const TextSprite& sprite = Sprite(key, placed_);
         return Located{&sprite, placed_[0].pixelX, placed_[0].pixelY};
     }
 
@@ -270,13 +270,12 @@ private:
     // The run is composited in order onto one transparent picture, which then goes
     // onto the frame in one step; compositing "over" is associative, so this gives the
     // picture of drawing the copies one by one.
-    const TextSprite& Sprite(RunKeyView key, const CanvasFont& font, std::u16string_view text,
-                             const std::vector<Placed>& placed) {
+    const TextSprite& Sprite(RunKeyView key, const std::vector<Placed>& placed) {
         auto found = sprites_.find(key);
         if (found == sprites_.end()) {
             const bool recurs = std::ranges::find(dropped_, RunKeyHash{}(key)) != dropped_.end();
             RunKey kept{key.font, std::u16string(key.text), {key.steps.begin(), key.steps.end()}};
-            found = sprites_.emplace(std::move(kept), Render(font, text, placed)).first;
+            found = sprites_.emplace(std::move(kept), Render(*key.font, key.text, placed)).first;
             found->second.recurs = recurs;
             spriteBytes_ += Bytes(found->second.surface);
         }

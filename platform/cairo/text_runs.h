@@ -31,7 +31,8 @@ struct TextDraw {
 void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
                  Rect clip);
 
-// Drops the kept picture of the run, when the text has left the screen.
+// Drops the kept picture of the run, when the text has left the screen; a run that
+// has come back after being dropped is kept instead.
 void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
 
 // The frame pixels that DrawTextRun covers with the run; empty for a run without ink.
