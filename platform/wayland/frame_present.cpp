@@ -7,13 +7,12 @@
 #include "platform/wayland/pointer_input.h"
 #include "platform/wayland/wayland_window.h"
 #include "ui/display_scale.h"
-#include "ui/frame.h"
 #include "ui/geometry.h"
 
 namespace {
 
 const uint32_t* FramePixels(const WaylandFrames& frames) {
-    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.surface));
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.kept.surface));
 }
 
 // The input region follows the opaque area, so that clicks on transparent pixels reach
@@ -22,9 +21,9 @@ const uint32_t* FramePixels(const WaylandFrames& frames) {
 void UpdateInputRegion(WaylandWindow& wayland, Rect deviceDamage) {
     WaylandFrames& frames = *wayland.frames;
     const bool changed = frames.opaqueArea.Rescan(FramePixels(frames), wayland.buffers.width,
-                                                  cairo_image_surface_get_stride(frames.surface), deviceDamage);
+                                                  cairo_image_surface_get_stride(frames.kept.surface), deviceDamage);
     if (frames.inputRegionSet && !changed) return;
-    const double scale = frames.canvas->Scale();
+    const double scale = frames.kept.canvas->Scale();
     wl_region* region = wl_compositor_create_region(wayland.compositor);
     for (const ShapeRect& d : frames.opaqueArea.Rects()) {
         const Rect r = ToUnits(Rect{d.x, d.y, d.x + d.width, d.y + d.height}, scale);
@@ -39,7 +38,7 @@ void UpdateInputRegion(WaylandWindow& wayland, Rect deviceDamage) {
 void CatchUp(const WaylandFrames& frames, FrameBuffer& buffer, int bufferStride) {
     const Rect r = buffer.stale;
     if (IsEmpty(r)) return;
-    const int frameStride = cairo_image_surface_get_stride(frames.surface);
+    const int frameStride = cairo_image_surface_get_stride(frames.kept.surface);
     const auto* from = reinterpret_cast<const uint8_t*>(FramePixels(frames));
     auto* to = reinterpret_cast<uint8_t*>(buffer.pixels);
     const size_t bytes = static_cast<size_t>(r.right - r.left) * 4;
@@ -51,15 +50,8 @@ void CatchUp(const WaylandFrames& frames, FrameBuffer& buffer, int bufferStride)
 
 }  // namespace
 
-WaylandFrames::WaylandFrames(double scale) { SetScale(scale); }
-
-WaylandFrames::~WaylandFrames() { cairo_surface_destroy(surface); }
-
 void WaylandFrames::SetScale(double scale) {
-    canvas = std::make_unique<CairoCanvas>(scale);
-    cairo_surface_destroy(surface);
-    surface = CreateFrameSurface(scale);
-    hasShown = false;
+    kept.SetScale(scale);
     opaqueArea = OpaqueArea{};
     inputRegionSet = false;
 }
@@ -79,7 +71,7 @@ bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
     if (!CreateFrameBuffers(wayland.buffers, wayland.shm, DeviceFrameWidth(scale), DeviceFrameHeight(scale)))
         return false;
     wayland.bufferScale = scale;
-    if (wayland.frames->canvas->Scale() != scale) wayland.frames->SetScale(scale);
+    if (wayland.frames->kept.canvas->Scale() != scale) wayland.frames->SetScale(scale);
     wayland.bufferScaleSent = !integerOnly;  // sent with the first buffer of the new size
     FollowCursorScale(wayland);
     wayland.repaintPending = true;
@@ -93,13 +85,10 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     if (!target) return;
     wayland.repaintPending = false;
     WaylandFrames& frames = *wayland.frames;
-    DrawList next = BuildFrame(context, *frames.canvas);
-    const Rect damage = RepaintFrame(*frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
-    frames.shown = std::move(next);
-    frames.hasShown = true;
-    if (IsEmpty(damage) || cairo_surface_status(frames.surface) != CAIRO_STATUS_SUCCESS) return;
+    const Rect damage = frames.kept.Redraw(context);
+    if (IsEmpty(damage)) return;
     // The frame's damage is in units, as the surface's coordinates; the buffers' in pixels.
-    const Rect deviceDamage = Intersection(ToDevice(damage, frames.canvas->Scale()),
+    const Rect deviceDamage = Intersection(ToDevice(damage, frames.kept.canvas->Scale()),
                                            Rect{0, 0, wayland.buffers.width, wayland.buffers.height});
     for (FrameBuffer& buffer : wayland.buffers.slots) buffer.stale = Union(buffer.stale, deviceDamage);
     CatchUp(frames, *target, wayland.buffers.stride);

@@ -1,34 +1,22 @@
-// Frames on the surface: one canvas and one frame surface at the surface's scale, kept
-// until that scale changes, where a new frame redraws only what differs from the last
-// one; each frame is then copied into a shared-memory buffer that the compositor does
-// not hold, where that buffer is behind, and handed over with the input region made
-// from the opaque area.
+// Frames on the surface: the kept frame at the surface's scale, redrawn where it
+// differs from the last one; each frame is then copied into a shared-memory buffer
+// that the compositor does not hold, where that buffer is behind, and handed over with
+// the input region made from the opaque area.
 #pragma once
-#include <cairo.h>
-
-#include <memory>
-
-#include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/kept_frame.h"
 #include "platform/posix/opaque_area.h"
-#include "ui/draw_list.h"
 
 struct AppContext;
 struct WaylandWindow;
 
 struct WaylandFrames {
-    explicit WaylandFrames(double scale = 1);
-    ~WaylandFrames();
-    WaylandFrames(const WaylandFrames&) = delete;
-    WaylandFrames& operator=(const WaylandFrames&) = delete;
+    explicit WaylandFrames(double scale = 1) : kept(scale) {}
 
     // A new canvas and frame surface at the scale; the next frame is drawn whole.
     void SetScale(double scale);
 
-    std::unique_ptr<CairoCanvas> canvas;
-    cairo_surface_t* surface = nullptr;  // the frame last built, in device pixels
-    DrawList shown;
-    bool hasShown = false;      // false until the first frame
-    OpaqueArea opaqueArea;      // of the frame last built, in device pixels
+    KeptFrame kept;             // the frame last built, in device pixels
+    OpaqueArea opaqueArea;      // of that frame, in device pixels
     bool inputRegionSet = false;
 };
 

@@ -67,7 +67,7 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset) {
     WaylandFrames frames;
     wayland.frames = &frames;
     int status = 0;
-    if (!frames.canvas->Complete()) {
+    if (!frames.kept.canvas->Complete()) {
         std::fprintf(stderr, "veshtar-widget: cannot decode the skin's images or make its fonts\n");
         status = 1;
     } else if (!CreateLayerSurface(wayland)) {

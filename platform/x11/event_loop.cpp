@@ -8,6 +8,7 @@
 
 #include "app/settings.h"
 #include "app/timers.h"
+#include "platform/cairo/kept_frame.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/display_dpi.h"
 #include "platform/x11/frame_render.h"

@@ -1,30 +1,16 @@
 #include "platform/x11/frame_render.h"
 
+#include "platform/cairo/kept_frame.h"
 #include "platform/x11/frame_output.h"
 #include "platform/x11/x11_window.h"
 #include "ui/display_scale.h"
-#include "ui/frame.h"
-
-FrameRenderer::FrameRenderer(double scale) { SetScale(scale); }
-
-FrameRenderer::~FrameRenderer() { cairo_surface_destroy(surface); }
-
-void FrameRenderer::SetScale(double scale) {
-    canvas = std::make_unique<CairoCanvas>(scale);
-    cairo_surface_destroy(surface);
-    surface = CreateFrameSurface(scale);
-    hasShown = false;
-}
 
 void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
-    FrameRenderer& frames = *x11.frames;
-    DrawList next = BuildFrame(context, *frames.canvas);
-    const Rect damage = RepaintFrame(*frames.canvas, frames.surface, frames.hasShown ? &frames.shown : nullptr, next);
-    frames.shown = std::move(next);
-    frames.hasShown = true;
-    if (IsEmpty(damage) || cairo_surface_status(frames.surface) != CAIRO_STATUS_SUCCESS) return;
-    ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frames.surface)),
-              cairo_image_surface_get_stride(frames.surface),
-              Intersection(ToDevice(damage, frames.canvas->Scale()), Rect{0, 0, x11.width, x11.height}));
+    KeptFrame& frame = *x11.frames;
+    const Rect damage = frame.Redraw(context);
+    if (IsEmpty(damage)) return;
+    ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frame.surface)),
+              cairo_image_surface_get_stride(frame.surface),
+              Intersection(ToDevice(damage, frame.canvas->Scale()), Rect{0, 0, x11.width, x11.height}));
 }

@@ -13,6 +13,7 @@
 #include "platform/posix/quit_signals.h"
 #include "platform/x11/display_dpi.h"
 #include "platform/x11/event_loop.h"
+#include "platform/cairo/kept_frame.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/instance_lock.h"
 #include "platform/x11/monitors.h"
@@ -75,7 +76,7 @@ int RunX11Widget(bool reset, std::optional<double> scale) {
 
     RestoreRememberedSettings(context, host, x11, settingsPath, reset);
 
-    FrameRenderer frames(x11.scale);
+    KeptFrame frames(x11.scale);
     if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");
     WarnIfChineseGlyphsMissing("veshtar-widget");
     x11.frames = &frames;

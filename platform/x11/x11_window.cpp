@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/x11/frame_render.h"
+#include "platform/cairo/kept_frame.h"
 #include "platform/x11/window_icon.h"
 #include "platform/x11/x_errors.h"
 #include "ui/display_scale.h"

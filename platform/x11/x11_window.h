@@ -12,7 +12,7 @@
 #include "platform/x11/frame_output.h"
 
 struct AppContext;
-struct FrameRenderer;
+struct KeptFrame;
 
 struct X11Atoms {
     Atom wmProtocols;
@@ -70,7 +70,7 @@ struct X11Window {
     bool scaleChosen = false;       // by the user: Xft.dpi is not followed
     int width = FrameWidth;         // the window's size in pixels at that scale
     int height = FrameHeight;
-    FrameRenderer* frames = nullptr;    // the frames shown, kept by main for the window's life
+    KeptFrame* frames = nullptr;        // the frames shown, kept by main for the window's life
     OpaqueArea opaqueArea;              // of the frame shown
     OpaqueArea visibleArea{CutAlpha};   // its pixels visible enough to keep where the window is cut
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "platform/cairo/kept_frame.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     AppContext context;
     X11Host host(x11, context, "");
     ConstructAppContext(context, host);
-    FrameRenderer renderer;
+    KeptFrame renderer;
     x11.frames = &renderer;
     if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {
         std::fprintf(stderr, "veshtar_x11_soak: cannot create the window\n");

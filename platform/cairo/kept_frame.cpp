@@ -1,0 +1,23 @@
+#include "platform/cairo/kept_frame.h"
+
+#include "ui/frame.h"
+
+KeptFrame::KeptFrame(double scale) { SetScale(scale); }
+
+KeptFrame::~KeptFrame() { cairo_surface_destroy(surface); }
+
+void KeptFrame::SetScale(double scale) {
+    canvas = std::make_unique<CairoCanvas>(scale);
+    cairo_surface_destroy(surface);
+    surface = CreateFrameSurface(scale);
+    hasShown = false;
+}
+
+Rect KeptFrame::Redraw(const AppContext& context) {
+    DrawList next = BuildFrame(context, *canvas);
+    const Rect damage = RepaintFrame(*canvas, surface, hasShown ? &shown : nullptr, next);
+    shown = std::move(next);
+    hasShown = true;
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return Rect{0, 0, 0, 0};
+    return damage;
+}
