@@ -107,6 +107,18 @@ start_first_copy() {
     sleep 1  # the first frame is on the screen
 }
 
+# Drags the window by its glass in five steps, 50 pixels left and 40 down in all.
+drag_by_minus_50_40() {
+    xdotool mousemove $((window_x + 100)) $((window_y + 60)) mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((window_x + 100 - 10 * step)) $((window_y + 60 + 8 * step))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
 # The colour of one pixel of the screen, and of the glass image over the black root.
 screen_pixel() {
     import -window root -crop "1x1+$((window_x + $1))+$((window_y + $2))" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'
@@ -239,28 +251,14 @@ leave-hover)
     ;;
 drag)
     start_first_copy
-    xdotool mousemove $((window_x + 100)) $((window_y + 60)) mousedown 1
-    sleep 0.3
-    for step in 1 2 3 4 5; do
-        xdotool mousemove $((window_x + 100 - 10 * step)) $((window_y + 60 + 8 * step))
-        sleep 0.1
-    done
-    xdotool mouseup 1
-    sleep 0.5
+    drag_by_minus_50_40
     report=$(probe find)
     grep -qx "rect=$((window_x - 50)),$((window_y + 40)),330,455" <<<"$report" ||
         fail "window not moved by (-50, 40): $(grep rect <<<"$report")"
     ;;
 settings)
     start_first_copy
-    xdotool mousemove $((window_x + 100)) $((window_y + 60)) mousedown 1
-    sleep 0.3
-    for step in 1 2 3 4 5; do
-        xdotool mousemove $((window_x + 100 - 10 * step)) $((window_y + 60 + 8 * step))
-        sleep 0.1
-    done
-    xdotool mouseup 1
-    sleep 0.5
+    drag_by_minus_50_40
     window_x=$((window_x - 50)) window_y=$((window_y + 40))
     xdotool mousemove $((window_x + 201)) $((window_y + 70)) click 1   # hitPanelToggle
     sleep 0.3
