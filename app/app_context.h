@@ -2,6 +2,7 @@
 // button states and the link line. The handlers change it; painting only reads it.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct AppContext {
 
     // Rule evaluation
     bool tenFastDaysOn = true;
+
+    // Reminders of the coming abstinence days
+    ReminderTime reminder = ReminderTime::Off;
+    TimeOfDay reminderEvening = DefaultEveningReminder;
+    TimeOfDay reminderMorning = DefaultMorningReminder;
+    int reminderClass = DefaultReminderClass;
+    std::optional<SolarDate> remindedDay;  // the last day whose reminder was shown
 
     // Skin elements
     SkinElement closeButton;

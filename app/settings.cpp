@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <iterator>
 
 #include "app/app_context.h"
 #include "ui/display_scale.h"
@@ -50,6 +51,63 @@ std::optional<int32_t> ParseCoordinate(std::string_view value) {
     return number;
 }
 
+constexpr std::string_view ReminderNames[] = {"off", "evening", "morning"};
+
+std::optional<ReminderTime> ParseReminder(std::string_view value) {
+    for (size_t i = 0; i < std::size(ReminderNames); ++i)
+        if (value == ReminderNames[i]) return static_cast<ReminderTime>(i);
+    return std::nullopt;
+}
+
+// A whole number of exactly `digits` digits.
+std::optional<int> ParseDigits(std::string_view text, size_t digits) {
+    if (text.size() != digits) return std::nullopt;
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// "HH:MM" (or "H:MM") from 00:00 to 23:59.
+std::optional<TimeOfDay> ParseTimeOfDay(std::string_view value) {
+    const size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    const std::optional<int> hour = ParseDigits(value.substr(0, colon), colon == 1 ? 1 : 2);
+    const std::optional<int> minute = ParseDigits(value.substr(colon + 1), 2);
+    if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+    return TimeOfDay{static_cast<uint16_t>(*hour), static_cast<uint16_t>(*minute)};
+}
+
+// "YYYY-MM-DD", a day that exists, from 1901-01-01 to 2050-12-31.
+std::optional<SolarDate> ParseDay(std::string_view value) {
+    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return std::nullopt;
+    const std::optional<int> year = ParseDigits(value.substr(0, 4), 4);
+    const std::optional<int> month = ParseDigits(value.substr(5, 2), 2);
+    const std::optional<int> day = ParseDigits(value.substr(8, 2), 2);
+    if (!year || !month || !day || *year < FirstYear || *year > LastYear || *month < 1 || *month > 12 || *day < 1)
+        return std::nullopt;
+    const SolarDate date{static_cast<uint16_t>(*year), static_cast<uint16_t>(*month), static_cast<uint16_t>(*day)};
+    if (date.day > SolarMonthDays(date.year, date.month)) return std::nullopt;
+    return date;
+}
+
+std::string TimeOfDayText(TimeOfDay time) {
+    const char text[] = {char('0' + time.hour / 10), char('0' + time.hour % 10), ':', char('0' + time.minute / 10),
+                         char('0' + time.minute % 10)};
+    return std::string(text, sizeof text);
+}
+
+std::string DayText(SolarDate date) {
+    std::string text = std::to_string(date.year) + "-00-00";
+    text[5] = char('0' + date.month / 10);
+    text[6] = char('0' + date.month % 10);
+    text[8] = char('0' + date.day / 10);
+    text[9] = char('0' + date.day % 10);
+    return text;
+}
+
 struct FlagKey {
     std::string_view name;
     bool WidgetSettings::*flag;
@@ -68,6 +126,31 @@ std::string ApplyKey(std::string_view key, std::string_view value, WidgetSetting
         const std::optional<int32_t> number = ParseCoordinate(value);
         if (!number) return Joined({"bad value \"", Shown(value), "\" for ", key, " (a whole number of pixels)"});
         (key == "x" ? settings.windowX : settings.windowY) = number;
+        return {};
+    }
+    if (key == "reminder") {
+        const std::optional<ReminderTime> reminder = ParseReminder(value);
+        if (!reminder) return Joined({"bad value \"", Shown(value), "\" for reminder (off, evening or morning)"});
+        settings.reminder = *reminder;
+        return {};
+    }
+    if (key == "reminder_evening" || key == "reminder_morning") {
+        const std::optional<TimeOfDay> time = ParseTimeOfDay(value);
+        if (!time) return Joined({"bad value \"", Shown(value), "\" for ", key, " (HH:MM from 00:00 to 23:59)"});
+        (key == "reminder_evening" ? settings.reminderEvening : settings.reminderMorning) = *time;
+        return {};
+    }
+    if (key == "reminder_class") {
+        const std::optional<int> number = ParseDigits(value, 1);
+        if (!number || *number < 1 || *number > 7)
+            return Joined({"bad value \"", Shown(value), "\" for reminder_class (1 to 7)"});
+        settings.reminderClass = *number;
+        return {};
+    }
+    if (key == "reminded_day") {
+        const std::optional<SolarDate> day = ParseDay(value);
+        if (!day) return Joined({"bad value \"", Shown(value), "\" for reminded_day (YYYY-MM-DD)"});
+        settings.remindedDay = day;
         return {};
     }
     for (const FlagKey& flagKey : FlagKeys) {
@@ -130,6 +213,11 @@ std::string SettingsText(const WidgetSettings& settings) {
     if (settings.windowX) text += Joined({"x = ", std::to_string(*settings.windowX), "\n"});
     if (settings.windowY) text += Joined({"y = ", std::to_string(*settings.windowY), "\n"});
     for (const FlagKey& key : FlagKeys) text += Joined({key.name, " = ", flag(settings.*key.flag), "\n"});
+    text += Joined({"reminder = ", ReminderNames[static_cast<size_t>(settings.reminder)], "\n"});
+    text += Joined({"reminder_evening = ", TimeOfDayText(settings.reminderEvening), "\n"});
+    text += Joined({"reminder_morning = ", TimeOfDayText(settings.reminderMorning), "\n"});
+    text += Joined({"reminder_class = ", std::to_string(settings.reminderClass), "\n"});
+    if (settings.remindedDay) text += Joined({"reminded_day = ", DayText(*settings.remindedDay), "\n"});
     return text;
 }
 
@@ -141,8 +229,19 @@ std::string SettingsWarning(std::string_view path, const SettingsRead& read) {
 }
 
 WidgetSettings SettingsOf(const AppContext& context) {
-    return WidgetSettings{context.windowX,           context.windowY,         context.mainPanelVisible,
-                          context.legendPanelVisible, context.hitPanelVisible, context.tenFastDaysOn};
+    WidgetSettings settings;
+    settings.windowX = context.windowX;
+    settings.windowY = context.windowY;
+    settings.mainPanelVisible = context.mainPanelVisible;
+    settings.legendPanelVisible = context.legendPanelVisible;
+    settings.hitPanelVisible = context.hitPanelVisible;
+    settings.tenFastDaysOn = context.tenFastDaysOn;
+    settings.reminder = context.reminder;
+    settings.reminderEvening = context.reminderEvening;
+    settings.reminderMorning = context.reminderMorning;
+    settings.reminderClass = context.reminderClass;
+    settings.remindedDay = context.remindedDay;
+    return settings;
 }
 
 void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::span<const Rect> monitors,
@@ -158,6 +257,11 @@ void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::s
     context.legendPanelVisible = settings.mainPanelVisible && settings.legendPanelVisible;
     context.hitPanelVisible = settings.mainPanelVisible && settings.hitPanelVisible;
     context.tenFastDaysOn = settings.tenFastDaysOn;
+    context.reminder = settings.reminder;
+    context.reminderEvening = settings.reminderEvening;
+    context.reminderMorning = settings.reminderMorning;
+    context.reminderClass = settings.reminderClass;
+    context.remindedDay = settings.remindedDay;
     context.savedSettings = SettingsOf(context);
 }
 

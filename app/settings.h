@@ -9,10 +9,29 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/gregorian.h"
 #include "ui/geometry.h"
 
 struct AppContext;
 class Host;
+
+// When the widget reminds of a coming abstinence day: never, the evening before, or on
+// the morning of the day.
+enum class ReminderTime { Off, Evening, Morning };
+
+// A local time of day, "HH:MM" in the file.
+struct TimeOfDay {
+    uint16_t hour = 0;    // 0 to 23
+    uint16_t minute = 0;  // 0 to 59
+    bool operator==(const TimeOfDay&) const = default;
+};
+
+// The least severity class that reminds by default: only the black days, the grid's
+// most severe colour, some two a week, since a reminder on every coloured day would
+// soon be ignored.
+inline constexpr int DefaultReminderClass = 7;
+inline constexpr TimeOfDay DefaultEveningReminder{21, 0};
+inline constexpr TimeOfDay DefaultMorningReminder{7, 0};
 
 struct WidgetSettings {
     std::optional<int32_t> windowX;  // none: the start place of a widget without settings
@@ -21,6 +40,11 @@ struct WidgetSettings {
     bool legendPanelVisible = true;
     bool hitPanelVisible = true;
     bool tenFastDaysOn = true;
+    ReminderTime reminder = ReminderTime::Off;
+    TimeOfDay reminderEvening = DefaultEveningReminder;  // the evening before: a reminder of tomorrow
+    TimeOfDay reminderMorning = DefaultMorningReminder;  // the morning: a reminder of today
+    int reminderClass = DefaultReminderClass;  // 1 to 7, the grid's severity classes
+    std::optional<SolarDate> remindedDay;      // the last day whose reminder was shown
     bool operator==(const WidgetSettings&) const = default;
 };
 

@@ -20,7 +20,14 @@ WidgetSettings Defaults() { return WidgetSettings{}; }
 
 WidgetSettings With(std::optional<int32_t> x, std::optional<int32_t> y, bool main, bool legend, bool hit,
                     bool tenFastDays) {
-    return WidgetSettings{x, y, main, legend, hit, tenFastDays};
+    WidgetSettings settings;
+    settings.windowX = x;
+    settings.windowY = y;
+    settings.mainPanelVisible = main;
+    settings.legendPanelVisible = legend;
+    settings.hitPanelVisible = hit;
+    settings.tenFastDaysOn = tenFastDays;
+    return settings;
 }
 
 TEST(SettingsFile, ReadsWhatItCanAndNamesTheFirstBadLine) {
@@ -72,9 +79,55 @@ TEST(SettingsFile, ReadsWhatItCanAndNamesTheFirstBadLine) {
     }
 }
 
+WidgetSettings Reminding(ReminderTime when, TimeOfDay evening, TimeOfDay morning, int severityClass,
+                         std::optional<SolarDate> remindedDay) {
+    WidgetSettings settings;
+    settings.reminder = when;
+    settings.reminderEvening = evening;
+    settings.reminderMorning = morning;
+    settings.reminderClass = severityClass;
+    settings.remindedDay = remindedDay;
+    return settings;
+}
+
+TEST(SettingsFile, ReminderKeys) {
+    struct Case {
+        const char* text;
+        WidgetSettings settings;
+        const char* problem;  // a part of the warning, empty when the text is good
+    };
+    const Case cases[] = {
+        {"reminder = evening\nreminder_evening = 20:30\nreminder_class = 5\nreminded_day = 2026-02-28\n",
+         Reminding(ReminderTime::Evening, {20, 30}, {7, 0}, 5, SolarDate{2026, 2, 28}), ""},
+        {"reminder = morning\nreminder_morning = 6:05\n",
+         Reminding(ReminderTime::Morning, {21, 0}, {6, 5}, 7, {}), ""},
+        {"reminder = off\nreminder_evening = 00:00\nreminder_morning = 23:59\nreminder_class = 1\n",
+         Reminding(ReminderTime::Off, {0, 0}, {23, 59}, 1, {}), ""},
+        {"reminder = sometimes\n", Defaults(), "bad value \"sometimes\" for reminder (off, evening or morning)"},
+        {"reminder_evening = 24:00\n", Defaults(), "for reminder_evening (HH:MM"},
+        {"reminder_morning = 7:5\n", Defaults(), "for reminder_morning"},
+        {"reminder_evening = 21\n", Defaults(), "for reminder_evening"},
+        {"reminder_class = 0\n", Defaults(), "for reminder_class (1 to 7)"},
+        {"reminder_class = 8\n", Defaults(), "for reminder_class"},
+        {"reminder_class = -1\n", Defaults(), "for reminder_class"},
+        {"reminded_day = 2026-02-29\n", Defaults(), "for reminded_day (YYYY-MM-DD)"},
+        {"reminded_day = 1900-12-31\n", Defaults(), "for reminded_day"},
+        {"reminded_day = 2026-2-1\n", Defaults(), "for reminded_day"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SettingsRead read = ParseSettings(std::string("[widget]\n") + c.text);
+        EXPECT_EQ(read.settings, c.settings);
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+        EXPECT_EQ(read.problem.empty(), std::string_view(c.problem).empty()) << read.problem;
+    }
+}
+
 TEST(SettingsFile, TextReadsBackAsTheSameSettings) {
     for (const WidgetSettings& settings :
-         {Defaults(), With(-1200, 0, false, false, false, false), With(1510, 30, true, true, false, true)}) {
+         {Defaults(), With(-1200, 0, false, false, false, false), With(1510, 30, true, true, false, true),
+          Reminding(ReminderTime::Morning, {0, 5}, {23, 59}, 1, SolarDate{2050, 12, 31}),
+          Reminding(ReminderTime::Evening, {9, 0}, {7, 0}, 6, SolarDate{1901, 1, 1})}) {
         const SettingsRead read = ParseSettings(SettingsText(settings));
         EXPECT_EQ(read.settings, settings);
         EXPECT_EQ(read.firstBadLine, 0);
