@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calendar/gregorian.h"
 #include "calendar/solar_terms.h"
 
@@ -27,6 +29,22 @@ TEST(SolarTermDays, HoldTheCorrectedDays) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SolarTermName(SolarTermNumber(c.year, c.month, c.day)), c.name) << c.year << "-" << c.month << "-" << c.day;
+}
+
+// These five moved to the day of their instant (Beijing time): the term falls on its day
+// and on neither neighbour.
+TEST(SolarTermDays, HoldTheDaysOfTheirInstant) {
+    struct Case { uint16_t year, month, day; std::u16string_view name; };
+    const Case cases[] = {
+        {1904, 10, 9, u"寒露"}, {1912, 11, 22, u"小雪"}, {1913, 9, 23, u"秋分"},
+        {1977, 5, 5, u"立夏"},  {2049, 4, 19, u"谷雨"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        EXPECT_EQ(SolarTermName(SolarTermNumber(c.year, c.month, c.day)), c.name);
+        EXPECT_EQ(SolarTermNumber(c.year, c.month, uint16_t(c.day - 1)), 0);
+        EXPECT_EQ(SolarTermNumber(c.year, c.month, uint16_t(c.day + 1)), 0);
+    }
 }
 
 TEST(SolarTermNumber, NumbersTheTermsThroughTheYear) {

@@ -136,6 +136,22 @@ TEST(VeshtarDay, JsonCarriesTermLeapMonthAndBothFestivals) {
     EXPECT_NE(leap.find(R"("lunarMonth":"闰六月")"), std::string::npos) << leap;
 }
 
+// Five terms the table once put a day off: each on the day of its instant, the page of
+// the day before and after naming no term.
+TEST(VeshtarDay, ShowsTheTermsOnTheDayOfTheirInstant) {
+    struct Case { const char *before, *day, *after, *term; };
+    const Case cases[] = {
+        {"1904-10-08", "1904-10-09", "1904-10-10", "寒露"}, {"1912-11-21", "1912-11-22", "1912-11-23", "小雪"},
+        {"1913-09-22", "1913-09-23", "1913-09-24", "秋分"}, {"1977-05-04", "1977-05-05", "1977-05-06", "立夏"},
+        {"2049-04-18", "2049-04-19", "2049-04-20", "谷雨"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(Veshtar({"day", c.day}).out.find(std::string("节气 ") + c.term + "\n"), std::string::npos) << c.day;
+        for (const char* neighbour : {c.before, c.after})
+            EXPECT_NE(Veshtar({"day", neighbour}).out.find("节气 无\n"), std::string::npos) << neighbour;
+    }
+}
+
 TEST(VeshtarDay, PrintsTheAlmanacPage) {
     Outcome run = Veshtar({"day", "2017-02-11"});
     EXPECT_TRUE(run.exitedWith(0));

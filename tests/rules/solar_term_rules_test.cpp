@@ -129,6 +129,25 @@ TEST(CheckFourBeginningsPartingsEndings, TheTermDayAndTheDayBefore) {
     });
 }
 
+// 秋分 1913 on 23 September (白露 on the 8th) and 立夏 1977 on 5 May, the days of their
+// instants: the 秋分 window, 四离 and 四立, 四绝 move with them.
+TEST(SolarTermRules, FollowTheTermsMovedToTheDayOfTheirInstant) {
+    ExpectWindows({
+        {CheckEquinoxMonths, 1913, 9, 8, 19, "二分之月之白露", 3},
+        {CheckEquinoxMonths, 1913, 9, 20, 26, "二分之月之秋分", 3},
+        {CheckEquinoxMonths, 1913, 9, 27, 30, "二分之月之白露", 3},
+        {CheckFourPartings, 1913, 9, 21, 21, "", 0},
+        {CheckFourPartings, 1913, 9, 22, 22, "四离日之秋分前一天", 3},
+        {CheckFourPartings, 1913, 9, 23, 24, "", 0},
+        {CheckFourEndings, 1977, 5, 3, 3, "", 0},
+        {CheckFourEndings, 1977, 5, 4, 4, "四绝日之立夏前一天", 3},
+        {CheckFourEndings, 1977, 5, 5, 6, "", 0},
+        {CheckFourBeginnings, 1977, 5, 4, 4, "", 0},
+        {CheckFourBeginnings, 1977, 5, 5, 5, "四立日之立夏", 3},
+        {CheckFourBeginnings, 1977, 5, 6, 6, "", 0},
+    });
+}
+
 TEST(SolarTermRules, VerdictsOfTermDays) {
     ExpectVerdicts({
         {2017, 3, 22, 8, "农历二月廿五日(减寿) + 二分之月之春分(犯之必得危疾) + 二社日之春社日(减寿五年 另：社日受胎者，毛发皆白)"},
