@@ -1,9 +1,11 @@
-# The Windows packages of both programs, the README and the licence: a zip to unpack
+# The Windows packages of both programs, the README and the licences: a zip to unpack
 # anywhere, and an installer for the current user (packaging/windows/NSIS.template.in,
 # made with Debian's makensis). The command line installs itself beside the widget
 # (CMAKE_INSTALL_BINDIR is the top).
 install(TARGETS veshtar-widget RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+# The holiday files compiled into both programs come under their own licence.
+install(FILES ${PROJECT_SOURCE_DIR}/res/holidays/LICENSE DESTINATION . RENAME LICENSE-holidays)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME veshtar)

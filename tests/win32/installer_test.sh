@@ -42,7 +42,7 @@ shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Veshta
 settings=$(windows_folder APPDATA)/Veshtar
 [[ $install_dir == /* ]] || fail "no LOCALAPPDATA folder in the prefix"
 installed_exe=$(winepath -w "$install_dir/veshtar-widget.exe" 2>/dev/null)
-files=(veshtar-widget.exe veshtar.exe README.md LICENSE uninstall.exe)
+files=(veshtar-widget.exe veshtar.exe README.md LICENSE LICENSE-holidays uninstall.exe)
 
 # One value of a registry key, or nothing.
 reg_value() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The zip package holds both programs, the README and the licence.
+# The zip package holds both programs, the README and the licences.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -10,6 +10,6 @@ zips=("$out"/*.zip)
 [[ -f ${zips[0]} ]] || { echo "FAIL: no zip made" >&2; exit 1; }
 listing=$(unzip -Z1 "${zips[0]}")
 echo "$listing"
-for wanted in veshtar-widget.exe veshtar.exe README.md LICENSE; do
+for wanted in veshtar-widget.exe veshtar.exe README.md LICENSE LICENSE-holidays; do
     grep -qE "(^|/)$wanted\$" <<<"$listing" || { echo "FAIL: $wanted missing from $(basename "${zips[0]}")" >&2; exit 1; }
 done
