@@ -11,6 +11,10 @@
 #include "cli/terminal.h"
 #include "calendar/utf8.h"
 
+#ifndef _WIN32
+#include "platform/posix/standard_fds.h"
+#endif
+
 namespace {
 
 struct Command {
@@ -99,6 +103,7 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
+    OpenClosedStandardFds();
     PrepareStandardOutput();
     return Run(std::vector<std::string_view>(argv + 1, argv + argc));
 }

@@ -5,8 +5,10 @@
 
 #include "cli/commands.h"
 #include "cli/terminal.h"
+#include "platform/posix/standard_fds.h"
 
 int main(int argc, char** argv) {
+    OpenClosedStandardFds();
     PrepareStandardOutput();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     return RunRender(args);

@@ -9,11 +9,13 @@
 
 #include "platform/launch/widget_command_line.h"
 #include "platform/linux/backend_choice.h"
+#include "platform/posix/standard_fds.h"
 #include "platform/wayland/wayland_widget.h"
 #include "platform/x11/x11_widget.h"
 #include "ui/display_scale.h"
 
 int main(int argc, char** argv) {
+    OpenClosedStandardFds();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const WidgetCommand command = ParseWidgetArguments(args, true);
     if (auto status = RunWidgetCommand(command)) return *status;

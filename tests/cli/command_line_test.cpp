@@ -474,3 +474,42 @@ TEST(VeshtarRender, WarnsOnceWhenNoFontHasChineseGlyphs) {
     EXPECT_EQ(fonts.err, "");
     std::filesystem::remove_all(dir);
 }
+
+// Started with stdin and stderr closed, each program opens /dev/null onto them before
+// anything else, so that no file it opens takes their numbers. Its output fills a pipe
+// that is read only after the look at its descriptors: it cannot end before.
+TEST(Veshtar, OpensDevNullOntoClosedStandardStreams) {
+    for (std::vector<std::string> args : {std::vector<std::string>{VESHTAR_EXE, "range", "1901-01-01", "2050-12-31"},
+                                          {VESHTAR_RENDER_EXE, "--scale", "2", "-o", "-"}}) {  // more than a pipe holds
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, 2);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        pid_t pid;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        auto target = [pid](int fd) {
+            char link[64];
+            const ssize_t n =
+                readlink(("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd)).c_str(), link, sizeof link);
+            return n > 0 ? std::string(link, static_cast<size_t>(n)) : std::string();
+        };
+        for (int tries = 0; tries < 250 && (target(0) != "/dev/null" || target(2) != "/dev/null"); ++tries)
+            usleep(20'000);
+        EXPECT_EQ(target(0), "/dev/null") << args[0];
+        EXPECT_EQ(target(2), "/dev/null") << args[0];
+        EXPECT_GT(ReadAll(out[0]).size(), size_t{1} << 16) << args[0];
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args[0];
+    }
+}

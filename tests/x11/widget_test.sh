@@ -581,6 +581,32 @@ case_settings_unwritable() {
     fail "not told once: $(cat "$work/widget.err")"
 }
 
+# Started with stderr closed, the widget still maps its window when the settings file
+# has a bad line, and still answers after a save that failed: neither warning goes into
+# the display connection.
+case_closed_stderr() {
+  mkdir -p "$(dirname "$settings_file")"
+  printf '[widget]\nx = banana\n' >"$settings_file"
+  (cd "$work" && exec sh -c 'exec 2>&-; exec "$0"' "$widget") &
+  widget_pid=$!
+  pids+=("$widget_pid")
+  wait_for_start is_viewable || fail "no widget window with stderr closed"
+  kill "$widget_pid"; wait "$widget_pid" || true
+  wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
+
+  (cd "$work" && XDG_CONFIG_HOME=/proc/self/veshtar-test exec sh -c 'exec 2>&-; exec "$0"' "$widget") &
+  widget_pid=$!
+  pids+=("$widget_pid")
+  wait_for_start is_viewable || fail "no widget window where the settings cannot be saved"
+  wait_for top_glass_drawn || fail "the first frame did not arrive"
+  click_at $CheckX $CheckY
+  sleep 1.3
+  move_to 60 40
+  local normal; normal=$(region 188 10 20 17)
+  move_to $CloseX $CloseY
+  region_changes "$normal" 188 10 20 17 || fail "the widget stopped answering after a failed save"
+}
+
 # The wheel over the grid steps the month; a click gives the keys, which step it too.
 case_wheel_and_keys() {
   start_widget
