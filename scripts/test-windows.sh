@@ -7,4 +7,4 @@ bash scripts/install-packages.sh build windows  # build: the Linux command line 
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 cmake --build --preset windows --target package
-ctest --preset windows
+ctest --preset windows -j "$(nproc)"
