@@ -13,6 +13,22 @@
 
 class Host;
 
+// The menu drawn in the frame, opened by a right click or the menu key: its list of
+// items at the point it opened, the reminders' submenu beside it, or the About panel
+// in its place.
+enum class MenuPage : uint8_t { closed, items, about };
+
+struct MenuState {
+    MenuPage page = MenuPage::closed;
+    Point at{0, 0};             // where it was opened, in units
+    int8_t highlight = -1;      // the item of the main list under the pointer or the keys, -1 none
+    bool submenuOpen = false;   // the reminders' submenu shows beside its item
+    int8_t subHighlight = -1;   // the submenu's item, -1 none
+    bool keysInSubmenu = false; // Up and Down move in the submenu
+    bool pointerAway = false;   // the pointer is off the menu: the menu timer runs
+    bool startsAtLogin = false; // as the host said when the menu opened or last switched it
+};
+
 struct AppContext {
     // Where the window is, in screen pixels: where it is created, then wherever it was moved
     int32_t windowX = 0;
@@ -77,6 +93,8 @@ struct AppContext {
     // The day tooltip: the cell under the pointer waits TooltipDelayMs, then shows
     uint16_t hoverDay = 0;       // the day of the displayed month under the pointer, 0 for none
     uint16_t tooltipDay = 0;     // the day whose tooltip is shown, 0 for none
+
+    MenuState menu;
 };
 
 // Fills the context with its start values: today's date and time from the host's

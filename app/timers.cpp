@@ -18,6 +18,10 @@ void OnTimer(AppContext& context, Host& host, int id) {
         OnTooltipDue(context, host);
         return;
     }
+    if (id == MenuTimerId) {
+        OnMenuTimer(context, host);
+        return;
+    }
     if (++context.linkTicks >= LinkTicksPerEntry) {
         context.linkTicks = 0;
         if (!context.links.empty())

@@ -17,6 +17,9 @@ inline constexpr int RepeatDelayTicks = 5;
 // Its tick is no timer tick of the link line.
 inline constexpr int TooltipTimerId = 200;
 inline constexpr int TooltipDelayMs = 600;
+// A one-shot timer: the pointer has been off the open menu this long, the menu closes.
+inline constexpr int MenuTimerId = 300;
+inline constexpr int MenuCloseDelayMs = 1000;
 
 void OnTimer(AppContext& context, Host& host, int id);  // counts the tick for the link line, then runs the timer's tick
 void OnClockTick(AppContext& context, Host& host);      // also writes the settings that changed

@@ -19,6 +19,8 @@ public:
     void StopRepeatTimer() override {}
     void StartTooltipTimer() override {}
     void StopTooltipTimer() override {}
+    void StartMenuTimer() override {}
+    void StopMenuTimer() override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void OpenAddress(std::u16string_view) override {}
@@ -27,6 +29,9 @@ public:
     LocalTime Now() override { return LocalTime{2017, 12, 31, 12, 0, 0}; }  // a six-row month
     int32_t ScreenWidth() override { return 1920; }
     void SaveSettings(std::string_view) override {}
+    Point MoveToStartPlace() override { return Point{1510, 30}; }
+    bool StartsAtLogin() override { return false; }
+    void SetStartAtLogin(bool) override {}
 };
 
 // Every character a cell wide: the widget's share without a font's.

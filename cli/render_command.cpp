@@ -23,14 +23,15 @@
 #include "platform/cairo/headless_render.h"
 #include "platform/posix/local_clock.h"
 #include "ui/display_scale.h"
+#include "ui/input/input.h"
 
 namespace {
 
 constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
     "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
-    "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] [--background COLOUR]\n"
-    "                      [--scale S] -o FILE.png\n"
+    "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] [--menu]\n"
+    "                      [--background COLOUR] [--scale S] -o FILE.png\n"
     "One frame of the widget, 330 x 455 pixels with transparency at scale 1, as its window\n"
     "shows it.\n"
     "\n"
@@ -45,6 +46,8 @@ constexpr std::string_view RenderHelp =
     "  --press ELEMENT      a skin element held pressed\n"
     "  --tooltip YYYY-MM-DD the pointer resting on that day of the month grid: its\n"
     "                       tooltip shows (the displayed month is that day's)\n"
+    "  --menu               the menu open, as a right click on the grid opens it, the\n"
+    "                       pointer on its first item\n"
     "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
     "                       left corner lies under the frame's\n"
     "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
@@ -77,6 +80,7 @@ constexpr NamedElement Elements[] = {
     {"linkNextButton", &AppContext::linkNextButton},
 };
 
+constexpr Point MenuPlace{110, 150};  // --menu: a right click there, on the grid's first rows
 constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on standard output
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
@@ -97,6 +101,7 @@ struct RenderRequest {
     bool hoverLink = false;
     const NamedElement* press = nullptr;
     std::optional<SolarDate> tooltip;
+    bool menu = false;
     std::optional<uint32_t> backgroundColour;  // 0xRRGGBB
     std::string_view backgroundFile;
     std::optional<double> scale;
@@ -201,13 +206,16 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
                                                  "--tooltip", "--background", "--scale",  "-o"};
     std::string error = ParseValueOptions(
         "render", args, ValueOptions,
-        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, --background, --scale, -o, --help",
+        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, --menu, --background, --scale, "
+        "-o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {
                 request.help = true;
             } else if (arg == "--no-ten-fast-days") {
                 request.tenFastDaysOn = false;
+            } else if (arg == "--menu") {
+                request.menu = true;
             } else {
                 return false;
             }
@@ -215,6 +223,7 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
         });
     if (!error.empty()) return error;
     if (!request.help && request.output.empty()) return "render: missing -o FILE.png; see 'veshtar render --help'";
+    if (request.menu && request.tooltip) return "render: --menu and --tooltip cannot both show: the menu puts the tooltip away";
     if (request.tooltip) {
         // The tooltip belongs to a cell of the grid of the displayed month.
         if (!request.mainPanelVisible) return "render: --tooltip needs the main panel (--panels with main)";
@@ -277,6 +286,10 @@ int RunRender(std::span<const std::string_view> args) {
     if (request.hoverLink) context.linkHover = true;
     if (request.press) (context.*request.press->element).state = ButtonState::pressed;
     if (request.tooltip) context.hoverDay = context.tooltipDay = request.tooltip->day;
+    if (request.menu) {
+        OpenMenu(context, host, MenuPlace);
+        context.menu.highlight = 0;
+    }
 
     const double scale = request.scale.value_or(1);
     cairo_surface_t* frame = CreateFrameSurface(scale);

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr Argb PanelBorder = 0xF09CC8E8;  // the glass's light rim
-constexpr Argb PanelFill = 0xF0243448;    // dark enough for every severity colour but black
-constexpr int32_t Radius = 6;
 constexpr int32_t Padding = 7;
 constexpr int32_t Margin = 2;             // kept free between the panel and the frame's edges
 constexpr int32_t SwatchSize = 11;
@@ -142,19 +139,14 @@ void DrawDayTooltip(const AppContext& context, DrawList& frame) {
         std::clamp((cell.left + cell.right) / 2 - width / 2, Margin, FrameWidth - Margin - width);
 
     const Rect panel{left, top, left + width, top + height};
-    frame.ops.push_back(FillOp{panel, Radius, PanelBorder});
-    frame.ops.push_back(FillOp{Rect{panel.left + 1, panel.top + 1, panel.right - 1, panel.bottom - 1}, Radius - 1,
-                               PanelFill});
+    DrawFloatingPanel(frame, panel);
 
     int32_t y = top + Padding;
     for (const Line& line : lines) {
         int32_t x = left + Padding;
         if (line.swatch) {
             const int32_t swatchTop = y + (StyleOf(line.style).cellHeight - SwatchSize) / 2 + 1;
-            frame.ops.push_back(
-                FillOp{Rect{x, swatchTop, x + SwatchSize, swatchTop + SwatchSize}, 2, 0xFF000000u | PanelBorder});
-            frame.ops.push_back(FillOp{Rect{x + 1, swatchTop + 1, x + SwatchSize - 1, swatchTop + SwatchSize - 1}, 1,
-                                       0xFF000000u | entry.severityColour});
+            DrawSwatch(frame, Rect{x, swatchTop, x + SwatchSize, swatchTop + SwatchSize}, entry.severityColour);
             x += SwatchSize + 5;
         }
         for (const Run& run : line.runs) {

@@ -1,5 +1,6 @@
 // What the portable widget asks of its window: repaints, timers, the cursor, the
-// pointer capture, the browser, the window move, the clock, the screen and the settings file.
+// pointer capture, the browser, the window move, the clock, the screen, the settings file
+// and the start at login.
 // Each platform's window implements it; the tests use a recording fake.
 #pragma once
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
     virtual void StopRepeatTimer() = 0;
     virtual void StartTooltipTimer() = 0;        // one tick after TooltipDelayMs; restarts a running one
     virtual void StopTooltipTimer() = 0;
+    virtual void StartMenuTimer() = 0;           // one tick after MenuCloseDelayMs; restarts a running one
+    virtual void StopMenuTimer() = 0;
     virtual void CapturePointer() = 0;           // pointer events reach the widget until released
     virtual void ReleasePointer() = 0;
     virtual void OpenAddress(std::u16string_view address) = 0;  // in the user's browser
@@ -37,4 +40,12 @@ public:
     // Replaces the settings file with the text, whole or not at all (a temporary file in
     // its folder, renamed over it). A failure never stops the widget.
     virtual void SaveSettings(std::string_view text) = 0;
+    // Moves the window to where a widget without settings starts; returns that place,
+    // the top left in the screen pixels the settings keep.
+    virtual Point MoveToStartPlace() = 0;
+    // The user's start at login of the widget (an XDG autostart entry, a Run value).
+    virtual bool StartsAtLogin() = 0;
+    // Switches it; a failure is told where the platform tells its errors and leaves
+    // the switch as it was.
+    virtual void SetStartAtLogin(bool on) = 0;
 };

@@ -5,10 +5,17 @@
 #include <cstdint>
 
 #include "calendar/festivals.h"
+#include "ui/geometry.h"
 
 // The header's columns from Sunday: Sunday red, Saturday green, the rest white.
 inline constexpr uint32_t WeekdayHeaderColours[7] = {0xFF6969, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                                      0xFFFFFF, 0xFFFFFF, 0x0EF55F};
+
+// The panels that float over the frame, the day tooltip and the menu: a dark glass
+// with the glass's light rim, dark enough for every severity colour but black.
+inline constexpr Argb PanelBorder = 0xF09CC8E8;
+inline constexpr Argb PanelFill = 0xF0243448;
+inline constexpr int32_t PanelRadius = 6;
 
 // Indexed by SeverityClass: totals 0 to 6, and 7 or more.
 inline constexpr uint32_t SeverityColours[8] = {

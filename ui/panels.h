@@ -1,12 +1,13 @@
 // The drawing steps of a frame after the skin elements, in the order the frame calls
 // them: the today panel (with the hit list and the link caption), the month caption,
-// the weekday header, the month grid, the legend panel and the day tooltip. Each
+// the weekday header, the month grid, the legend panel, the day tooltip and the menu. Each
 // appends its ops.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "ui/geometry.h"
 #include "ui/text_style.h"
 
 struct AppContext;
@@ -25,6 +26,12 @@ void DrawHitList(std::span<const RuleHit> hits, DrawList& frame);   // one line 
 void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box, colour legend, warning
 void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& frame);  // the caption at linkIndex, centred
 void DrawDayTooltip(const AppContext& context, DrawList& frame);    // over everything, while tooltipDay is shown
+void DrawMenu(const AppContext& context, DrawList& frame);          // over everything, while the menu is open
+
+// The dark glass with a light rim under the tooltip's and the menu's texts.
+void DrawFloatingPanel(DrawList& frame, Rect panel);
+// A small square of a severity colour (0xRRGGBB) in the panel's rim.
+void DrawSwatch(DrawList& frame, Rect square, uint32_t colour);
 
 // A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left.
 void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);

@@ -38,6 +38,7 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
 
     // The tooltip belongs to a cell of the grid: it shows only with the main panel.
     if (context.mainPanelVisible && context.tooltipDay != 0) DrawDayTooltip(context, frame);
+    DrawMenu(context, frame);
     return frame;
 }
 

@@ -22,6 +22,8 @@ public:
     void StopRepeatTimer() override {}
     void StartTooltipTimer() override {}
     void StopTooltipTimer() override {}
+    void StartMenuTimer() override {}
+    void StopMenuTimer() override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void OpenAddress(std::u16string_view) override {}
@@ -30,6 +32,9 @@ public:
     LocalTime Now() override { return now; }
     int32_t ScreenWidth() override { return screen; }
     void SaveSettings(std::string_view) override {}
+    Point MoveToStartPlace() override { return Point{0, 0}; }
+    bool StartsAtLogin() override { return false; }
+    void SetStartAtLogin(bool) override {}
 
     LocalTime now;
     int32_t screen;

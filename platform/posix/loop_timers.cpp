@@ -25,6 +25,15 @@ void StopTooltip(LoopTimers& timers) {
     timers.tooltipRunning = false;
 }
 
+void StartMenuClose(LoopTimers& timers) {
+    timers.menuRunning = true;
+    timers.menuDeadline = AddMilliseconds(ClockNow(CLOCK_MONOTONIC), MenuCloseDelayMs);
+}
+
+void StopMenuClose(LoopTimers& timers) {
+    timers.menuRunning = false;
+}
+
 void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host) {
     timespec wall = ClockNow(CLOCK_REALTIME);
     // A wall clock set back leaves the deadline far ahead: aim at the next second again.
@@ -37,6 +46,10 @@ void RunDueTimers(LoopTimers& timers, AppContext& context, Host& host) {
     if (timers.tooltipRunning && NotBefore(now, timers.tooltipDeadline)) {
         timers.tooltipRunning = false;
         OnTimer(context, host, TooltipTimerId);
+    }
+    if (timers.menuRunning && NotBefore(now, timers.menuDeadline)) {
+        timers.menuRunning = false;
+        OnTimer(context, host, MenuTimerId);
     }
     if (!timers.repeatRunning) return;
     if (!NotBefore(now, timers.repeatDeadline)) return;
@@ -54,6 +67,10 @@ int NextTimeoutMs(const LoopTimers& timers) {
     if (timers.tooltipRunning) {
         int tooltip = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), timers.tooltipDeadline);
         if (tooltip < timeout) timeout = tooltip;
+    }
+    if (timers.menuRunning) {
+        int menu = PollTimeoutMs(ClockNow(CLOCK_MONOTONIC), timers.menuDeadline);
+        if (menu < timeout) timeout = menu;
     }
     return timeout;
 }

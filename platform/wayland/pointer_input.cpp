@@ -121,11 +121,12 @@ void OnEnter(void* data, wl_pointer*, uint32_t serial, wl_surface*, wl_fixed_t x
 }
 
 void OnLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
-    // The hover frames stay as they are, as when the pointer leaves any window. A move
-    // whose release will never come here ends now.
+    // The hover frames stay as they are, as when the pointer leaves any window; an open
+    // menu waits for it to come back. A move whose release will never come here ends now.
     auto& wayland = *static_cast<WaylandWindow*>(data);
     wayland.moving = false;
     wayland.handShown = false;
+    OnMenuPointerLeave(*wayland.context, *wayland.host);
 }
 
 void OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
@@ -136,6 +137,10 @@ void OnMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
 
 void OnButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
+    if (button == BTN_RIGHT && state == WL_POINTER_BUTTON_STATE_PRESSED && !wayland.moving) {
+        OpenMenu(*wayland.context, *wayland.host, wayland.pointerAt);
+        return;
+    }
     if (button != BTN_LEFT) return;
     if (state == WL_POINTER_BUTTON_STATE_PRESSED) {
         OnButtonDown(*wayland.context, *wayland.host, wayland.pointerAt);

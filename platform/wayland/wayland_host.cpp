@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
+#include "platform/launch/autostart.h"
 #include "platform/posix/local_clock.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/open_link.h"
@@ -39,6 +42,14 @@ void WaylandHost::StopTooltipTimer() {
     StopTooltip(wayland.timers);
 }
 
+void WaylandHost::StartMenuTimer() {
+    StartMenuClose(wayland.timers);
+}
+
+void WaylandHost::StopMenuTimer() {
+    StopMenuClose(wayland.timers);
+}
+
 void WaylandHost::OpenAddress(std::u16string_view address) {
     OpenLink(address);
 }
@@ -59,4 +70,19 @@ LocalTime WaylandHost::Now() {
 int32_t WaylandHost::ScreenWidth() {
     const int32_t width = OutputLogicalWidth(wayland);
     return width > 0 ? width : UnknownOutputWidth;
+}
+
+Point WaylandHost::MoveToStartPlace() {
+    SetLayerMargins(wayland, LayerMargins{});
+    wl_surface_commit(wayland.surface);
+    return PlaceOfMargins(wayland.margins, ScreenWidth());
+}
+
+bool WaylandHost::StartsAtLogin() {
+    return AutostartEnabled();
+}
+
+void WaylandHost::SetStartAtLogin(bool on) {
+    const std::string failure = on ? EnableAutostart() : DisableAutostart();
+    if (!failure.empty()) std::fprintf(stderr, "veshtar-widget: %s\n", failure.c_str());
 }

@@ -1,6 +1,6 @@
 // The widget's services on Wayland: repaints, timers, cursor, browser, the move by
-// margins, clock, output width and settings file, all through the one WaylandWindow
-// record.
+// margins, clock, output width, settings file and start at login, all through the one
+// WaylandWindow record.
 #pragma once
 #include <string>
 
@@ -20,6 +20,8 @@ public:
     void StopRepeatTimer() override;
     void StartTooltipTimer() override;
     void StopTooltipTimer() override;
+    void StartMenuTimer() override;
+    void StopMenuTimer() override;
     // The compositor keeps the pointer's events on the surface from a press to its
     // release by itself; there is nothing to take or give back.
     void CapturePointer() override {}
@@ -30,6 +32,9 @@ public:
     LocalTime Now() override;
     int32_t ScreenWidth() override;
     void SaveSettings(std::string_view text) override { settings.Save(text); }
+    Point MoveToStartPlace() override;
+    bool StartsAtLogin() override;
+    void SetStartAtLogin(bool on) override;
 
 private:
     WaylandWindow& wayland;

@@ -89,10 +89,25 @@ bool OnKey(HWND window, WPARAM key) {
     case VK_PRIOR: navigation = NavigationKey::pageUp; break;
     case VK_NEXT: navigation = NavigationKey::pageDown; break;
     case VK_HOME: navigation = NavigationKey::home; break;
+    case VK_RETURN: navigation = NavigationKey::enter; break;
+    case VK_ESCAPE: navigation = NavigationKey::escape; break;
     default: return false;
     }
     OnKeyDown(*HostOf(window).context, HostOf(window), navigation);
     return true;
+}
+
+// The menu key or Shift+F10 (no point: -1, -1), else a right click that reached the
+// system's handling, at its screen point.
+void OnContextMenu(HWND window, LPARAM lParam) {
+    Win32Host& host = HostOf(window);
+    if (lParam == -1) {
+        OnKeyDown(*host.context, host, NavigationKey::menu);
+        return;
+    }
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(window, &point);
+    OpenMenu(*host.context, host, ToUnits(Point{point.x, point.y}, host.scale));
 }
 
 // The window's top left on the screen, after every move: the settings remember it.
@@ -173,6 +188,16 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_LBUTTONUP:
         OnButtonUp(*HostOf(window).context, HostOf(window), PointOf(window, lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        // A click gives the widget the keyboard, for the navigation and the menu's keys.
+        SetFocus(window);
+        return 0;
+    case WM_RBUTTONUP:
+        OpenMenu(*HostOf(window).context, HostOf(window), PointOf(window, lParam));
+        return 0;
+    case WM_CONTEXTMENU:
+        OnContextMenu(window, lParam);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

@@ -1,8 +1,10 @@
 #include "platform/win32/win32_host.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/timers.h"
+#include "platform/launch/autostart.h"
 #include "platform/win32/settings_file.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/png_resource.h"
@@ -49,6 +51,14 @@ void Win32Host::StopTooltipTimer() {
     KillTimer(window, TooltipTimerId);
 }
 
+void Win32Host::StartMenuTimer() {
+    SetTimer(window, MenuTimerId, MenuCloseDelayMs, nullptr);  // a running one starts again
+}
+
+void Win32Host::StopMenuTimer() {
+    KillTimer(window, MenuTimerId);
+}
+
 void Win32Host::CapturePointer() {
     SetCapture(window);
 }
@@ -85,4 +95,22 @@ int32_t Win32Host::ScreenWidth() {
 
 void Win32Host::SaveSettings(std::string_view text) {
     if (!settingsPath.empty()) WriteSettingsFile(settingsPath, text);
+}
+
+Point Win32Host::MoveToStartPlace() {
+    const Point place = WindowPlace(ScreenWidth(), scale);
+    const Point start{std::max(place.x, 0), place.y};
+    SetWindowPos(window, nullptr, start.x, start.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return start;
+}
+
+bool Win32Host::StartsAtLogin() {
+    return AutostartEnabled();
+}
+
+void Win32Host::SetStartAtLogin(bool on) {
+    const std::string failure = on ? EnableAutostart() : DisableAutostart();
+    if (failure.empty()) return;
+    const std::wstring text(failure.begin(), failure.end());  // the failure lines are ASCII
+    MessageBoxW(window, text.c_str(), L"Veshtar", MB_OK | MB_ICONWARNING);
 }

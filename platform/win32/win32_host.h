@@ -22,6 +22,8 @@ public:
     void StopRepeatTimer() override;
     void StartTooltipTimer() override;
     void StopTooltipTimer() override;
+    void StartMenuTimer() override;
+    void StopMenuTimer() override;
     void CapturePointer() override;
     void ReleasePointer() override;
     void OpenAddress(std::u16string_view address) override;
@@ -30,6 +32,9 @@ public:
     LocalTime Now() override;
     int32_t ScreenWidth() override;
     void SaveSettings(std::string_view text) override;  // a failure leaves the widget without them
+    Point MoveToStartPlace() override;
+    bool StartsAtLogin() override;
+    void SetStartAtLogin(bool on) override;  // a failure is shown in a message box
 
     // Takes the display scale: the skin's set for it (decoded on first use and kept) and
     // a painter at that scale; the next frame is drawn whole.

@@ -58,9 +58,13 @@ void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
                      (event.xbutton.state & ShiftMask) != 0);
         return;
     }
-    if (event.xbutton.button != Button1) return;
-    // A click gives the widget the keyboard, for the navigation keys.
+    if (event.xbutton.button != Button1 && event.xbutton.button != Button3) return;
+    // A click gives the widget the keyboard, for the navigation and the menu's keys.
     XSetInputFocus(x11.display, x11.window, RevertToParent, event.xbutton.time);
+    if (event.xbutton.button == Button3) {
+        OpenMenu(context, host, ToUnits(Point{event.xbutton.x, event.xbutton.y}, x11.scale));
+        return;
+    }
     x11.pressRootX = event.xbutton.x_root;
     x11.pressRootY = event.xbutton.y_root;
     x11.pressTime = event.xbutton.time;
@@ -92,8 +96,14 @@ void OnKey(X11Window&, AppContext& context, Host& host, XEvent& event) {
         {XK_Page_Up, NavigationKey::pageUp},     {XK_KP_Page_Up, NavigationKey::pageUp},
         {XK_Page_Down, NavigationKey::pageDown}, {XK_KP_Page_Down, NavigationKey::pageDown},
         {XK_Home, NavigationKey::home},          {XK_KP_Home, NavigationKey::home},
+        {XK_Return, NavigationKey::enter},       {XK_KP_Enter, NavigationKey::enter},
+        {XK_Escape, NavigationKey::escape},      {XK_Menu, NavigationKey::menu},
     };
     const KeySym symbol = XLookupKeysym(&event.xkey, 0);
+    if (symbol == XK_F10 && (event.xkey.state & ShiftMask)) {
+        OnKeyDown(context, host, NavigationKey::menu);
+        return;
+    }
     for (const KeyMap& map : Keys)
         if (map.symbol == symbol) OnKeyDown(context, host, map.key);
 }

@@ -2,15 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/launch/autostart.h"
 #include "platform/posix/local_clock.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
+#include "ui/display_scale.h"
 
 void X11Host::Invalidate(Rect) {
     x11.repaintPending = true;  // served once, before the loop waits again
@@ -38,6 +41,14 @@ void X11Host::StartTooltipTimer() {
 
 void X11Host::StopTooltipTimer() {
     StopTooltip(x11.timers);
+}
+
+void X11Host::StartMenuTimer() {
+    StartMenuClose(x11.timers);
+}
+
+void X11Host::StopMenuTimer() {
+    StopMenuClose(x11.timers);
 }
 
 void X11Host::CapturePointer() {
@@ -68,3 +79,19 @@ int32_t X11Host::ScreenWidth() {
     return DisplayWidth(x11.display, x11.screen);
 }
 
+
+Point X11Host::MoveToStartPlace() {
+    const Point place = WindowPlace(ScreenWidth(), x11.scale);
+    const Point start{std::max(place.x, 0), place.y};
+    XMoveWindow(x11.display, x11.window, start.x, start.y);
+    return start;
+}
+
+bool X11Host::StartsAtLogin() {
+    return AutostartEnabled();
+}
+
+void X11Host::SetStartAtLogin(bool on) {
+    const std::string failure = on ? EnableAutostart() : DisableAutostart();
+    if (!failure.empty()) std::fprintf(stderr, "veshtar-widget: %s\n", failure.c_str());
+}

@@ -1,5 +1,6 @@
 // The widget's services on X11: repaints, timers, cursor, pointer grab, browser,
-// window move, clock, screen and settings file, all through the one X11Window record.
+// window move, clock, screen, settings file and start at login, all through the one
+// X11Window record.
 #pragma once
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     void StopRepeatTimer() override;
     void StartTooltipTimer() override;
     void StopTooltipTimer() override;
+    void StartMenuTimer() override;
+    void StopMenuTimer() override;
     void CapturePointer() override;
     void ReleasePointer() override;
     void OpenAddress(std::u16string_view address) override;
@@ -27,6 +30,9 @@ public:
     LocalTime Now() override;
     int32_t ScreenWidth() override;
     void SaveSettings(std::string_view text) override { settings.Save(text); }
+    Point MoveToStartPlace() override;
+    bool StartsAtLogin() override;
+    void SetStartAtLogin(bool on) override;
 
 private:
     X11Window& x11;

@@ -53,6 +53,7 @@ void FakeHost::ClearRecords() {
     releases = 0;
     opened.clear();
     windowMoves = 0;
+    startPlaceMoves = 0;
     savedSettings.clear();
 }
 

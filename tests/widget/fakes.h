@@ -56,6 +56,10 @@ public:
     bool repeatTimerRunning = false;
     int repeatTimerStarts = 0;
     bool tooltipTimerRunning = false;
+    bool menuTimerRunning = false;
+    bool startsAtLogin = false;
+    Point startPlace{1510, 30};
+    int startPlaceMoves = 0;
     std::vector<std::string> savedSettings;  // every text written, in order
     bool captured = false;
     int captures = 0;
@@ -73,6 +77,8 @@ public:
     void StopRepeatTimer() override { repeatTimerRunning = false; }
     void StartTooltipTimer() override { tooltipTimerRunning = true; }
     void StopTooltipTimer() override { tooltipTimerRunning = false; }
+    void StartMenuTimer() override { menuTimerRunning = true; }
+    void StopMenuTimer() override { menuTimerRunning = false; }
     void SaveSettings(std::string_view text) override { savedSettings.emplace_back(text); }
     void CapturePointer() override {
         captured = true;
@@ -87,6 +93,12 @@ public:
     [[noreturn]] void ExitNow(int code) override { throw ExitCalled{code}; }
     LocalTime Now() override { return now; }
     int32_t ScreenWidth() override { return screenWidth; }
+    Point MoveToStartPlace() override {
+        ++startPlaceMoves;
+        return startPlace;
+    }
+    bool StartsAtLogin() override { return startsAtLogin; }
+    void SetStartAtLogin(bool on) override { startsAtLogin = on; }
 
     void ClearRecords();  // forgets repaints, renders and the counts, keeps the state
 };

@@ -117,6 +117,10 @@ void ReleaseMainButtons(AppContext& context, Host& host, Point point) {
 }  // namespace
 
 void OnButtonDown(AppContext& context, Host& host, Point point) {
+    if (MenuIsOpen(context)) {
+        MenuButtonDown(context, host, point);
+        return;
+    }
     // A press puts the tooltip away; it comes back only after the pointer has left the cell.
     if (context.tooltipDay != 0) {
         context.tooltipDay = 0;
@@ -131,6 +135,10 @@ void OnButtonDown(AppContext& context, Host& host, Point point) {
 void OnButtonUp(AppContext& context, Host& host, Point point) {
     host.StopRepeatTimer();
     host.ReleasePointer();
+    if (MenuIsOpen(context)) {
+        MenuButtonUp(context, host, point);
+        return;
+    }
     if (IsReleasedOn(context.closeButton, point)) {
         SaveChangedSettings(context, host);  // the close button's way out skips every teardown
         host.ExitNow(0);

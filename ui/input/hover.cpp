@@ -77,6 +77,10 @@ void EndDayHover(AppContext& context, Host& host) {
 }
 
 void OnMouseMove(AppContext& context, Host& host, Point point) {
+    if (MenuIsOpen(context)) {
+        MenuPointerMoved(context, host, point);
+        return;
+    }
     for (SkinElement* button : HoverButtons(context)) HoverElement(*button, host, point);
 
     if (PointInRect(context.linkRect, point)) {
@@ -96,6 +100,7 @@ void OnMouseMove(AppContext& context, Host& host, Point point) {
 // As a move to a point outside every button and cell: a pressed button loses its press
 // too, so a release back on it is no click, and a day's tooltip goes.
 void OnPointerLeave(AppContext& context, Host& host) {
+    OnMenuPointerLeave(context, host);
     for (SkinElement* button : HoverButtons(context)) {
         if (button->state == ButtonState::normal) continue;
         button->state = ButtonState::normal;

@@ -21,10 +21,27 @@ void OnButtonUp(AppContext& context, Host& host, Point point);
 // Over the main glass they step the month, up back and down forward; with Shift the year.
 void OnMouseWheel(AppContext& context, Host& host, Point point, int32_t notches, bool shift);
 
-enum class NavigationKey : uint8_t { left, right, up, down, pageUp, pageDown, home };
+// The keys the widget takes; menu is the Menu key or Shift+F10.
+enum class NavigationKey : uint8_t { left, right, up, down, pageUp, pageDown, home, enter, escape, menu };
 // A key pressed while the widget has the keyboard focus: Left and Right step a day, Up
-// and Down a week, Page Up and Page Down a month, Home shows today.
+// and Down a week, Page Up and Page Down a month, Home shows today; the menu key opens
+// the menu. While the menu is open the keys are its own.
 void OnKeyDown(AppContext& context, Host& host, NavigationKey key);
+
+// Opens the menu at the point (a right click's, in units): its list below and right
+// of it, kept inside the frame. An open menu opens again there.
+void OpenMenu(AppContext& context, Host& host, Point at);
+bool MenuIsOpen(const AppContext& context);
+// The pointer has left the window: an open menu closes unless it comes back within
+// MenuCloseDelayMs. OnPointerLeave calls it too.
+void OnMenuPointerLeave(AppContext& context, Host& host);
+// The menu timer has run out: the pointer stayed away from the menu, which closes.
+void OnMenuTimer(AppContext& context, Host& host);
+// The open menu's share of the pointer and the keys (the handlers above pass them on).
+void MenuPointerMoved(AppContext& context, Host& host, Point point);
+void MenuButtonDown(AppContext& context, Host& host, Point point);
+void MenuButtonUp(AppContext& context, Host& host, Point point);
+void MenuKeyDown(AppContext& context, Host& host, NavigationKey key);
 
 // The tooltip timer has run out: the day under the pointer shows its tooltip.
 void OnTooltipDue(AppContext& context, Host& host);

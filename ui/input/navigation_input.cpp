@@ -18,7 +18,7 @@ void DateChanged(AppContext& context, Host& host) {
 }  // namespace
 
 void OnMouseWheel(AppContext& context, Host& host, Point point, int32_t notches, bool shift) {
-    if (notches == 0 || !context.mainPanelVisible || !PointInRect(context.mainGlass.hit, point)) return;
+    if (MenuIsOpen(context) || notches == 0 || !context.mainPanelVisible || !PointInRect(context.mainGlass.hit, point)) return;
     void (*const step)(AppContext&) =
         notches < 0 ? (shift ? StepYearBack : StepMonthBack) : (shift ? StepYearForward : StepMonthForward);
     // A fast spin gives many notches at once; beyond the range's 1800 months they change nothing.
@@ -29,6 +29,11 @@ void OnMouseWheel(AppContext& context, Host& host, Point point, int32_t notches,
 }
 
 void OnKeyDown(AppContext& context, Host& host, NavigationKey key) {
+    if (MenuIsOpen(context) || key == NavigationKey::menu || key == NavigationKey::enter ||
+        key == NavigationKey::escape) {
+        MenuKeyDown(context, host, key);
+        return;
+    }
     switch (key) {
     case NavigationKey::left: StepDays(context, -1); break;
     case NavigationKey::right: StepDays(context, 1); break;
@@ -37,6 +42,9 @@ void OnKeyDown(AppContext& context, Host& host, NavigationKey key) {
     case NavigationKey::pageUp: StepMonthBack(context); break;
     case NavigationKey::pageDown: StepMonthForward(context); break;
     case NavigationKey::home: ShowClockDate(context, host.Now()); break;
+    case NavigationKey::enter:
+    case NavigationKey::escape:
+    case NavigationKey::menu: break;
     }
     DateChanged(context, host);
 }

@@ -1,0 +1,106 @@
+#include "ui/menu_layout.h"
+
+#include <algorithm>
+
+#include "app/app_context.h"
+
+namespace {
+
+constexpr int32_t MainWidth = 150;
+constexpr int32_t SubWidth = 140;
+constexpr int32_t AboutWidth = 200;
+constexpr int32_t Padding = MenuPadding;
+constexpr int32_t LineGap = 7;    // a separator's height between two rows
+constexpr int32_t Margin = 2;     // kept free between a panel and the frame's edges
+
+// The rows of the items from the panel's top left.
+MenuList Laid(std::vector<MenuItem> items, int32_t left, int32_t top, int32_t width) {
+    MenuList list;
+    list.items = std::move(items);
+    int32_t y = top + Padding;
+    for (const MenuItem& item : list.items) {
+        if (item.lineAbove) y += LineGap;
+        list.rows.push_back(Rect{left, y, left + width, y + MenuRowHeight});
+        y += MenuRowHeight;
+    }
+    list.panel = Rect{left, top, left + width, y + Padding};
+    return list;
+}
+
+int32_t HeightOf(const std::vector<MenuItem>& items) {
+    int32_t height = 2 * Padding;
+    for (const MenuItem& item : items) height += MenuRowHeight + (item.lineAbove ? LineGap : 0);
+    return height;
+}
+
+int32_t Clamped(int32_t v, int32_t size, int32_t frameSize) {
+    return std::clamp(v, Margin, std::max(Margin, frameSize - Margin - size));
+}
+
+// A panel of the size opened at the point: below and right of it, else above it.
+Point PlaceAt(Point at, int32_t width, int32_t height) {
+    int32_t top = at.y;
+    if (top + height > FrameHeight - Margin) top = at.y - height;
+    return Point{Clamped(at.x, width, FrameWidth), Clamped(top, height, FrameHeight)};
+}
+
+std::vector<MenuItem> MainItems(const AppContext& context) {
+    return {
+        {MenuCommand::tenFastDays, u"十斋日", MenuMark::check, context.tenFastDaysOn},
+        {MenuCommand::startAtLogin, u"开机启动", MenuMark::check, context.menu.startsAtLogin},
+        {MenuCommand::resetPlace, u"重置位置", MenuMark::none, false, true},
+        {MenuCommand::about, u"关于 Veshtar"},
+        {MenuCommand::quit, u"退出", MenuMark::none, false, true},
+    };
+}
+
+}  // namespace
+
+MenuList MainMenuOf(const AppContext& context) {
+    std::vector<MenuItem> items = MainItems(context);
+    const Point place = PlaceAt(context.menu.at, MainWidth, HeightOf(items));
+    return Laid(std::move(items), place.x, place.y, MainWidth);
+}
+
+MenuList ReminderMenuOf(const AppContext& context) {
+    const MenuList main = MainMenuOf(context);
+    const auto opener = std::find_if(main.items.begin(), main.items.end(),
+                                     [](const MenuItem& item) { return item.command == MenuCommand::reminders; });
+    if (opener == main.items.end()) return {};
+    const Rect& row = main.rows[opener - main.items.begin()];
+    std::vector<MenuItem> items;
+    const int32_t height = HeightOf(items);
+    // Right of the list, else left of it; where neither side has room, over its edge.
+    int32_t left = main.panel.right - 2;
+    if (left + SubWidth > FrameWidth - Margin && main.panel.left - SubWidth + 2 >= Margin)
+        left = main.panel.left - SubWidth + 2;
+    return Laid(std::move(items), Clamped(left, SubWidth, FrameWidth), Clamped(row.top - Padding, height, FrameHeight),
+                SubWidth);
+}
+
+std::vector<std::u16string> AboutLines() {
+    return {u"Veshtar " VESHTAR_VERSION, u"桌面黄历挂件", u"农历与禁忌 1901–2050 年", u"MIT 许可证"};
+}
+
+Rect AboutPanelOf(const AppContext& context) {
+    const int32_t height = 2 * Padding + 6 + AboutLineHeight * static_cast<int32_t>(AboutLines().size());
+    const Point place = PlaceAt(context.menu.at, AboutWidth, height);
+    return Rect{place.x, place.y, place.x + AboutWidth, place.y + height};
+}
+
+Rect MenuArea(const AppContext& context) {
+    switch (context.menu.page) {
+    case MenuPage::closed: return Rect{0, 0, 0, 0};
+    case MenuPage::about: return AboutPanelOf(context);
+    case MenuPage::items: break;
+    }
+    Rect area = MainMenuOf(context).panel;
+    if (context.menu.submenuOpen) area = Union(area, ReminderMenuOf(context).panel);
+    return area;
+}
+
+int RowAt(const MenuList& list, Point point) {
+    for (size_t i = 0; i < list.rows.size(); ++i)
+        if (PointInRect(list.rows[i], point)) return static_cast<int>(i);
+    return -1;
+}
