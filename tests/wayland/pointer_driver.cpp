@@ -2,8 +2,8 @@
 // driven by lines on standard input, each answered with "ok" once the compositor has
 // taken it:
 //   move X Y     to (X, Y) of the output
-//   press        button 1 down
-//   release      button 1 up
+//   press        button 1 down (press right: the right button)
+//   release      button 1 up (release right)
 //   wheel N      N notches of the vertical wheel (negative: up)
 //   pointer_driver WIDTH HEIGHT   (the output's size, which absolute motion is scaled to)
 #include <linux/input-event-codes.h>
@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
             words >> x >> y;
             zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMs(), x, y, width, height);
         } else if (command == "press" || command == "release") {
-            zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT,
+            std::string which;
+            words >> which;
+            zwlr_virtual_pointer_v1_button(pointer, NowMs(), which == "right" ? BTN_RIGHT : BTN_LEFT,
                                            command == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                               : WL_POINTER_BUTTON_STATE_RELEASED);
         } else if (command == "wheel") {

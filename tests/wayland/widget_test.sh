@@ -498,6 +498,29 @@ x_click_reaches_root() {
   [[ $(x_root_presses) -gt $before ]]
 }
 
+# The menu: a right click opens it in the frame, a click outside closes it, its 十斋日
+# changes the settings at once and its 退出 ends the widget with status 0.
+readonly MenuX=100 MenuY=250 MenuArea="100 250 150 132"
+right_click_at() { move_to "$1" "$2"; pointer press right; pointer release right; }
+case_menu() {
+  start_widget
+  park
+  local closed; closed=$(region $MenuArea)
+  right_click_at $MenuX $MenuY
+  park
+  region_changes "$closed" $MenuArea || fail "a right click opened no menu"
+  click_at 20 300   # the grid, outside the menu
+  park
+  wait_for region_is "$closed" $MenuArea || fail "a click outside left the menu open"
+  right_click_at $MenuX $MenuY
+  click_at $((MenuX + 75)) 265   # 十斋日
+  wait_for settings_has "ten_fast_days = false" || fail "十斋日 not saved: $(cat "$settings_file" 2>&1)"
+  right_click_at $MenuX $MenuY
+  click_at $((MenuX + 75)) 367   # 退出
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
+}
+
 case_gnome_xwayland() {
   launch_widget
   wait_for_start x_viewable || fail "no X11 window of the widget under mutter"

@@ -19,6 +19,10 @@
 #   wheel         the wheel over the grid steps the month, and back; after a click, Page Down
 #   leave-hover   the close button lit by the pointer goes out when the pointer leaves
 #                 the window
+#   menu          a right click opens the menu (the screen under it changes), Escape
+#                 closes it, its 十斋日 writes ten_fast_days = false to the settings at
+#                 once, 重置位置 puts a moved window back, 开机启动 sets the Run value
+#                 and 退出 ends the program with status 0
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
 #                 width - 820, 60), shows the 2x top glass and closes by its cross at
 #                 twice its place; a bad --scale or
@@ -309,6 +313,46 @@ wheel)
     caption key
     [[ $(compare -metric AE "$work/before.png" "$work/key.png" null: 2>&1 || true) != 0 ]] ||
         fail "Page Down did not step the month"
+    ;;
+menu)
+    start_first_copy
+    menu_area() { import -window root -crop "150x132+$((window_x + 100))+$((window_y + 250))" "$work/$1.png"; }
+    differs() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true) != 0 ]]; }
+    # The rows of the list opened at (100, 250): 十斋日, 开机启动, then 重置位置 and 退出.
+    row_x=$((100 + 75)) ten_fast_days_y=$((254 + 11)) start_at_login_y=$((276 + 11))
+    reset_place_y=$((305 + 11)) quit_y=$((356 + 11))
+    right_click() { xdotool mousemove $((window_x + 100)) $((window_y + 250)) click 3; sleep 0.5; }
+    choose() { xdotool mousemove $((window_x + row_x)) $((window_y + $1)) click 1; sleep 0.5; }
+    menu_area closed
+    right_click
+    menu_area open
+    differs closed open || fail "a right click opened no menu"
+    xdotool key Escape
+    sleep 0.5
+    menu_area escaped
+    differs closed escaped && fail "Escape left the menu open"
+    right_click
+    choose $ten_fast_days_y
+    [[ -f $settings_file ]] && grep -qx "ten_fast_days = false" "$settings_file" ||
+        fail "十斋日 was not written at once: $(cat "$settings_file" 2>&1)"
+    right_click
+    choose $start_at_login_y
+    wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Veshtar 2>/dev/null | grep -q veshtar-widget ||
+        fail "开机启动 set no Run value"
+    wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Veshtar /f >/dev/null 2>&1 || true
+    drag_by_minus_50_40
+    grep -qx "rect=$((window_x - 50)),$((window_y + 40)),330,455" <<<"$(probe find)" || fail "the drag did not move it"
+    window_x=$((window_x - 50)) window_y=$((window_y + 40))
+    right_click
+    choose $reset_place_y
+    window_x=$((screen_width - 410)) window_y=30
+    report=$(probe find)
+    grep -qx "rect=$window_x,$window_y,330,455" <<<"$report" || fail "重置位置 left it at $(grep rect <<<"$report")"
+    grep -qx "x = $window_x" "$settings_file" || fail "the start place was not written: $(cat "$settings_file")"
+    right_click
+    choose $quit_y
+    wait_for_exit "$widget_pid" 10
+    [[ $status == 0 ]] || fail "退出 ended the program with status $status"
     ;;
 scale)
     # Wine reads the DPI from either key, by its version; the session's other cases

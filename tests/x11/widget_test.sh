@@ -542,6 +542,57 @@ case_remembers() {
   [[ ! -s $work/widget.err ]] || fail "warnings: $(cat "$work/widget.err")"
 }
 
+# The menu: a right click opens it in the frame, Escape closes it, its items change
+# the settings at once (the file is read before any clock tick could have written it),
+# start at login writes the autostart entry, 重置位置 puts a moved window back, the
+# menu key opens it too, and 退出 ends the widget with status 0.
+readonly MenuX=100 MenuY=250                         # where the right clicks open it
+readonly MenuArea="100 250 150 132"
+menu_row() {  # the centre of an item's row: 0 十斋日, 1 开机启动, 2 重置位置, 3 关于, 4 退出
+  local tops=(254 276 305 327 356)
+  echo "$((MenuX + 75)) $((${tops[$1]} + 11))"
+}
+right_click_at() { move_to "$1" "$2"; xdotool click 3; }
+case_menu() {
+  start_widget
+  local closed ticked; closed=$(region $MenuArea) ticked=$(region $CheckBox)
+  right_click_at $MenuX $MenuY
+  region_changes "$closed" $MenuArea || fail "a right click opened no menu"
+  xdotool key Escape
+  wait_for region_is "$closed" $MenuArea || fail "Escape left the menu open"
+
+  right_click_at $MenuX $MenuY
+  region_changes "$closed" $MenuArea || fail "the second right click opened no menu"
+  click_at $(menu_row 0)
+  region_changes "$ticked" $CheckBox || fail "十斋日 of the menu did not untick the box"
+  wait_for settings_has "ten_fast_days = false" || fail "十斋日 not saved: $(cat "$settings_file" 2>&1)"
+
+  right_click_at $MenuX $MenuY
+  click_at $(menu_row 1)
+  wait_for test -f "$XDG_CONFIG_HOME/autostart/veshtar-widget.desktop" || fail "开机启动 wrote no autostart entry"
+
+  local home_x=$WinX home_y=$WinY
+  move_to $DragX $DragY
+  xdotool mousedown 1
+  for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
+  xdotool mouseup 1
+  WinX=$((WinX - 200)) WinY=$((WinY + 100))
+  wait_for window_at $WinX $WinY || fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  right_click_at $MenuX $MenuY
+  click_at $(menu_row 2)
+  WinX=$home_x WinY=$home_y
+  wait_for window_at $WinX $WinY || fail "重置位置 left it at $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  wait_for settings_has "x = $WinX" || fail "the start place not saved: $(cat "$settings_file")"
+
+  closed=$(region 16 16 150 132)
+  xdotool key Menu
+  region_changes "$closed" 16 16 150 132 || fail "the menu key opened no menu"
+  xdotool key Up Return    # the last item: 退出
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
+  [[ ! -s $work/widget.err ]] || fail "warnings: $(cat "$work/widget.err")"
+}
+
 # A place on no monitor comes back whole on the screen; a bad file is used as far as
 # it is good, with one warning naming its first bad line.
 case_bad_settings() {
