@@ -112,9 +112,14 @@ std::string Categories(const Verdict& verdict) {
     return list;
 }
 
-// An all-day event starts at midnight of its day: the alarm at minute m of the day
-// before fires 24 hours less m minutes earlier.
+// An all-day event starts at local midnight of its day. A duration's days are nominal
+// (they follow the local clock), its hours exact, and it can only subtract: midnight of
+// the day before is "-P1D" on either side of a daylight-saving change; any other minute m
+// of that day is 24 hours less m minutes earlier, an hour off in a calendar that counts
+// the hours exactly when the clocks change between m and midnight. A trigger at a fixed
+// time is UTC only: it would tie the file to the zone of the machine that wrote it.
 std::string AlarmTrigger(int alarmMinute) {
+    if (alarmMinute == 0) return "-P1D";
     const int before = 24 * 60 - alarmMinute;
     std::string trigger = "-PT";
     if (before / 60 != 0) trigger += std::to_string(before / 60) + "H";

@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zoneinfo
 
 import icalendar
 
@@ -28,6 +29,7 @@ LIBICAL_CHECK = sys.argv[3]
 YEAR = ("2017-01-01", "2017-12-31")  # holds a leap month (闰六月) and 2017-02-11, total 9
 EPOCH = 1700000000
 STAMP = datetime.datetime(2023, 11, 14, 22, 13, 20, tzinfo=datetime.timezone.utc)
+BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")  # its clocks change on 2026-03-29 and 2026-10-25
 
 # The family of a hit, by the shape of its name.
 FAMILY_OF_NAME = [
@@ -104,6 +106,18 @@ def expected_events(days, rules=None, min_severity=1):
         events[datetime.date.fromisoformat(day["date"])] = (
             summary, "\n".join(lines), [family_of(hit["name"]) for hit in hits])
     return events
+
+
+def alarm_rings(day, trigger, zone):
+    """When the alarm of the all-day event on day rings in zone, read as RFC 5545 has it:
+    the event starts at local midnight, a duration's days are nominal (on the local clock)
+    and its hours and minutes exact. trigger is the TRIGGER value as written."""
+    match = re.fullmatch(r"-P(?:(\d+)D)?(?:T(?:(\d+)H)?(?:(\d+)M)?)?", trigger)
+    assert match and trigger not in ("-P", "-PT"), trigger
+    days, hours, minutes = (int(part or 0) for part in match.groups())
+    nominal = datetime.datetime.combine(day - datetime.timedelta(days=days), datetime.time(), zone)
+    exact = nominal.astimezone(datetime.timezone.utc) - datetime.timedelta(hours=hours, minutes=minutes)
+    return exact.astimezone(zone)
 
 
 class IcsExport(unittest.TestCase):
@@ -221,6 +235,25 @@ class IcsExport(unittest.TestCase):
             with self.subTest(alarm=text):
                 self.export(["--alarm", text], expected_events(self.days[()]), "Veshtar 戒期 --alarm " + text,
                             alarm=time)
+
+
+    # Around both changes of 2026 in Berlin an alarm at midnight rings at midnight, and one
+    # after the hour of the change rings at its time; one before it, on the day of the
+    # change, is the limit that --alarm's help states.
+    def test_alarm_across_daylight_saving_changes(self):
+        for first, last in (("2026-03-27", "2026-04-01"), ("2026-10-23", "2026-10-28")):
+            for text in ("00:00", "03:30", "21:00", "23:59"):
+                data = run(["ics", first, last, "--alarm", text]).decode()
+                starts = re.findall(r"^DTSTART;VALUE=DATE:(\d{8})\r$", data, re.M)
+                triggers = re.findall(r"^TRIGGER:(\S+)\r$", data, re.M)
+                self.assertEqual(len(starts), len(triggers))
+                self.assertGreaterEqual(len(starts), 4)
+                alarm = datetime.time.fromisoformat(text)
+                for start, trigger in zip(starts, triggers):
+                    day = datetime.datetime.strptime(start, "%Y%m%d").date()
+                    with self.subTest(day=str(day), alarm=text, trigger=trigger):
+                        rings = alarm_rings(day, trigger, BERLIN)
+                        self.assertEqual((rings.date(), rings.time()), (day - datetime.timedelta(days=1), alarm))
 
     def test_every_option_together(self):
         args = ["--alarm=06:05", "--no-ten-fast-days", "--rules", SOME_RULES, "--min-severity", "2"]
