@@ -1,6 +1,8 @@
 #include "platform/launch/widget_command_line.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/launch/autostart.h"
 
@@ -38,7 +40,12 @@ int Finish(std::string_view failure) {
         Print(stderr, "\n");
         return 1;
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    const int error = errno;
+    Print(stderr, "veshtar-widget: cannot write the output: ");
+    Print(stderr, std::strerror(error));
+    Print(stderr, "\n");
+    return 1;
 }
 
 // The options that end the program at once; their value, if any, is args[1].

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # veshtar-widget.exe --autostart on/off/status under Wine, the Run value read back with
-# reg: autostart_test.sh SESSION_DIR WIDGET_EXE VERSION
+# reg, and --help, --version and --autostart status to a full disk:
+# autostart_test.sh SESSION_DIR WIDGET_EXE VERSION
 # The program is run from a folder with a space in its name, which the value must quote.
 set -euo pipefail
 session=$1
@@ -35,6 +36,15 @@ run_value() {
 
 run --version
 [[ $status == 0 && $out == "veshtar-widget $version" ]] || fail "--version: $status '$out'"
+# Output that cannot be written (a full disk): status 1 and one line that says so.
+for args in "--help" "--version" "--autostart status"; do
+    status=0
+    # shellcheck disable=SC2086
+    wine "$work/Veshtar dir/veshtar-widget.exe" $args </dev/null >/dev/full 2>"$work/err" || status=$?
+    err=$(tr -d '\r' <"$work/err")
+    [[ $status == 1 && $(wc -l <"$work/err") == 1 && $err == "veshtar-widget: cannot write the output: "* ]] ||
+        fail "'$args' to a full disk gave status $status, stderr '$err'"
+done
 run --autostart sometimes
 [[ $status == 2 && -z $out && $err == "veshtar-widget: bad --autostart value 'sometimes'; expected on, off or status" ]] ||
     fail "bad value: $status '$out' '$err'"

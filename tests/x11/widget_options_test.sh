@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # veshtar-widget's options, run as a user runs them, with no display:
 #   widget_options_test.sh WIDGET VERSION
-# --version, bad arguments (one line, status 2) and --autostart on/off/status round
-# trips in a temporary XDG_CONFIG_HOME.
+# --version, output to a full disk (one line, status 1), bad arguments (one line, status
+# 2) and --autostart on/off/status round trips in a temporary XDG_CONFIG_HOME.
 set -euo pipefail
 widget=$1
 version=$2
@@ -27,6 +27,16 @@ run() {
 
 run --version
 [[ $status == 0 && $out == "veshtar-widget $version" && -z $err ]] || fail "--version: $status '$out' '$err'"
+
+# Output that cannot be written (a full disk): status 1 and one line that says so.
+for args in "--help" "--version" "--autostart status"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$widget" $args >/dev/full 2>"$work/err" || status=$?
+    err=$(cat "$work/err")
+    [[ $status == 1 && $(wc -l <"$work/err") == 1 && $err == "veshtar-widget: cannot write the output: "* ]] ||
+        fail "'$args' to a full disk gave status $status, stderr '$err'"
+done
 
 for bad in "--autostart" "--autostart maybe" "--autostart on off" "--frobnicate" "today"; do
     # shellcheck disable=SC2086
