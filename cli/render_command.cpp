@@ -47,7 +47,7 @@ constexpr std::string_view RenderHelp =
     "  --tooltip YYYY-MM-DD the pointer resting on that day of the month grid: its\n"
     "                       tooltip shows (the displayed month is that day's)\n"
     "  --menu               the menu open, as a right click on the grid opens it, the\n"
-    "                       pointer on its first item\n"
+    "                       pointer on 提醒 and its submenu beside it\n"
     "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
     "                       left corner lies under the frame's\n"
     "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
@@ -80,7 +80,8 @@ constexpr NamedElement Elements[] = {
     {"linkNextButton", &AppContext::linkNextButton},
 };
 
-constexpr Point MenuPlace{110, 150};  // --menu: a right click there, on the grid's first rows
+constexpr Point MenuPlace{20, 150};  // --menu: a right click there, on the grid's first rows,
+constexpr Point MenuPointer{90, 210};  // then the pointer on 提醒
 constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on standard output
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
@@ -288,7 +289,7 @@ int RunRender(std::span<const std::string_view> args) {
     if (request.tooltip) context.hoverDay = context.tooltipDay = request.tooltip->day;
     if (request.menu) {
         OpenMenu(context, host, MenuPlace);
-        context.menu.highlight = 0;
+        OnMouseMove(context, host, MenuPointer);
     }
 
     const double scale = request.scale.value_or(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_context.h"
+#include "ui/text_format.h"
 
 namespace {
 
@@ -44,10 +45,35 @@ Point PlaceAt(Point at, int32_t width, int32_t height) {
     return Point{Clamped(at.x, width, FrameWidth), Clamped(top, height, FrameHeight)};
 }
 
+std::u16string TimeText(TimeOfDay time) {
+    return ZeroPadded(time.hour, 2) + u":" + ZeroPadded(time.minute, 2);
+}
+
+// When it reminds, then from which severity class on: 一级及以上 to 六级及以上, and 顶级.
+std::vector<MenuItem> ReminderItems(const AppContext& context) {
+    constexpr const char16_t* ClassWords[8] = {u"", u"一级", u"二级", u"三级", u"四级", u"五级", u"六级", u"顶级"};
+    const ReminderTime time = context.reminder;
+    std::vector<MenuItem> items = {
+        {MenuCommand::reminderOff, u"关闭", MenuMark::radio, time == ReminderTime::Off},
+        {MenuCommand::reminderEvening, u"前一晚 " + TimeText(context.reminderEvening), MenuMark::radio,
+         time == ReminderTime::Evening},
+        {MenuCommand::reminderMorning, u"当天早上 " + TimeText(context.reminderMorning), MenuMark::radio,
+         time == ReminderTime::Morning},
+    };
+    for (int severity = 1; severity <= 7; ++severity) {
+        std::u16string label = ClassWords[severity];
+        if (severity < 7) label += u"及以上";
+        items.push_back({MenuCommand::reminderClass, std::move(label), MenuMark::radio,
+                         context.reminderClass == severity, severity == 1, severity});
+    }
+    return items;
+}
+
 std::vector<MenuItem> MainItems(const AppContext& context) {
     return {
         {MenuCommand::tenFastDays, u"十斋日", MenuMark::check, context.tenFastDaysOn},
         {MenuCommand::startAtLogin, u"开机启动", MenuMark::check, context.menu.startsAtLogin},
+        {MenuCommand::reminders, u"提醒", MenuMark::submenu},
         {MenuCommand::resetPlace, u"重置位置", MenuMark::none, false, true},
         {MenuCommand::about, u"关于 Veshtar"},
         {MenuCommand::quit, u"退出", MenuMark::none, false, true},
@@ -68,12 +94,15 @@ MenuList ReminderMenuOf(const AppContext& context) {
                                      [](const MenuItem& item) { return item.command == MenuCommand::reminders; });
     if (opener == main.items.end()) return {};
     const Rect& row = main.rows[opener - main.items.begin()];
-    std::vector<MenuItem> items;
+    std::vector<MenuItem> items = ReminderItems(context);
     const int32_t height = HeightOf(items);
-    // Right of the list, else left of it; where neither side has room, over its edge.
+    // Right of the list, else left of it; where neither side has room, over the edge of
+    // the side with more.
     int32_t left = main.panel.right - 2;
-    if (left + SubWidth > FrameWidth - Margin && main.panel.left - SubWidth + 2 >= Margin)
-        left = main.panel.left - SubWidth + 2;
+    const bool fitsRight = left + SubWidth <= FrameWidth - Margin;
+    const bool fitsLeft = main.panel.left - SubWidth + 2 >= Margin;
+    const bool moreRoomLeft = main.panel.left - Margin > FrameWidth - Margin - main.panel.right;
+    if (!fitsRight && (fitsLeft || moreRoomLeft)) left = main.panel.left - SubWidth + 2;
     return Laid(std::move(items), Clamped(left, SubWidth, FrameWidth), Clamped(row.top - Padding, height, FrameHeight),
                 SubWidth);
 }

@@ -17,6 +17,10 @@ enum class MenuCommand : uint8_t {
     resetPlace,
     about,
     quit,
+    reminderOff,  // the submenu's
+    reminderEvening,
+    reminderMorning,
+    reminderClass,
 };
 
 enum class MenuMark : uint8_t { none, check, radio, submenu };
@@ -27,6 +31,7 @@ struct MenuItem {
     MenuMark mark = MenuMark::none;
     bool marked = false;     // the check or the radio is on
     bool lineAbove = false;  // a separator before the item
+    int severity = 0;        // reminderClass: the class it chooses, 1 to 7, shown in its colour
 };
 
 struct MenuList {

@@ -16,6 +16,7 @@ constexpr uint32_t MarkColour = 0xA8E8F8;    // the clock's
 constexpr int32_t MarkLeft = 8;              // from the panel's left
 constexpr int32_t LabelLeft = 26;
 constexpr TextStyle LabelStyle = TextStyle::plain14;
+constexpr int32_t SwatchSize = 11;
 
 // A small triangle pointing right, of fills one unit wide, so that no font need have it.
 void DrawArrow(DrawList& frame, int32_t right, int32_t middle) {
@@ -44,6 +45,11 @@ void DrawMenuList(const MenuList& list, int highlight, DrawList& frame) {
                              textTop + 1);
         DrawShadowedText(frame, LabelStyle, item.label, TextColour, static_cast<float>(row.left + LabelLeft), textTop);
         if (item.mark == MenuMark::submenu) DrawArrow(frame, row.right, (row.top + row.bottom) / 2);
+        if (item.severity > 0) {
+            const int32_t top = row.top + (MenuRowHeight - SwatchSize) / 2;
+            DrawSwatch(frame, Rect{row.right - 10 - SwatchSize, top, row.right - 10, top + SwatchSize},
+                       SeverityColours[item.severity]);
+        }
     }
 }
 

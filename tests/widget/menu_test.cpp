@@ -64,10 +64,8 @@ TEST_F(MenuTest, RightClickOpensTheListAtThePointInsideTheFrame) {
     EXPECT_EQ(list.panel.left, OnGrid.x);
     EXPECT_EQ(list.panel.top, OnGrid.y);
     for (const MenuItem& item : list.items) EXPECT_TRUE(Drawn(item.label)) << Utf8(item.label);
-    // The panel is the last thing drawn but its texts: nothing lies over it.
-    const RecordingCanvas frame = Render();
-    EXPECT_TRUE(std::any_of(frame.Fills().begin(), frame.Fills().end(),
-                            [&](const FillOp& fill) { return fill.area == list.panel; }));
+    const std::vector<FillOp> fills = Render().Fills();
+    EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const FillOp& fill) { return fill.area == list.panel; }));
 
     // Opened near the bottom right corner, it opens above the point and stays inside.
     for (Point corner : {Point{329, 454}, Point{-20, 500}, Point{300, 5}}) {
@@ -121,6 +119,55 @@ TEST_F(MenuTest, EachSettingReachesTheSettingsTextAtOnce) {
     EXPECT_EQ(Point(context.windowX, context.windowY), host.startPlace);
     EXPECT_EQ(Saved().windowX, host.startPlace.x);
     EXPECT_EQ(Saved().windowY, host.startPlace.y);
+}
+
+TEST_F(MenuTest, TheRemindersSubmenuChoosesTheTimeAndTheClass) {
+    OpenMenu(context, host, OnGrid);
+    EXPECT_FALSE(Drawn(u"关闭"));
+    OnMouseMove(context, host, RowOf(u"提醒"));  // resting on it opens the submenu
+    ASSERT_TRUE(context.menu.submenuOpen);
+    const Rect main = MainMenuOf(context).panel, sub = ReminderMenuOf(context).panel;
+    EXPECT_GT(sub.left, main.left + 100);  // beside the list's labels, inside the frame
+    EXPECT_LE(sub.right, FrameWidth);
+    EXPECT_LE(sub.bottom, FrameHeight);
+    EXPECT_TRUE(Drawn(u"前一晚 21:00"));
+    EXPECT_TRUE(Drawn(u"当天早上 07:00"));
+    Click(RowOf(u"前一晚 21:00"));
+    EXPECT_EQ(context.reminder, ReminderTime::Evening);
+    EXPECT_EQ(Saved().reminder, ReminderTime::Evening);
+    EXPECT_FALSE(MenuIsOpen(context));
+
+    // The times shown are the settings'.
+    context.reminderMorning = TimeOfDay{6, 45};
+    OpenMenu(context, host, OnGrid);
+    OnMouseMove(context, host, RowOf(u"提醒"));
+    Click(RowOf(u"当天早上 06:45"));
+    EXPECT_EQ(Saved().reminder, ReminderTime::Morning);
+
+    // By the keys: Right opens it on its first item, Left goes back, Escape closes it first.
+    OnKeyDown(context, host, NavigationKey::menu);
+    OnKeyDown(context, host, NavigationKey::down);
+    OnKeyDown(context, host, NavigationKey::down);
+    OnKeyDown(context, host, NavigationKey::right);
+    EXPECT_TRUE(context.menu.submenuOpen);
+    EXPECT_EQ(context.menu.subHighlight, 0);
+    OnKeyDown(context, host, NavigationKey::left);
+    EXPECT_FALSE(context.menu.submenuOpen);
+    OnKeyDown(context, host, NavigationKey::enter);  // Enter on 提醒 opens it too
+    ASSERT_TRUE(context.menu.submenuOpen);
+    OnKeyDown(context, host, NavigationKey::escape);
+    EXPECT_FALSE(context.menu.submenuOpen);
+    EXPECT_TRUE(MenuIsOpen(context));
+    OnKeyDown(context, host, NavigationKey::right);
+    for (int i = 0; i < 5; ++i) OnKeyDown(context, host, NavigationKey::down);  // 三级及以上
+    OnKeyDown(context, host, NavigationKey::enter);
+    EXPECT_EQ(context.reminderClass, 3);
+    EXPECT_EQ(Saved().reminderClass, 3);
+    EXPECT_EQ(Saved().reminder, ReminderTime::Morning);
+    OnKeyDown(context, host, NavigationKey::menu);
+    OnMouseMove(context, host, RowOf(u"提醒"));
+    Click(RowOf(u"关闭"));
+    EXPECT_EQ(Saved().reminder, ReminderTime::Off);
 }
 
 TEST_F(MenuTest, TheCheckOfTenFastDaysFollowsTheBox) {

@@ -56,6 +56,10 @@ void Choose(AppContext& context, Host& host, const MenuItem& item) {
     case MenuCommand::resetPlace:
         OnWindowMoved(context, host.MoveToStartPlace());
         break;
+    case MenuCommand::reminderOff: context.reminder = ReminderTime::Off; break;
+    case MenuCommand::reminderEvening: context.reminder = ReminderTime::Evening; break;
+    case MenuCommand::reminderMorning: context.reminder = ReminderTime::Morning; break;
+    case MenuCommand::reminderClass: context.reminderClass = item.severity; break;
     case MenuCommand::quit:
         SaveChangedSettings(context, host);
         host.ExitNow(0);
