@@ -16,10 +16,16 @@ Win32Host& HostOf(HWND window) {
     return *reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-// In units of the frame. Signed: while the pointer is captured, a point left of or
-// above the window is negative.
+// A point of the window's client area in units of the frame: the one conversion every
+// pointer handler's position goes through. Signed: while the pointer is captured, a
+// point left of or above the window is negative.
+Point PointerAt(HWND window, POINT client) {
+    return ToUnits(Point{client.x, client.y}, HostOf(window).scale);
+}
+
+// The client point of a mouse message.
 Point PointOf(HWND window, LPARAM lParam) {
-    return ToUnits(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, HostOf(window).scale);
+    return PointerAt(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
 }
 
 // The window's DPI where the system can say it (Windows 10 1607 and later), else the
@@ -76,7 +82,7 @@ void OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
     host.wheelRemainder %= WHEEL_DELTA;
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // screen pixels
     ScreenToClient(window, &point);
-    OnMouseWheel(*host.context, host, Point{point.x, point.y}, -notches, (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
+    OnMouseWheel(*host.context, host, PointerAt(window, point), -notches, (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
 }
 
 bool OnKey(HWND window, WPARAM key) {

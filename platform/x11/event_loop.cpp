@@ -30,12 +30,18 @@ void OnExpose(X11Window& x11, AppContext&, Host&, XEvent&) {
     x11.repaintPending = true;
 }
 
+// The pointer's place in an event, in units of the frame: the one conversion every
+// pointer handler's position goes through.
+Point PointerAt(const X11Window& x11, int x, int y) {
+    return ToUnits(Point{x, y}, x11.scale);
+}
+
 void OnMotion(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     if (x11.ownMoving) {
         FollowOwnMove(x11, event.xmotion.x_root, event.xmotion.y_root);
         return;
     }
-    OnMouseMove(context, host, ToUnits(Point{event.xmotion.x, event.xmotion.y}, x11.scale));
+    OnMouseMove(context, host, PointerAt(x11, event.xmotion.x, event.xmotion.y));
     ResetCursorAfterMove(x11);
 }
 
@@ -52,7 +58,7 @@ void OnLeave(X11Window& x11, AppContext& context, Host& host, XEvent&) {
 }
 
 void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
-    const Point point{event.xbutton.x, event.xbutton.y};
+    const Point point = PointerAt(x11, event.xbutton.x, event.xbutton.y);
     if (event.xbutton.button == WheelUp || event.xbutton.button == WheelDown) {
         OnMouseWheel(context, host, point, event.xbutton.button == WheelUp ? -1 : 1,
                      (event.xbutton.state & ShiftMask) != 0);
@@ -69,7 +75,7 @@ void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     x11.pressRootY = event.xbutton.y_root;
     x11.pressTime = event.xbutton.time;
     x11.wmMoving = false;
-    OnButtonDown(context, host, ToUnits(Point{event.xbutton.x, event.xbutton.y}, x11.scale));
+    OnButtonDown(context, host, point);
 }
 
 void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
@@ -78,7 +84,7 @@ void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
         EndOwnMove(x11);
         return;
     }
-    OnButtonUp(context, host, ToUnits(Point{event.xbutton.x, event.xbutton.y}, x11.scale));
+    OnButtonUp(context, host, PointerAt(x11, event.xbutton.x, event.xbutton.y));
     UngrabPointer(x11);  // whatever the handler did, no grab outlives the button
 }
 

@@ -25,7 +25,7 @@
 #                 and 退出 ends the program with status 0
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
 #                 width - 820, 60), shows the 2x top glass and closes by its cross at
-#                 twice its place; a bad --scale or
+#                 twice its place, the wheel steps the month over the grid only; a bad --scale or
 #                 VESHTAR_SCALE ends the program with status 2
 set -euo pipefail
 case=$1
@@ -377,6 +377,20 @@ scale)
         close_enough "$shown" "$expected" || fail "2x glass at ($x, $y) shows $shown, expected $expected"
     done
     [[ $(screen_pixel 650 900) == "#000000" ]] || fail "transparent corner of the frame is not see-through"
+    # The wheel goes by units too: a notch over the grid steps the month, one over the
+    # lunar line (whose pixels are units of the grid at scale 1) does not.
+    caption() { import -window root -crop "68x32+$((window_x + 232))+$((window_y + 228))" "$work/$1.png"; }
+    caption before
+    xdotool mousemove $((window_x + 120)) $((window_y + 130)) click 5
+    sleep 0.5
+    caption lunar
+    [[ $(compare -metric AE "$work/before.png" "$work/lunar.png" null: 2>&1 || true) == 0 ]] ||
+        fail "a notch over the lunar line at scale 2 stepped the month"
+    xdotool mousemove $((window_x + 200)) $((window_y + 500)) click 5
+    sleep 0.5
+    caption grid
+    [[ $(compare -metric AE "$work/before.png" "$work/grid.png" null: 2>&1 || true) != 0 ]] ||
+        fail "a notch over the grid at scale 2 did not step the month"
     # The close cross at twice its place in units ends the program.
     xdotool mousemove $((window_x + 396)) $((window_y + 36)) click 1
     wait_for_exit "$widget_pid" 10

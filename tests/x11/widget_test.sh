@@ -674,6 +674,22 @@ case_wheel_and_keys() {
   wait_for region_is "$shown" $MonthCaption || fail "Page Up did not step back"
 }
 
+# At scale 2 the wheel goes by units as the buttons do: a notch over the grid steps the
+# month, a notch over the lunar line (whose pixels are units of the grid at scale 1) does not.
+case_wheel_scaled() {
+  echo 'Xft.dpi: 192' | xrdb -load -
+  start_widget_at_scale 2
+  local caption="232 228 68 32"
+  local shown; shown=$(region $caption)
+  move_to 120 130
+  xdotool click 5
+  sleep 0.5
+  region_is "$shown" $caption || fail "a notch over the lunar line stepped the month"
+  move_to 200 500
+  xdotool click 5
+  region_changes "$shown" $caption || fail "a notch over the grid did not step the month"
+}
+
 # Resting on a day shows its tooltip below the cell; moving off puts it away.
 case_tooltip() {
   start_widget
