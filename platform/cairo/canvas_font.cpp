@@ -9,16 +9,9 @@
 #include <memory>
 #include <tuple>
 
-namespace {
+#include "calendar/utf8.h"
 
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
-                                  static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
-    if (utf8) out = utf8;
-    g_free(utf8);
-    return out;
-}
+namespace {
 
 FcPattern* MatchFont(FcPattern* pattern) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

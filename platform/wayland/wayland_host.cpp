@@ -6,8 +6,8 @@
 
 #include "platform/launch/autostart.h"
 #include "platform/posix/local_clock.h"
+#include "platform/posix/open_link.h"
 #include "platform/wayland/frame_present.h"
-#include "platform/wayland/open_link.h"
 #include "platform/wayland/pointer_input.h"
 
 namespace {

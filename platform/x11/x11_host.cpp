@@ -10,8 +10,8 @@
 #include "platform/launch/autostart.h"
 #include "platform/posix/local_clock.h"
 #include "platform/posix/loop_timers.h"
+#include "platform/posix/open_link.h"
 #include "platform/x11/frame_render.h"
-#include "platform/x11/open_address.h"
 #include "platform/x11/pointer.h"
 #include "ui/display_scale.h"
 
@@ -60,7 +60,7 @@ void X11Host::ReleasePointer() {
 }
 
 void X11Host::OpenAddress(std::u16string_view address) {
-    OpenInBrowser(Utf8FromUtf16(address));
+    OpenLink(address);
 }
 
 void X11Host::BeginWindowMove() {
