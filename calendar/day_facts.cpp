@@ -11,11 +11,11 @@ static_assert(WeekdayOfDayNumber(DayNumber(2017, 2, 11)) == 6);
 }  // namespace
 
 // One aggregate, every field given: nothing is cleared first.
-DayFacts FactsOf(SolarDate date) {
+DayFacts FactsOf(SolarDate date, DayLabels labels) {
     const int32_t dayNumber = DayNumber(date.year, date.month, date.day);
     const LunarDay lunar = LunarDayOf(dayNumber);
     const DayTerms terms = TermsOfDay(date.year, date.month, date.day);
-    const DayFestivals festivals = FestivalsOf(date, lunar.date, terms.termNumber);
+    const DayFestivals festivals = FestivalsOf(date, lunar.date, terms.termNumber, labels);
     return {
         .date = date,
         .dayNumber = dayNumber,

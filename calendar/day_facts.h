@@ -23,11 +23,12 @@ struct DayFacts {
     uint8_t termNumber = 0;          // the term on the date: 1 小寒 .. 24 冬至, 0 for none
     uint8_t nextDayTermNumber = 0;   // the term on the next day of the same month, 0 for none
     YearTerms terms{};               // the term days of the Gregorian year the rules measure from
-    DayLabelText label{};            // what the month grid prints under the day
-    StaticText lunarFestival{};      // empty when none
+    DayLabelText label{};            // what the month grid prints under the day, by the labels asked for
+    StaticText lunarFestival{};      // empty when none; 腊八 and 小年 with the common labels
     StaticText solarFestival{};      // empty when none
 };
 
 // The facts of date, a date from 1901-01-01 to 2050-12-31. A date outside that range
-// gets the facts of the tables' nearest rows; the rules give it no hit.
-DayFacts FactsOf(SolarDate date);
+// gets the facts of the tables' nearest rows; the rules give it no hit. The labels
+// change only the label and the lunar festival, which no rule reads.
+DayFacts FactsOf(SolarDate date, DayLabels labels = DayLabels::Classic);

@@ -22,6 +22,12 @@ constexpr auto Months = MakeTextTable<24, [](size_t i) {
     name << (i >= 12 ? u"闰" : u"") << LunarMonthNames[i % 12];
     return name;
 }>();
+// The same with months 11 and 12 by their everyday names.
+constexpr auto CommonMonths = MakeTextTable<24, [](size_t i) {
+    TextBuilder<3> name;
+    name << (i >= 12 ? u"闰" : u"") << (i % 12 == 10 ? u"冬月" : i % 12 == 11 ? u"腊月" : LunarMonthNames[i % 12]);
+    return name;
+}>();
 constexpr auto Days = MakeTextTable<30, [](size_t i) { return LunarDayNames[i]; }>();
 
 // Month i / 4 + 1; leap when i % 4 >= 2; 大 when i is odd.
@@ -55,6 +61,11 @@ StaticText WeekdayCharacter(int weekday) {
 StaticText LunarMonthName(uint16_t month, bool leap) {
     if (month < 1 || month > 12) return {};
     return Months[(leap ? 12 : 0) + month - 1u];
+}
+
+StaticText CommonLunarMonthName(uint16_t month, bool leap) {
+    if (month < 1 || month > 12) return {};
+    return CommonMonths[(leap ? 12 : 0) + month - 1u];
 }
 
 StaticText LunarDayName(uint16_t day) { return day >= 1 && day <= 30 ? Days[day - 1u] : StaticText{}; }

@@ -20,6 +20,9 @@ inline constexpr std::u16string_view LunarDayNames[30] = {
 StaticText WeekdayName(int weekday);       // 0 星期日 .. 6 星期六
 StaticText WeekdayCharacter(int weekday);  // 0 日 .. 6 六, the grid's column heads
 StaticText LunarMonthName(uint16_t month, bool leap = false);  // 正月 .. 十二月; 闰六月 for a leap month
+// The month as calendars in China label its first day: 正月 .. 十月, 冬月, 腊月; 闰六月,
+// 闰冬月 for a leap month.
+StaticText CommonLunarMonthName(uint16_t month, bool leap);
 StaticText LunarDayName(uint16_t day);     // 初一 .. 三十
 // The today panel's month text: 闰 for a leap month, the name, 大 for 30 days or 小 for 29.
 StaticText LunarMonthText(uint16_t month, bool leap, uint16_t monthDays);

@@ -6,8 +6,8 @@
 
 namespace {
 
-DayLabelText LabelOf(uint16_t year, uint16_t month, uint16_t day) {
-    return DayLabel({year, month, day}, LunarFromDayNumber(DayNumber(year, month, day)));
+DayLabelText LabelOf(uint16_t year, uint16_t month, uint16_t day, DayLabels labels = DayLabels::Classic) {
+    return DayLabel({year, month, day}, LunarFromDayNumber(DayNumber(year, month, day)), labels);
 }
 
 }  // namespace
@@ -60,15 +60,59 @@ TEST(DayLabel, LayersTermOverGregorianOverLunarOverName) {
     }
 }
 
+// The same dates with the almanac's labels and with the common ones.
+TEST(DayLabel, ClassicAndCommonLabels) {
+    struct Case {
+        SolarDate date;
+        std::u16string classic, common;
+        DayLabelKind commonKind;
+    };
+    const Case cases[] = {
+        {{2025, 7, 25}, u"六月", u"闰六月", DayLabelKind::plain},   // the first day of the leap month 6
+        {{2025, 6, 25}, u"六月", u"六月", DayLabelKind::plain},     // the first day of month 6
+        {{2017, 7, 23}, u"六月", u"闰六月", DayLabelKind::plain},
+        {{2020, 5, 23}, u"四月", u"闰四月", DayLabelKind::plain},
+        {{2033, 12, 22}, u"十一月", u"闰冬月", DayLabelKind::plain},  // the leap month 11
+        {{2034, 1, 20}, u"大寒", u"大寒", DayLabelKind::solarTerm},   // the term over 腊月
+        {{2025, 12, 20}, u"十一月", u"冬月", DayLabelKind::plain},
+        {{2026, 1, 19}, u"十二月", u"腊月", DayLabelKind::plain},
+        {{2026, 1, 26}, u"初八", u"腊八", DayLabelKind::festival},
+        {{2026, 2, 10}, u"廿三", u"小年", DayLabelKind::festival},
+        {{2019, 1, 13}, u"初八", u"腊八", DayLabelKind::festival},
+        {{2019, 1, 28}, u"廿三", u"小年", DayLabelKind::festival},
+        {{2018, 1, 24}, u"初八", u"腊八", DayLabelKind::festival},
+        {{2017, 1, 27}, u"除夕", u"除夕", DayLabelKind::festival},
+        {{2018, 2, 16}, u"春节", u"春节", DayLabelKind::festival},
+        {{2025, 7, 31}, u"初七", u"初七", DayLabelKind::plain},      // no festival in a leap month
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
+        EXPECT_EQ(LabelOf(c.date.year, c.date.month, c.date.day).text, c.classic);
+        const DayLabelText common = LabelOf(c.date.year, c.date.month, c.date.day, DayLabels::Common);
+        EXPECT_EQ(common.text, c.common);
+        EXPECT_EQ(common.kind, c.commonKind);
+    }
+}
+
+TEST(LunarFestivalName, LabaAndXiaonianOnlyAmongTheCommonOnes) {
+    EXPECT_EQ(LunarFestivalName({2025, 12, 8, false}), u"");
+    EXPECT_EQ(LunarFestivalName({2025, 12, 8, false}, DayLabels::Common), u"腊八");
+    EXPECT_EQ(LunarFestivalName({2025, 12, 23, false}, DayLabels::Common), u"小年");
+    EXPECT_EQ(LunarFestivalName({2025, 12, 29, false}, DayLabels::Common), u"除夕");  // 16 February 2026
+    EXPECT_EQ(LunarFestivalName({2025, 11, 8, false}, DayLabels::Common), u"");
+}
+
 // Over the range every New Year's Day is 元旦 (no term falls on it), and every label
-// has two or three characters.
+// has two or three characters, with either labels.
 TEST(DayLabel, IsTwoOrThreeCharactersOnEveryDay) {
     for (int32_t n = 0; n <= LastDayNumber; ++n) {
         const SolarDate date = SolarFromDayNumber(n);
-        const DayLabelText label = DayLabel(date, LunarFromDayNumber(n));
-        ASSERT_TRUE(label.text.utf16().size() == 2 || label.text.utf16().size() == 3) << n;
-        if (date.month == 1 && date.day == 1) {
-            ASSERT_EQ(label.text, u"元旦") << date.year;
+        for (const DayLabels labels : {DayLabels::Classic, DayLabels::Common}) {
+            const DayLabelText label = DayLabel(date, LunarFromDayNumber(n), labels);
+            ASSERT_TRUE(label.text.utf16().size() == 2 || label.text.utf16().size() == 3) << n;
+            if (date.month == 1 && date.day == 1) {
+                ASSERT_EQ(label.text, u"元旦") << date.year;
+            }
         }
     }
 }

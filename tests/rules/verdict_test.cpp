@@ -103,6 +103,22 @@ TEST(Evaluate, EveryDayOfTheRangeGivesAWellFormedVerdict) {
     }
 }
 
+// The day labels are the calendar's reading of a day, not the almanac's: on every day
+// both give the same hits with the same names.
+TEST(Evaluate, TheDayLabelsChangeNoHit) {
+    for (int32_t n = 0; n <= LastDayNumber; ++n) {
+        const SolarDate date = SolarFromDayNumber(n);
+        const Verdict classic = Evaluate(FactsOf(date, DayLabels::Classic));
+        const Verdict common = Evaluate(FactsOf(date, DayLabels::Common));
+        ASSERT_EQ(classic.count, common.count) << n;
+        for (size_t i = 0; i < classic.count; ++i) {
+            ASSERT_EQ(classic.hits[i].name.utf16(), common.hits[i].name.utf16()) << n;
+            ASSERT_EQ(classic.hits[i].consequence.utf16(), common.hits[i].consequence.utf16()) << n;
+        }
+        ASSERT_EQ(classic.total, common.total) << n;
+    }
+}
+
 // The families' names, for listing them: every one given, no two alike.
 TEST(NameOf, NamesEveryFamilyOnce) {
     std::set<std::string_view> ascii;
