@@ -8,6 +8,8 @@
 
 #include "app/link_entry.h"
 #include "app/settings.h"
+#include "calendar/festivals.h"
+#include "calendar/gregorian.h"
 #include "ui/geometry.h"
 #include "ui/skin_element.h"
 
@@ -63,6 +65,11 @@ struct AppContext {
     TimeOfDay reminderMorning = DefaultMorningReminder;
     int reminderClass = DefaultReminderClass;
     std::optional<SolarDate> remindedDay;  // the last day whose reminder was shown
+
+    // How the month reads: the week's first column, the day labels, the holiday marks
+    WeekStart weekStart = WeekStart::Sunday;
+    DayLabels labels = DayLabels::Classic;
+    bool holidaysOn = true;      // shown only for the years the holiday data covers
 
     // Skin elements
     SkinElement closeButton;

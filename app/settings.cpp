@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
-#include <iterator>
 
 #include "app/app_context.h"
 #include "ui/display_scale.h"
@@ -51,12 +50,21 @@ std::optional<int32_t> ParseCoordinate(std::string_view value) {
     return number;
 }
 
+// The names of a setting's choices, in the order of their enum; the first is the default.
 constexpr std::string_view ReminderNames[] = {"off", "evening", "morning"};
+constexpr std::string_view WeekStartNames[] = {"sunday", "monday"};
+constexpr std::string_view DayLabelsNames[] = {"classic", "common"};
 
-std::optional<ReminderTime> ParseReminder(std::string_view value) {
-    for (size_t i = 0; i < std::size(ReminderNames); ++i)
-        if (value == ReminderNames[i]) return static_cast<ReminderTime>(i);
+template <typename Choice, size_t N>
+std::optional<Choice> ParseChoice(std::string_view value, const std::string_view (&names)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (value == names[i]) return static_cast<Choice>(i);
     return std::nullopt;
+}
+
+template <typename Choice, size_t N>
+std::string_view NameOf(Choice choice, const std::string_view (&names)[N]) {
+    return names[static_cast<size_t>(choice)];
 }
 
 // A whole number of exactly `digits` digits.
@@ -118,7 +126,18 @@ constexpr FlagKey FlagKeys[] = {
     {"legend_panel", &WidgetSettings::legendPanelVisible},
     {"hit_panel", &WidgetSettings::hitPanelVisible},
     {"ten_fast_days", &WidgetSettings::tenFastDaysOn},
+    {"holidays", &WidgetSettings::holidaysOn},
 };
+
+// Takes a key of two choices; the problem, or empty when it is good.
+template <typename Choice>
+std::string ApplyChoice(std::string_view key, std::string_view value, const std::string_view (&names)[2],
+                        Choice& choice) {
+    const std::optional<Choice> chosen = ParseChoice<Choice>(value, names);
+    if (!chosen) return Joined({"bad value \"", Shown(value), "\" for ", key, " (", names[0], " or ", names[1], ")"});
+    choice = *chosen;
+    return {};
+}
 
 // Takes one "key = value" of the [widget] section; the problem, or empty when it is good.
 std::string ApplyKey(std::string_view key, std::string_view value, WidgetSettings& settings) {
@@ -129,7 +148,7 @@ std::string ApplyKey(std::string_view key, std::string_view value, WidgetSetting
         return {};
     }
     if (key == "reminder") {
-        const std::optional<ReminderTime> reminder = ParseReminder(value);
+        const std::optional<ReminderTime> reminder = ParseChoice<ReminderTime>(value, ReminderNames);
         if (!reminder) return Joined({"bad value \"", Shown(value), "\" for reminder (off, evening or morning)"});
         settings.reminder = *reminder;
         return {};
@@ -160,6 +179,8 @@ std::string ApplyKey(std::string_view key, std::string_view value, WidgetSetting
         settings.*flagKey.flag = *flag;
         return {};
     }
+    if (key == "week_start") return ApplyChoice(key, value, WeekStartNames, settings.weekStart);
+    if (key == "labels") return ApplyChoice(key, value, DayLabelsNames, settings.labels);
     return Joined({"unknown key \"", Shown(key), "\""});
 }
 
@@ -207,17 +228,19 @@ SettingsRead ParseSettings(std::string_view text) {
 std::string SettingsText(const WidgetSettings& settings) {
     auto flag = [](bool on) { return on ? "true" : "false"; };
     std::string text =
-        "# Veshtar: the widget's place and panels, written when they change.\n"
+        "# Veshtar: the widget's place, panels and calendar, written when they change.\n"
         "# Edit it while the widget is closed; a bad value falls back to its default.\n"
         "[widget]\n";
     if (settings.windowX) text += Joined({"x = ", std::to_string(*settings.windowX), "\n"});
     if (settings.windowY) text += Joined({"y = ", std::to_string(*settings.windowY), "\n"});
     for (const FlagKey& key : FlagKeys) text += Joined({key.name, " = ", flag(settings.*key.flag), "\n"});
-    text += Joined({"reminder = ", ReminderNames[static_cast<size_t>(settings.reminder)], "\n"});
+    text += Joined({"reminder = ", NameOf(settings.reminder, ReminderNames), "\n"});
     text += Joined({"reminder_evening = ", TimeOfDayText(settings.reminderEvening), "\n"});
     text += Joined({"reminder_morning = ", TimeOfDayText(settings.reminderMorning), "\n"});
     text += Joined({"reminder_class = ", std::to_string(settings.reminderClass), "\n"});
     if (settings.remindedDay) text += Joined({"reminded_day = ", DayText(*settings.remindedDay), "\n"});
+    text += Joined({"week_start = ", NameOf(settings.weekStart, WeekStartNames), "\n"});
+    text += Joined({"labels = ", NameOf(settings.labels, DayLabelsNames), "\n"});
     return text;
 }
 
@@ -241,6 +264,9 @@ WidgetSettings SettingsOf(const AppContext& context) {
     settings.reminderMorning = context.reminderMorning;
     settings.reminderClass = context.reminderClass;
     settings.remindedDay = context.remindedDay;
+    settings.holidaysOn = context.holidaysOn;
+    settings.weekStart = context.weekStart;
+    settings.labels = context.labels;
     return settings;
 }
 
@@ -262,6 +288,9 @@ void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::s
     context.reminderMorning = settings.reminderMorning;
     context.reminderClass = settings.reminderClass;
     context.remindedDay = settings.remindedDay;
+    context.holidaysOn = settings.holidaysOn;
+    context.weekStart = settings.weekStart;
+    context.labels = settings.labels;
     context.savedSettings = SettingsOf(context);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/festivals.h"
 #include "calendar/gregorian.h"
 #include "ui/geometry.h"
 
@@ -45,6 +46,9 @@ struct WidgetSettings {
     TimeOfDay reminderMorning = DefaultMorningReminder;  // the morning: a reminder of today
     int reminderClass = DefaultReminderClass;  // 1 to 7, the grid's severity classes
     std::optional<SolarDate> remindedDay;      // the last day whose reminder was shown
+    bool holidaysOn = true;
+    WeekStart weekStart = WeekStart::Sunday;
+    DayLabels labels = DayLabels::Classic;
     bool operator==(const WidgetSettings&) const = default;
 };
 
@@ -67,7 +71,8 @@ std::string SettingsText(const WidgetSettings& settings);
 // The one warning line for a file with problems ("PATH:LINE: problem; ..."), or empty.
 std::string SettingsWarning(std::string_view path, const SettingsRead& read);
 
-// What the context would save now: its window place, panels and check box.
+// What the context would save now: its window place, panels, check box and the way
+// the month reads.
 WidgetSettings SettingsOf(const AppContext& context);
 // Starts the context from the settings: a saved place is pulled onto the monitors
 // (window pixels of the whole screen; none known: taken as it is), the panels keep

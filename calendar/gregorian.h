@@ -1,5 +1,6 @@
 // Gregorian arithmetic over the widget's range, 1 January 1901 to 31 December 2050:
-// leap years, month lengths, day numbers (days since 1 January 1901) and weekdays.
+// leap years, month lengths, day numbers (days since 1 January 1901), weekdays and the
+// columns of a week that starts on Sunday or on Monday.
 #pragma once
 #include <cstdint>
 
@@ -32,3 +33,16 @@ constexpr int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {
 uint16_t SolarMonthDays(uint16_t year, uint16_t month);           // 28 to 31
 int WeekdayOf(uint16_t year, uint16_t month, uint16_t day);       // 0 Sunday to 6 Saturday
 SolarDate SolarFromDayNumber(int32_t dayNumber);                  // inverse of DayNumber, held to years 1 to 65535
+
+// The day a calendar's weeks start on: Sunday, as the widget always had, or Monday, as
+// most calendars in China start them.
+enum class WeekStart { Sunday, Monday };
+
+// The column, 0 to 6, of a weekday (0 Sunday to 6 Saturday) in a week from start.
+constexpr int WeekColumn(int weekday, WeekStart start) {
+    return start == WeekStart::Monday ? (weekday + 6) % 7 : weekday;
+}
+// The weekday (0 Sunday to 6 Saturday) of a column, 0 to 6, of a week from start.
+constexpr int WeekdayOfColumn(int column, WeekStart start) {
+    return start == WeekStart::Monday ? (column + 1) % 7 : column;
+}

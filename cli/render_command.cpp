@@ -29,9 +29,10 @@ namespace {
 
 constexpr std::string_view RenderHelp =
     "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
-    "                      [--no-ten-fast-days] [--link N] [--hover ELEMENT]\n"
-    "                      [--press ELEMENT] [--tooltip YYYY-MM-DD] [--menu]\n"
-    "                      [--background COLOUR] [--scale S] -o FILE.png\n"
+    "                      [--no-ten-fast-days] [--monday] [--labels classic|common]\n"
+    "                      [--link N] [--hover ELEMENT] [--press ELEMENT]\n"
+    "                      [--tooltip YYYY-MM-DD] [--menu] [--background COLOUR]\n"
+    "                      [--scale S] -o FILE.png\n"
     "One frame of the widget, 330 x 455 pixels with transparency at scale 1, as its window\n"
     "shows it.\n"
     "\n"
@@ -40,6 +41,9 @@ constexpr std::string_view RenderHelp =
     "  --panels LIST        the panels shown: a comma list of main, legend, hits, or none\n"
     "                       (default: main,legend,hits)\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --monday             weeks from Monday (default: from Sunday)\n"
+    "  --labels WHICH       the day labels: classic, the almanac's own (default), or\n"
+    "                       common, as calendars in China print them\n"
     "  --link N             the link caption shown, 0 to 7 (default: 0)\n"
     "  --hover ELEMENT      the pointer over a skin element (closeButton, todayButton,\n"
     "                       monthNextButton, ...), or over the link caption: link\n"
@@ -87,6 +91,7 @@ constexpr std::string_view LinkName = "link";  // the link caption, for --hover 
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
 constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file";
+constexpr std::string_view AcceptedLabels = "classic or common";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
 
@@ -97,6 +102,8 @@ struct RenderRequest {
     bool legendPanelVisible = true;
     bool hitPanelVisible = true;
     bool tenFastDaysOn = true;
+    WeekStart weekStart = WeekStart::Sunday;
+    DayLabels labels = DayLabels::Classic;
     int32_t linkIndex = 0;
     const NamedElement* hover = nullptr;
     bool hoverLink = false;
@@ -167,6 +174,9 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
         if (!request.time) return BadValue("time", value, AcceptedTimes);
     } else if (option == "--panels") {
         if (!ParsePanels(value, request)) return BadValue("panel list", value, AcceptedPanels);
+    } else if (option == "--labels") {
+        if (value != "classic" && value != "common") return BadValue("labels", value, AcceptedLabels);
+        request.labels = value == "common" ? DayLabels::Common : DayLabels::Classic;
     } else if (option == "--link") {
         if (value.size() != 1 || value[0] < '0' || value[0] > '7') {
             return BadValue("link number", value, AcceptedLinks);
@@ -203,12 +213,12 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 }
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--date",    "--time",       "--panels", "--link", "--hover", "--press",
-                                                 "--tooltip", "--background", "--scale",  "-o"};
+    constexpr std::string_view ValueOptions[] = {"--date",  "--time",  "--panels",  "--labels",     "--link", "--hover",
+                                                 "--press", "--tooltip", "--background", "--scale", "-o"};
     std::string error = ParseValueOptions(
         "render", args, ValueOptions,
-        "--date, --time, --panels, --no-ten-fast-days, --link, --hover, --press, --tooltip, --menu, --background, --scale, "
-        "-o, --help",
+        "--date, --time, --panels, --no-ten-fast-days, --monday, --labels, --link, --hover, --press, --tooltip, "
+        "--menu, --background, --scale, -o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {
@@ -217,6 +227,8 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
                 request.tenFastDaysOn = false;
             } else if (arg == "--menu") {
                 request.menu = true;
+            } else if (arg == "--monday") {
+                request.weekStart = WeekStart::Monday;
             } else {
                 return false;
             }
@@ -282,6 +294,8 @@ int RunRender(std::span<const std::string_view> args) {
     context.legendPanelVisible = request.legendPanelVisible;
     context.hitPanelVisible = request.hitPanelVisible;
     context.tenFastDaysOn = request.tenFastDaysOn;
+    context.weekStart = request.weekStart;
+    context.labels = request.labels;
     context.linkIndex = request.linkIndex;
     if (request.hover) (context.*request.hover->element).state = ButtonState::hover;
     if (request.hoverLink) context.linkHover = true;

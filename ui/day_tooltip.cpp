@@ -11,6 +11,7 @@
 #include "rules/verdict.h"
 #include "ui/draw_list.h"
 #include "ui/month_layout.h"
+#include "ui/month_view.h"
 #include "ui/palette.h"
 #include "ui/panels.h"
 #include "ui/text_format.h"
@@ -61,8 +62,8 @@ int32_t LineWidth(const Line& line) {
 
 int32_t LineHeight(const Line& line) { return StyleOf(line.style).cellHeight + 4; }
 
-Entry EntryOf(SolarDate date, bool tenFastDaysOn) {
-    const DayFacts facts = FactsOf(date);
+Entry EntryOf(SolarDate date, bool tenFastDaysOn, DayLabels labels) {
+    const DayFacts facts = FactsOf(date, labels);
     const Verdict verdict = Evaluate(facts, RuleOptions{tenFastDaysOn});
     std::vector<Line> lines;
 
@@ -114,10 +115,11 @@ Entry EntryOf(SolarDate date, bool tenFastDaysOn) {
 }  // namespace
 
 void DrawDayTooltip(const AppContext& context, DrawList& frame) {
-    const MonthGrid grid = MonthGridOf(context.displayYear, context.displayMonth);
+    const MonthGrid grid = DisplayedMonthGrid(context);
     const uint16_t day = context.tooltipDay;
     if (day < 1 || day > grid.monthDays) return;
-    const Entry entry = EntryOf(SolarDate{context.displayYear, context.displayMonth, day}, context.tenFastDaysOn);
+    const Entry entry =
+        EntryOf(SolarDate{context.displayYear, context.displayMonth, day}, context.tenFastDaysOn, context.labels);
     const std::vector<Line>& lines = entry.lines;
 
     int32_t width = 0, height = 0;
@@ -130,9 +132,7 @@ void DrawDayTooltip(const AppContext& context, DrawList& frame) {
 
     // Below the cell, or above it where the frame has no room below; centred on it and
     // kept inside the frame.
-    const int index = grid.firstWeekday + day - 1;
-    const Rect cell{GridLeft + CellWidth * (index % 7), grid.gridTop + CellHeight * (index / 7),
-                    GridLeft + CellWidth * (index % 7 + 1), grid.gridTop + CellHeight * (index / 7 + 1)};
+    const Rect cell = CellRectOf(grid, day);
     int32_t top = cell.bottom + Margin;
     if (top + height > FrameHeight - Margin) top = std::max(Margin, cell.top - Margin - height);
     const int32_t left =

@@ -14,14 +14,14 @@ constexpr Argb Opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
 MonthView MonthViewOf(const AppContext& context) {
     const uint16_t year = context.displayYear;
     const uint16_t month = context.displayMonth;
-    MonthView view{MonthGridOf(year, month), {}, {}};
+    MonthView view{DisplayedMonthGrid(context), {}, {}};
     const RuleOptions options{context.tenFastDaysOn};
     bool displayedDayJudged = false;
 
     if (context.mainPanelVisible) {
         view.cells.reserve(view.grid.monthDays);
         for (uint16_t day = 1; day <= view.grid.monthDays; ++day) {
-            const DayFacts facts = FactsOf(SolarDate{year, month, day});
+            const DayFacts facts = FactsOf(SolarDate{year, month, day}, context.labels);
             const Verdict verdict = Evaluate(facts, options);
             const DayLabelText& label = facts.label;
             const std::u16string_view labelText = label.text;
@@ -45,4 +45,8 @@ MonthView MonthViewOf(const AppContext& context) {
         view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
     }
     return view;
+}
+
+MonthGrid DisplayedMonthGrid(const AppContext& context) {
+    return MonthGridOf(context.displayYear, context.displayMonth, context.weekStart);
 }

@@ -29,3 +29,5 @@ struct MonthView {
 };
 
 MonthView MonthViewOf(const AppContext& context);
+// The layout of the displayed month, in the weeks of the context.
+MonthGrid DisplayedMonthGrid(const AppContext& context);

@@ -7,7 +7,7 @@
 #include "calendar/festivals.h"
 #include "ui/geometry.h"
 
-// The header's columns from Sunday: Sunday red, Saturday green, the rest white.
+// The header's weekdays from Sunday: Sunday red, Saturday green, the rest white.
 inline constexpr uint32_t WeekdayHeaderColours[7] = {0xFF6969, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                                      0xFFFFFF, 0xFFFFFF, 0x0EF55F};
 

@@ -20,7 +20,7 @@ class TextMeasure;
 void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure,
                     DrawList& frame);  // date, weekday, clock, lunar line
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows
-void DrawWeekdayHeader(DrawList& frame);                            // 日 一 二 三 四 五 六
+void DrawWeekdayHeader(const AppContext& context, DrawList& frame);  // 日 一 二 三 四 五 六, or from 一
 void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame);  // one cell per day
 void DrawHitList(std::span<const RuleHit> hits, DrawList& frame);   // one line per hit
 void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box, colour legend, warning

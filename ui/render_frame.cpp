@@ -16,7 +16,7 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
     if (context.mainPanelVisible) {
         DrawMainElements(context, frame);
         DrawMonthCaption(context, frame);
-        DrawWeekdayHeader(frame);
+        DrawWeekdayHeader(context, frame);
         DrawMonthGrid(context, view, frame);
     }
 

@@ -63,9 +63,10 @@ void DrawMonthCaption(const AppContext& context, DrawList& frame) {
     DrawShadowedText(frame, TextStyle::plain14, ZeroPadded(context.displayMonth, 2) + u"月", White, 116, 114);
 }
 
-void DrawWeekdayHeader(DrawList& frame) {
+void DrawWeekdayHeader(const AppContext& context, DrawList& frame) {
     for (int column = 0; column < 7; ++column) {
-        DrawShadowedText(frame, TextStyle::plain14, WeekdayLabels[column], WeekdayHeaderColours[column],
+        const int weekday = WeekdayOfColumn(column, context.weekStart);
+        DrawShadowedText(frame, TextStyle::plain14, WeekdayLabels[weekday], WeekdayHeaderColours[weekday],
                          static_cast<float>(16 + 28 * column), 139);
     }
 }

@@ -216,6 +216,58 @@ TEST_F(ClicksTest, PressOnADaySelectsItAndRendersAtOnce) {
     EXPECT_EQ(host.renders, 1);
 }
 
+// Every drawn day, clicked in its cell, is the day selected, and the header over its
+// column names its weekday: in weeks from Sunday and from Monday.
+TEST_F(ClicksTest, AClickOnEachColumnLandsOnItsDay) {
+    struct Case {
+        uint16_t year, month;
+        WeekStart start;
+        float firstX, lastX, lastY;  // where the 1st and the last day are drawn
+    };
+    const Case cases[] = {
+        {2026, 2, WeekStart::Sunday, 16, 184, 260},   // Sunday the 1st: four rows
+        {2026, 2, WeekStart::Monday, 184, 156, 290},  // the same month: five rows
+        {2027, 10, WeekStart::Sunday, 156, 16, 310},  // Friday the 1st: six rows
+        {2027, 10, WeekStart::Monday, 128, 184, 290}, // five rows
+        {2018, 1, WeekStart::Monday, 16, 72, 290},    // Monday the 1st: column 0 from Monday
+    };
+    const char16_t* const weekdays[] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month
+                                        << (c.start == WeekStart::Monday ? " from Monday" : " from Sunday"));
+        context.weekStart = c.start;
+        ShowDate(c.year, c.month, 15);
+        const RecordingCanvas frame = Render();
+        const uint16_t lastDay = SolarMonthDays(c.year, c.month);
+        for (uint16_t day = 1; day <= lastDay; ++day) {
+            const std::u16string number = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10)};
+            std::optional<DrawnText> drawn;
+            for (const DrawnText& text : frame.Texts())
+                if (text.text == number && text.y >= 160) drawn = text;
+            ASSERT_TRUE(drawn) << day;
+            if (day == 1) {
+                EXPECT_EQ(drawn->x, c.firstX);
+            }
+            if (day == lastDay) {
+                EXPECT_EQ(drawn->x, c.lastX);
+                EXPECT_EQ(drawn->y, c.lastY);
+            }
+            std::optional<DrawnText> head;
+            for (const DrawnText& text : frame.Texts())
+                if (text.y == 139 && text.x == drawn->x) head = text;
+            ASSERT_TRUE(head) << day;
+            EXPECT_EQ(head->text, weekdays[WeekdayOf(c.year, c.month, day)]) << day;
+
+            // The cell reaches 6 units left of the number and 22 right of it.
+            for (const int dx : {-6, 21}) {
+                ShowDate(c.year, c.month, day == 1 ? 2 : 1);
+                Click(Point{static_cast<int32_t>(drawn->x) + dx, static_cast<int32_t>(drawn->y) + 15});
+                EXPECT_EQ(context.displayDay, day) << dx;
+            }
+        }
+    }
+}
+
 // A release outside the window, seen through the held pointer, ends the auto-repeat:
 // the arrow steps no further, however long the timer would have run.
 TEST_F(ClicksTest, ReleaseOutsideTheWindowEndsTheAutoRepeat) {

@@ -89,6 +89,35 @@ TEST_F(MonthGridTest, LabelsTheirColoursAndPlaces) {
     }
 }
 
+// The labels setting changes the labels only: numbers, colours and places stay.
+TEST_F(MonthGridTest, CommonLabelsInTheGrid) {
+    struct Case {
+        uint16_t year, month, day;
+        const char16_t* classic;
+        const char16_t* common;
+    };
+    const Case cases[] = {
+        {2025, 7, 25, u"六月", u"闰六月"},
+        {2025, 6, 25, u"六月", u"六月"},
+        {2026, 1, 19, u"十二月", u"腊月"},
+        {2026, 1, 26, u"初八", u"腊八"},
+        {2026, 2, 10, u"廿三", u"小年"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+        context.labels = DayLabels::Classic;
+        const GridCell classic = DrawGrid(c.year, c.month).at(c.day);
+        context.labels = DayLabels::Common;
+        const GridCell common = DrawGrid(c.year, c.month).at(c.day);
+        EXPECT_EQ(classic.label.text, c.classic);
+        EXPECT_EQ(common.label.text, c.common);
+        EXPECT_EQ(common.number.colour, classic.number.colour);
+        EXPECT_EQ(common.number.x, classic.number.x);
+        const float shift = std::u16string_view(c.common).size() == 3 ? 6 : 2;
+        EXPECT_EQ(common.label.x, common.number.x - shift);
+    }
+}
+
 TEST_F(MonthGridTest, HighlightOverTheDisplayedDayOnly) {
     DrawGrid(2017, 12, 31);
     const auto images = frame.Images();

@@ -93,6 +93,25 @@ TEST_F(NavigationTest, KeysMoveTheDisplayedDate) {
     }
 }
 
+// Up and Down move a week: straight up and down the grid's column, from either first day.
+TEST_F(NavigationTest, UpAndDownKeepTheColumnInWeeksFromMonday) {
+    context.weekStart = WeekStart::Monday;
+    auto highlightedX = [&] {
+        for (const DayCell& cell : MonthViewOf(context).cells)
+            if (cell.highlighted) return cell.x;
+        return -1;
+    };
+    ShowDate(2026, 2, 9);  // a Monday: column 0
+    EXPECT_EQ(highlightedX(), 16);
+    OnKeyDown(context, host, NavigationKey::up);
+    EXPECT_EQ(Shown(), (Date{2026, 2, 2}));
+    EXPECT_EQ(highlightedX(), 16);
+    ShowDate(2026, 2, 22);  // a Sunday: the last column
+    OnKeyDown(context, host, NavigationKey::down);
+    EXPECT_EQ(Shown(), (Date{2026, 3, 1}));
+    EXPECT_EQ(highlightedX(), 184);
+}
+
 TEST_F(NavigationTest, HighlightAndHitListFollowTheKeys) {
     ShowDate(2018, 3, 30);
     OnKeyDown(context, host, NavigationKey::right);

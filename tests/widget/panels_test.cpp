@@ -127,22 +127,42 @@ TEST_F(PanelsTest, MonthCaptionAndWeekdayHeader) {
     ShowDate(1901, 2, 28);
     const RecordingCanvas frame = Ops([&](DrawList& list) {
         DrawMonthCaption(context, list);
-        DrawWeekdayHeader(list);
+        DrawWeekdayHeader(context, list);
     });
     const auto texts = frame.Texts();
     ASSERT_EQ(texts.size(), 9u);
     ExpectText(frame, u"1901年", 35, 114, 14, false, 0xFFFFFFFF);
     ExpectText(frame, u"02月", 116, 114, 14, false, 0xFFFFFFFF);
-    const char16_t* labels[] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
     for (int c = 0; c < 7; ++c) {
-        EXPECT_EQ(texts[2 + c].text, labels[c]);
         EXPECT_EQ(texts[2 + c].x, 16.0f + 28 * c);
         EXPECT_EQ(texts[2 + c].y, 139.0f);
         EXPECT_EQ(texts[2 + c].size, 14);
     }
-    EXPECT_EQ(texts[2].colour, 0xFFFF6969u);
-    EXPECT_EQ(texts[3].colour, 0xFFFFFFFFu);
-    EXPECT_EQ(texts[8].colour, 0xFF0EF55Fu);
+}
+
+// The heads follow their days: 日 red and 六 green wherever the week puts them.
+TEST_F(PanelsTest, WeekdayHeaderFromSundayOrMonday) {
+    struct Case {
+        WeekStart start;
+        const char16_t* heads[7];
+        Argb colours[7];
+    };
+    constexpr Argb W = 0xFFFFFFFF, Red = 0xFFFF6969, Green = 0xFF0EF55F;
+    const Case cases[] = {
+        {WeekStart::Sunday, {u"日", u"一", u"二", u"三", u"四", u"五", u"六"}, {Red, W, W, W, W, W, Green}},
+        {WeekStart::Monday, {u"一", u"二", u"三", u"四", u"五", u"六", u"日"}, {W, W, W, W, W, Green, Red}},
+    };
+    for (const Case& c : cases) {
+        context.weekStart = c.start;
+        const auto texts = Ops([&](DrawList& list) { DrawWeekdayHeader(context, list); }).Texts();
+        ASSERT_EQ(texts.size(), 7u);
+        for (int column = 0; column < 7; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(texts[column].text, c.heads[column]);
+            EXPECT_EQ(texts[column].x, 16.0f + 28 * column);
+            EXPECT_EQ(texts[column].colour, c.colours[column]);
+        }
+    }
 }
 
 TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {

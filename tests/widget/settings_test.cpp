@@ -30,6 +30,15 @@ WidgetSettings With(std::optional<int32_t> x, std::optional<int32_t> y, bool mai
     return settings;
 }
 
+// The way the month reads: holiday marks, the week's first day, the labels.
+WidgetSettings Reading(bool holidays, WeekStart start, DayLabels labels) {
+    WidgetSettings settings;
+    settings.holidaysOn = holidays;
+    settings.weekStart = start;
+    settings.labels = labels;
+    return settings;
+}
+
 TEST(SettingsFile, ReadsWhatItCanAndNamesTheFirstBadLine) {
     struct Case {
         const char* what;
@@ -58,6 +67,16 @@ TEST(SettingsFile, ReadsWhatItCanAndNamesTheFirstBadLine) {
         {"a key before any section", "x = 5\n[widget]\n", Defaults(), 1, "outside the [widget] section"},
         {"binary junk", junk, Defaults(), 1, "?ELF"},
         {"10 MB", std::string(10 * 1024 * 1024, 'x'), Defaults(), 0, "larger than 64 KiB"},
+        {"the month's reading", "[widget]\nholidays = false\nweek_start = monday\nlabels = common\n",
+         Reading(false, WeekStart::Monday, DayLabels::Common), 0, ""},
+        {"the defaults spelt out", "[widget]\nholidays = true\nweek_start = sunday\nlabels = classic\n", Defaults(),
+         0, ""},
+        {"a week from another day", "[widget]\nlabels = common\nweek_start = Tuesday\n",
+         Reading(true, WeekStart::Sunday, DayLabels::Common), 3,
+         "bad value \"Tuesday\" for week_start (sunday or monday)"},
+        {"labels of no kind", "[widget]\nlabels = modern\nweek_start = monday\n",
+         Reading(true, WeekStart::Monday, DayLabels::Classic), 2,
+         "bad value \"modern\" for labels (classic or common)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,7 +146,8 @@ TEST(SettingsFile, TextReadsBackAsTheSameSettings) {
     for (const WidgetSettings& settings :
          {Defaults(), With(-1200, 0, false, false, false, false), With(1510, 30, true, true, false, true),
           Reminding(ReminderTime::Morning, {0, 5}, {23, 59}, 1, SolarDate{2050, 12, 31}),
-          Reminding(ReminderTime::Evening, {9, 0}, {7, 0}, 6, SolarDate{1901, 1, 1})}) {
+          Reminding(ReminderTime::Evening, {9, 0}, {7, 0}, 6, SolarDate{1901, 1, 1}),
+          Reading(false, WeekStart::Monday, DayLabels::Common)}) {
         const SettingsRead read = ParseSettings(SettingsText(settings));
         EXPECT_EQ(read.settings, settings);
         EXPECT_EQ(read.firstBadLine, 0);
@@ -178,6 +198,14 @@ TEST_F(SettingsTest, RestoredSettingsStartTheWidget) {
     EXPECT_FALSE(context.legendPanelVisible);
     EXPECT_TRUE(context.hitPanelVisible);
     EXPECT_FALSE(context.tenFastDaysOn);
+
+    RestoreSettings(context, Reading(false, WeekStart::Monday, DayLabels::Common), monitors);
+    EXPECT_FALSE(context.holidaysOn);
+    EXPECT_EQ(context.weekStart, WeekStart::Monday);
+    EXPECT_EQ(context.labels, DayLabels::Common);
+    const WidgetSettings saved = SettingsOf(context);  // and they are saved as they were read
+    EXPECT_EQ(Reading(saved.holidaysOn, saved.weekStart, saved.labels),
+              Reading(false, WeekStart::Monday, DayLabels::Common));
 
     // As the toggles keep it: no legend or hit list without the main panel.
     RestoreSettings(context, With({}, {}, false, true, true, true), monitors);

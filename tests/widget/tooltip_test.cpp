@@ -14,10 +14,8 @@ class TooltipTest : public WidgetTest {
 protected:
     // The middle of the day's cell in the displayed month.
     Point OnDay(uint16_t day) const {
-        const MonthGrid grid = MonthGridOf(context.displayYear, context.displayMonth);
-        const int index = grid.firstWeekday + day - 1;
-        return Point{GridLeft + CellWidth * (index % 7) + CellWidth / 2,
-                     grid.gridTop + CellHeight * (index / 7) + CellHeight / 2};
+        const Rect cell = CellRectOf(DisplayedMonthGrid(context), day);
+        return Point{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     }
     void Rest(Point point) {
         OnMouseMove(context, host, point);
@@ -65,7 +63,8 @@ TEST_F(TooltipTest, ClicksWheelAndLeavingPutItAway) {
     EXPECT_FALSE(TooltipShown());
     EXPECT_TRUE(host.tooltipTimerRunning);
     OnTimer(context, host, TooltipTimerId);
-    EXPECT_EQ(context.tooltipDay, DayAt(MonthGridOf(2018, 4), point));  // 16 April sits where 12 March did
+    // 16 April sits where 12 March did.
+    EXPECT_EQ(context.tooltipDay, DayAt(MonthGridOf(2018, 4, WeekStart::Sunday), point));
     EXPECT_TRUE(Render().FindText(u"2018年04月16日 星期一"));
 
     EndDayHover(context, host);
@@ -116,23 +115,28 @@ TEST_F(TooltipTest, TermAndFestivalsAreNamed) {
 }
 
 TEST_F(TooltipTest, StaysInsideTheWindowBesideItsCell) {
-    // Months of four, five and six rows, every day.
-    const std::pair<uint16_t, uint16_t> months[] = {{2015, 2}, {2018, 3}, {2017, 12}};
-    for (const auto& [year, month] : months) {
-        ShowDate(year, month, 1);
-        for (uint16_t day = 1; day <= SolarMonthDays(year, month); ++day) {
-            SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day);
-            EndDayHover(context, host);
-            const Point cell = OnDay(day);
-            Rest(cell);
-            const std::vector<FillOp> fills = Render().Fills();
-            ASSERT_FALSE(fills.empty());
-            const Rect panel = fills.front().area;
-            EXPECT_GE(panel.left, 0);
-            EXPECT_GE(panel.top, 0);
-            EXPECT_LE(panel.right, FrameWidth);
-            EXPECT_LE(panel.bottom, FrameHeight);
-            EXPECT_FALSE(PointInRect(panel, cell));  // next to the cell, not over it
+    // Months of four, five and six rows, every day, in weeks from Sunday and from Monday
+    // (February 2015 has four rows from Sunday and five from Monday).
+    const std::pair<uint16_t, uint16_t> months[] = {{2015, 2}, {2018, 3}, {2017, 12}, {2026, 2}};
+    for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
+        for (const auto& [year, month] : months) {
+            context.weekStart = start;
+            ShowDate(year, month, 1);
+            for (uint16_t day = 1; day <= SolarMonthDays(year, month); ++day) {
+                SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day << " from "
+                                                << (start == WeekStart::Monday ? "Monday" : "Sunday"));
+                EndDayHover(context, host);
+                const Point cell = OnDay(day);
+                Rest(cell);
+                const std::vector<FillOp> fills = Render().Fills();
+                ASSERT_FALSE(fills.empty());
+                const Rect panel = fills.front().area;
+                EXPECT_GE(panel.left, 0);
+                EXPECT_GE(panel.top, 0);
+                EXPECT_LE(panel.right, FrameWidth);
+                EXPECT_LE(panel.bottom, FrameHeight);
+                EXPECT_FALSE(PointInRect(panel, cell));  // next to the cell, not over it
+            }
         }
     }
 }

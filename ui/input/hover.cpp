@@ -9,6 +9,7 @@
 #include "ui/host.h"
 #include "ui/input/input.h"
 #include "ui/month_layout.h"
+#include "ui/month_view.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void HideTooltip(AppContext& context, Host& host) {
 void FollowDayHover(AppContext& context, Host& host, Point point) {
     uint16_t day = 0;
     if (context.mainPanelVisible)
-        day = DayAt(MonthGridOf(context.displayYear, context.displayMonth), point).value_or(0);
+        day = DayAt(DisplayedMonthGrid(context), point).value_or(0);
     if (day == context.hoverDay) return;
     context.hoverDay = day;
     HideTooltip(context, host);
@@ -129,7 +130,7 @@ bool IsReleasedOn(const SkinElement& element, Point point) {
 }
 
 void SelectDayAt(AppContext& context, Host& host, Point point) {
-    const std::optional<uint16_t> day = DayAt(MonthGridOf(context.displayYear, context.displayMonth), point);
+    const std::optional<uint16_t> day = DayAt(DisplayedMonthGrid(context), point);
     if (!day) return;
     context.displayDay = *day;
     host.RenderNow();
