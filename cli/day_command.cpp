@@ -32,8 +32,10 @@ int RunDay(std::span<const std::string_view> args) {
         output.buffer = DayHelp;
         return FinishOutput(output);
     }
-    SolarDate date = Today();
-    if (!options.operands.empty()) {
+    SolarDate date{};
+    if (options.operands.empty()) {
+        date = Today();
+    } else {
         auto parsed = ParseDate(options.operands[0]);
         if (!parsed) {
             return ReportUsageError(BadArgumentLine("day", "date", options.operands[0], AcceptedDates));

@@ -11,7 +11,8 @@ constexpr std::string_view MonthHelp =
     "The month as the widget's grid shows it, weeks from Sunday: each day number in the\n"
     "colour of its severity total, the solar term, festival or lunar name under it,\n"
     "and a legend. A given day, or today when no month is given, is shown as [dd].\n"
-    "Colours are used when the output is a terminal and NO_COLOR is not set.\n"
+    "Colours are used when the output is a terminal, NO_COLOR is not set and TERM is\n"
+    "not dumb.\n"
     "\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
     "  --help               show this help\n"
@@ -29,9 +30,11 @@ int RunMonth(std::span<const std::string_view> args) {
         output.buffer = MonthHelp;
         return FinishOutput(output);
     }
-    SolarDate today = Today();
-    MonthArgument shown{today.year, today.month, today.day};
-    if (!options.operands.empty()) {
+    MonthArgument shown{};
+    if (options.operands.empty()) {
+        const SolarDate today = Today();
+        shown = {today.year, today.month, today.day};
+    } else {
         auto parsed = ParseMonth(options.operands[0]);
         if (!parsed) {
             return ReportUsageError(BadArgumentLine("month", "month", options.operands[0], AcceptedMonths));

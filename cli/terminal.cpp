@@ -1,7 +1,9 @@
 #include "cli/terminal.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -14,19 +16,28 @@
 #endif
 
 SolarDate Today() {
-    std::time_t now = std::time(nullptr);
+    const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
-    if (local == nullptr) return SolarDate{FirstYear, 1, 1};
-    int year = local->tm_year + 1900;
-    if (year < FirstYear) return SolarDate{FirstYear, 1, 1};
-    if (year > LastYear) return SolarDate{LastYear, 12, 31};
-    return SolarDate{static_cast<uint16_t>(year), static_cast<uint16_t>(local->tm_mon + 1),
-                     static_cast<uint16_t>(local->tm_mday)};
+    const long long year = local != nullptr ? local->tm_year + 1900LL : now < 0 ? 0 : 99999;
+    if (year >= FirstYear && year <= LastYear) {
+        return SolarDate{static_cast<uint16_t>(year), static_cast<uint16_t>(local->tm_mon + 1),
+                         static_cast<uint16_t>(local->tm_mday)};
+    }
+    const SolarDate shown = year < FirstYear ? SolarDate{FirstYear, 1, 1} : SolarDate{LastYear, 12, 31};
+    // The range's nearest end, said on stderr so that the page itself stays as asked.
+    char clock[32] = "";
+    if (local != nullptr) std::snprintf(clock, sizeof clock, " %04lld-%02d-%02d", year, local->tm_mon + 1, local->tm_mday);
+    std::fprintf(stderr, "veshtar: the clock's date%s is outside 1901-01-01 to 2050-12-31; showing %04d-%02d-%02d\n",
+                 clock, shown.year, shown.month, shown.day);
+    return shown;
 }
 
 bool ColourWanted(std::FILE* file) {
     const char* noColour = std::getenv("NO_COLOR");
     if (noColour != nullptr && noColour[0] != '\0') return false;
+    // A dumb terminal shows escape sequences as text.
+    const char* terminal = std::getenv("TERM");
+    if (terminal != nullptr && std::string_view(terminal) == "dumb") return false;
 #ifdef _WIN32
     return _isatty(_fileno(file)) != 0;
 #else

@@ -7,10 +7,12 @@
 
 #include "calendar/gregorian.h"
 
-// Today by the local clock, clamped into 1901-01-01 to 2050-12-31.
+// Today by the local clock, clamped into 1901-01-01 to 2050-12-31; a clock outside that
+// range is told on stderr with the date shown instead.
 SolarDate Today();
 
-// True when file is a terminal and NO_COLOR is not set to a non-empty value.
+// True when file is a terminal, NO_COLOR is not set to a non-empty value and TERM is
+// not "dumb".
 bool ColourWanted(std::FILE* file);
 
 // Writes UTF-8 text to file when file is a Windows console, as UTF-16 through the

@@ -187,6 +187,37 @@ TEST(VeshtarDay, WithoutADateShowsToday) {
     EXPECT_TRUE(run.out.starts_with(std::string("{\"date\":\"") + today)) << run.out;
 }
 
+// A clock outside the range: today's page and month show the range's nearest end, and
+// stderr says so; a date given is shown without a word.
+TEST(VeshtarDay, SaysWhenTheClockIsOutsideTheRange) {
+    const std::vector<std::string> in2051 = {"LD_PRELOAD=" FIXED_CLOCK_LIBRARY, "FIXED_CLOCK=2561500800", "TZ=UTC",
+                                             "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1"};  // 2051-03-04
+    Outcome day = Veshtar({"day"}, -1, in2051);
+    EXPECT_TRUE(day.exitedWith(0));
+    EXPECT_TRUE(day.out.starts_with("公历 2050年12月31日")) << day.out;
+    EXPECT_EQ(day.err, "veshtar: the clock's date 2051-03-04 is outside 1901-01-01 to 2050-12-31; showing 2050-12-31\n");
+    Outcome month = Veshtar({"month"}, -1, in2051);
+    EXPECT_TRUE(month.exitedWith(0));
+    EXPECT_NE(month.out.find("[31]"), std::string::npos) << month.out;
+    EXPECT_EQ(month.err, day.err);
+    Outcome given = Veshtar({"day", "2017-02-11"}, -1, in2051);
+    EXPECT_TRUE(given.exitedWith(0));
+    EXPECT_EQ(given.err, "");
+
+    std::vector<std::string> in1900 = in2051;
+    in1900[1] = "FIXED_CLOCK=-2208945600";  // 1900-01-01 12:00 UTC
+    Outcome before = Veshtar({"day", "--json"}, -1, in1900);
+    EXPECT_TRUE(before.exitedWith(0));
+    EXPECT_TRUE(before.out.starts_with(R"({"date":"1901-01-01")")) << before.out;
+    EXPECT_EQ(before.err, "veshtar: the clock's date 1900-01-01 is outside 1901-01-01 to 2050-12-31; showing 1901-01-01\n");
+
+    std::vector<std::string> inRange = in2051;
+    inRange[1] = "FIXED_CLOCK=1486771200";  // 2017-02-11 00:00 UTC
+    Outcome today = Veshtar({"day", "--json"}, -1, inRange);
+    EXPECT_TRUE(today.out.starts_with(R"({"date":"2017-02-11")")) << today.out;
+    EXPECT_EQ(today.err, "");
+}
+
 TEST(VeshtarMonth, PrintsThePlainGridWhenNotATerminal) {
     Outcome run = Veshtar({"month", "2017-02-11"});
     EXPECT_TRUE(run.exitedWith(0));
@@ -208,7 +239,7 @@ TEST(VeshtarMonth, PrintsThePlainGridWhenNotATerminal) {
     EXPECT_EQ(Veshtar({"month", "2017-02"}).out.find('['), std::string::npos);
 }
 
-TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSet) {
+TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSetOrItIsDumb) {
     int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
@@ -224,13 +255,17 @@ TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSet) {
         }
         return run;
     };
-    Outcome coloured = runOnTerminal({});
+    Outcome coloured = runOnTerminal({"TERM=xterm-256color"});
     EXPECT_TRUE(coloured.exitedWith(0));
     EXPECT_NE(coloured.out.find("\x1b[38;2;0;0;0;48;2;211;211;211m11"), std::string::npos) << coloured.out;
-    Outcome plain = runOnTerminal({"NO_COLOR=1"});
-    EXPECT_TRUE(plain.exitedWith(0));
-    EXPECT_NE(plain.out.find("[11]"), std::string::npos) << plain.out;
-    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
+    // The variables given come before the inherited ones, and the first of a name counts.
+    for (const std::vector<std::string>& env : {std::vector<std::string>{"NO_COLOR=1", "TERM=xterm-256color"},
+                                                 std::vector<std::string>{"TERM=dumb"}}) {
+        Outcome plain = runOnTerminal(env);
+        EXPECT_TRUE(plain.exitedWith(0));
+        EXPECT_NE(plain.out.find("[11]"), std::string::npos) << env[0] << plain.out;
+        EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << env[0] << plain.out;
+    }
     close(master);
 }
 
