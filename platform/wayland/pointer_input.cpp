@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "platform/wayland/keyboard_input.h"
 #include "platform/wayland/wayland_window.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
 #include "app/settings.h"
@@ -153,7 +154,7 @@ void OnButton(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint
 
 // The wheel: a notch is one discrete step where the compositor counts them (it sends
 // them before the axis value of the same frame), else ten units of the vertical axis.
-// The surface has no keyboard, so Shift is never known here: the wheel steps months.
+// Shift is known only while the surface has the keyboard focus.
 constexpr double AxisPerNotch = 10;
 
 void OnAxis(void* data, wl_pointer*, uint32_t, uint32_t axis, wl_fixed_t value) {
@@ -170,7 +171,7 @@ void OnFrame(void* data, wl_pointer*) {
     if (wayland.wheelNotches == 0) return;
     const int32_t notches = wayland.wheelNotches;
     wayland.wheelNotches = 0;
-    if (!wayland.moving) OnMouseWheel(*wayland.context, *wayland.host, wayland.pointerAt, notches, false);
+    if (!wayland.moving) OnMouseWheel(*wayland.context, *wayland.host, wayland.pointerAt, notches, wayland.shiftHeld);
 }
 
 void OnAxisSource(void*, wl_pointer*, uint32_t) {}
@@ -210,6 +211,7 @@ void OnCapabilities(void* data, wl_seat* seat, uint32_t capabilities) {
     } else if (!hasPointer) {
         ReleasePointer(wayland);
     }
+    FollowKeyboard(wayland, capabilities & WL_SEAT_CAPABILITY_KEYBOARD);
 }
 
 void OnSeatName(void*, wl_seat*, const char*) {}

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/wayland/frame_present.h"
+#include "platform/wayland/keyboard_input.h"
 #include "platform/wayland/pointer_input.h"
 #include "ui/geometry.h"
 #include "fractional-scale-v1-client-protocol.h"
@@ -64,8 +65,9 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
             static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, std::min(version, 5u)));
         ListenToSeat(wayland);
     } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
+        wayland.layerShellVersion = std::min(version, 4u);
         wayland.layerShell = static_cast<zwlr_layer_shell_v1*>(
-            wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, 1));
+            wl_registry_bind(registry, name, &zwlr_layer_shell_v1_interface, wayland.layerShellVersion));
     } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
         wayland.relativePointerManager = static_cast<zwp_relative_pointer_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_relative_pointer_manager_v1_interface, 1));
@@ -192,8 +194,12 @@ bool CreateLayerSurface(WaylandWindow& wayland) {
     zwlr_layer_surface_v1_set_size(wayland.layerSurface, FrameWidth, FrameHeight);
     zwlr_layer_surface_v1_set_anchor(wayland.layerSurface,
                                      ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    // Where the compositor can give the keys on demand, a click on the surface gives
+    // them; before version 4 the only other choice would take every key of the desktop.
     zwlr_layer_surface_v1_set_keyboard_interactivity(wayland.layerSurface,
-                                                     ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+                                                     wayland.layerShellVersion >= 4
+                                                         ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND
+                                                         : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
     SetLayerMargins(wayland, wayland.margins);
     wl_surface_commit(wayland.surface);
     while (!wayland.configured && !wayland.quit)
@@ -223,6 +229,7 @@ void CloseWayland(WaylandWindow& wayland) {
     DestroyFrameBuffers(wayland.buffers);
     FreeCursors(wayland);
     ReleasePointer(wayland);
+    ReleaseKeyboard(wayland);
     if (wayland.relativePointerManager) zwp_relative_pointer_manager_v1_destroy(wayland.relativePointerManager);
     if (wayland.fractionalScale) wp_fractional_scale_v1_destroy(wayland.fractionalScale);
     if (wayland.viewport) wp_viewport_destroy(wayland.viewport);
@@ -236,8 +243,9 @@ void CloseWayland(WaylandWindow& wayland) {
     }
     wayland.outputs.clear();
     if (wayland.seat) wl_seat_destroy(wayland.seat);
-    // Bound at version 1, which has no destroy request: only our side is freed.
-    if (wayland.layerShell) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(wayland.layerShell));
+    // Before version 3 there is no destroy request: only our side is freed.
+    if (wayland.layerShell && wayland.layerShellVersion >= 3) zwlr_layer_shell_v1_destroy(wayland.layerShell);
+    else if (wayland.layerShell) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(wayland.layerShell));
     if (wayland.shm) wl_shm_destroy(wayland.shm);
     if (wayland.compositor) wl_compositor_destroy(wayland.compositor);
     wl_registry_destroy(wayland.registry);

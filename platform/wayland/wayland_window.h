@@ -1,7 +1,7 @@
 // The widget's Wayland surface and everything the loop needs about it: the connection
 // and its globals, the outputs, the layer surface and its margins, the two frame
-// buffers, the pointer and its cursors, the timers' deadlines and a move in progress.
-// One record, touched only by the loop's thread.
+// buffers, the pointer and its cursors, the keyboard and its keymap, the timers'
+// deadlines and a move in progress. One record, touched only by the loop's thread.
 #pragma once
 #include <wayland-client.h>
 #include <wayland-cursor.h>
@@ -25,6 +25,9 @@ struct wp_fractional_scale_manager_v1;
 struct wp_fractional_scale_v1;
 struct wp_viewporter;
 struct wp_viewport;
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
 
 struct WaylandWindow;
 
@@ -47,6 +50,7 @@ struct WaylandWindow {
     wl_shm* shm = nullptr;
     wl_seat* seat = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
+    uint32_t layerShellVersion = 0;  // as bound: from 4 on, the surface takes the keys on demand
     zwp_relative_pointer_manager_v1* relativePointerManager = nullptr;  // where offered
     wp_fractional_scale_manager_v1* fractionalScaleManager = nullptr;    // where offered
     wp_viewporter* viewporter = nullptr;                                 // where offered
@@ -81,6 +85,12 @@ struct WaylandWindow {
     int32_t cursorScale = 1;        // the cursor images' buffer scale
     bool handShown = false;         // the hand is the pointer's cursor now
     bool handAsked = false;         // the handler asked for the hand during this move
+
+    wl_keyboard* keyboard = nullptr;
+    xkb_context* xkbContext = nullptr;
+    xkb_keymap* xkbKeymap = nullptr;  // the compositor's, as last sent
+    xkb_state* xkbState = nullptr;
+    bool shiftHeld = false;           // while the surface has the keyboard focus
 
     bool repaintPending = false;    // Invalidate since the last frame, or no free buffer then
     bool quit = false;              // the surface is closed: leave the loop

@@ -1,6 +1,5 @@
 #include "platform/x11/event_loop.h"
 
-#include <X11/keysym.h>
 #include <X11/Xatom.h>
 #include <poll.h>
 
@@ -15,6 +14,7 @@
 #include "ui/host.h"
 #include "platform/x11/pointer.h"
 #include "platform/posix/quit_signals.h"
+#include "platform/posix/widget_keys.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_window.h"
 #include "ui/display_scale.h"
@@ -89,29 +89,9 @@ void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
 }
 
 void OnKey(X11Window&, AppContext& context, Host& host, XEvent& event) {
-    struct KeyMap {
-        KeySym symbol;
-        NavigationKey key;
-    };
-    // The keypad's keys with Num Lock off count as well.
-    constexpr KeyMap Keys[] = {
-        {XK_Left, NavigationKey::left},          {XK_KP_Left, NavigationKey::left},
-        {XK_Right, NavigationKey::right},        {XK_KP_Right, NavigationKey::right},
-        {XK_Up, NavigationKey::up},              {XK_KP_Up, NavigationKey::up},
-        {XK_Down, NavigationKey::down},          {XK_KP_Down, NavigationKey::down},
-        {XK_Page_Up, NavigationKey::pageUp},     {XK_KP_Page_Up, NavigationKey::pageUp},
-        {XK_Page_Down, NavigationKey::pageDown}, {XK_KP_Page_Down, NavigationKey::pageDown},
-        {XK_Home, NavigationKey::home},          {XK_KP_Home, NavigationKey::home},
-        {XK_Return, NavigationKey::enter},       {XK_KP_Enter, NavigationKey::enter},
-        {XK_Escape, NavigationKey::escape},      {XK_Menu, NavigationKey::menu},
-    };
     const KeySym symbol = XLookupKeysym(&event.xkey, 0);
-    if (symbol == XK_F10 && (event.xkey.state & ShiftMask)) {
-        OnKeyDown(context, host, NavigationKey::menu);
-        return;
-    }
-    for (const KeyMap& map : Keys)
-        if (map.symbol == symbol) OnKeyDown(context, host, map.key);
+    if (const auto key = WidgetKeyOf(static_cast<uint32_t>(symbol), (event.xkey.state & ShiftMask) != 0))
+        OnKeyDown(context, host, *key);
 }
 
 void OnClientMessage(X11Window& x11, AppContext&, Host&, XEvent& event) {

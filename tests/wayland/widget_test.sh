@@ -521,6 +521,40 @@ case_menu() {
   [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
 }
 
+# After a click the surface has the keys (layer-shell keyboard focus on demand), typed
+# on a virtual keyboard (wtype): Page Down and Page Up step the month, the menu key and
+# Shift+F10 open the menu, Escape closes it, and Up and Enter choose its 退出. The seat
+# has no keyboard of its own: one virtual keyboard stays for the whole case, so that
+# the widget's keyboard exists before each typed key's keyboard comes and goes.
+case_keys() {
+  wtype -s 600000 &
+  pids+=($!)
+  WAYLAND_DEBUG=1 start_widget
+  grep -q 'zwlr_layer_surface_v1@[0-9]*\.set_keyboard_interactivity(2)' "$work/widget.log" ||
+    fail "the surface did not ask for the keys on demand"
+  park
+  local shown; shown=$(region $MonthCaption)
+  wtype -k Next
+  sleep 0.3
+  region_is "$shown" $MonthCaption || fail "a key reached the widget before any click"
+  click_at 60 105   # the main glass away from the arrows: the focus, and nothing else
+  park
+  wtype -k Next
+  region_changes "$shown" $MonthCaption || fail "Page Down after a click did not step the month"
+  wtype -k Prior
+  wait_for region_is "$shown" $MonthCaption || fail "Page Up did not step back"
+  local closed; closed=$(region 16 16 150 154)
+  wtype -k Menu
+  region_changes "$closed" 16 16 150 154 || fail "the menu key opened no menu"
+  wtype -k Escape
+  wait_for region_is "$closed" 16 16 150 154 || fail "Escape left the menu open"
+  wtype -M shift -k F10 -m shift
+  region_changes "$closed" 16 16 150 154 || fail "Shift+F10 opened no menu"
+  wtype -k Up -k Return
+  wait_widget
+  [[ $widget_status == 0 ]] || fail "退出 chosen by the keys ended the widget with status $widget_status"
+}
+
 case_gnome_xwayland() {
   launch_widget
   wait_for_start x_viewable || fail "no X11 window of the widget under mutter"
