@@ -113,7 +113,7 @@ void OnContextMenu(HWND window, LPARAM lParam) {
     }
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ScreenToClient(window, &point);
-    OpenMenu(*host.context, host, ToUnits(Point{point.x, point.y}, host.scale));
+    OpenMenu(*host.context, host, PointerAt(window, point));
 }
 
 // The window's top left on the screen, after every move: the settings remember it.

@@ -68,7 +68,7 @@ void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     // A click gives the widget the keyboard, for the navigation and the menu's keys.
     XSetInputFocus(x11.display, x11.window, RevertToParent, event.xbutton.time);
     if (event.xbutton.button == Button3) {
-        OpenMenu(context, host, ToUnits(Point{event.xbutton.x, event.xbutton.y}, x11.scale));
+        OpenMenu(context, host, point);
         return;
     }
     x11.pressRootX = event.xbutton.x_root;

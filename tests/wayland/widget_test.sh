@@ -500,17 +500,17 @@ x_click_reaches_root() {
 
 # The menu: a right click opens it in the frame, a click outside closes it, its 十斋日
 # changes the settings at once and its 退出 ends the widget with status 0.
-readonly MenuX=100 MenuY=250 MenuArea="100 250 150 154"
+readonly MenuX=100 MenuY=250 MenuArea="100 250 150 154" KeyMenuArea="16 110 150 60"
 right_click_at() { move_to "$1" "$2"; pointer press right; pointer release right; }
 case_menu() {
   start_widget
-  park
+  move_to $MenuX $MenuY   # the cursor stays there while the area is compared
   local closed; closed=$(region $MenuArea)
-  right_click_at $MenuX $MenuY
-  park
+  pointer press right
+  pointer release right
   region_changes "$closed" $MenuArea || fail "a right click opened no menu"
-  click_at 20 300   # the grid, outside the menu
-  park
+  click_at 20 300   # the grid, outside the menu: it closes, and no day is picked
+  move_to $MenuX $MenuY
   wait_for region_is "$closed" $MenuArea || fail "a click outside left the menu open"
   right_click_at $MenuX $MenuY
   click_at $((MenuX + 75)) 265   # 十斋日
@@ -543,13 +543,14 @@ case_keys() {
   region_changes "$shown" $MonthCaption || fail "Page Down after a click did not step the month"
   wtype -k Prior
   wait_for region_is "$shown" $MonthCaption || fail "Page Up did not step back"
-  local closed; closed=$(region 16 16 150 154)
+  # The lower part of the menu the key opens at (16, 16), below the clock.
+  local closed; closed=$(region $KeyMenuArea)
   wtype -k Menu
-  region_changes "$closed" 16 16 150 154 || fail "the menu key opened no menu"
+  region_changes "$closed" $KeyMenuArea || fail "the menu key opened no menu"
   wtype -k Escape
-  wait_for region_is "$closed" 16 16 150 154 || fail "Escape left the menu open"
+  wait_for region_is "$closed" $KeyMenuArea || fail "Escape left the menu open"
   wtype -M shift -k F10 -m shift
-  region_changes "$closed" 16 16 150 154 || fail "Shift+F10 opened no menu"
+  region_changes "$closed" $KeyMenuArea || fail "Shift+F10 opened no menu"
   wtype -k Up -k Return
   wait_widget
   [[ $widget_status == 0 ]] || fail "退出 chosen by the keys ended the widget with status $widget_status"

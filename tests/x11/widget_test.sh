@@ -584,9 +584,9 @@ case_menu() {
   wait_for window_at $WinX $WinY || fail "重置位置 left it at $(xwininfo -id "$(widget_window)" | grep Absolute)"
   wait_for settings_has "x = $WinX" || fail "the start place not saved: $(cat "$settings_file")"
 
-  closed=$(region 16 16 150 132)
+  closed=$(region 16 110 150 60)   # the lower part of the menu the key opens at (16, 16), below the clock
   xdotool key Menu
-  region_changes "$closed" 16 16 150 132 || fail "the menu key opened no menu"
+  region_changes "$closed" 16 110 150 60 || fail "the menu key opened no menu"
   xdotool key Up Return    # the last item: 退出
   wait_widget
   [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
