@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/navigation.h"
+#include "app/reminders.h"
 #include "app/settings.h"
 #include "ui/input/input.h"
 #include "ui/host.h"
@@ -45,7 +46,8 @@ void OnClockTick(AppContext& context, Host& host) {
         context.clockMonth = now.month;
         context.clockDay = now.day;
     }
-    SaveChangedSettings(context, host);
+    CheckReminder(context, host, now);
+    SaveChangedSettings(context, host);  // the day reminded of among them
     host.RenderNow();
 }
 

@@ -22,5 +22,5 @@ inline constexpr int MenuTimerId = 300;
 inline constexpr int MenuCloseDelayMs = 1000;
 
 void OnTimer(AppContext& context, Host& host, int id);  // counts the tick for the link line, then runs the timer's tick
-void OnClockTick(AppContext& context, Host& host);      // also writes the settings that changed
+void OnClockTick(AppContext& context, Host& host);      // also shows a due reminder and writes the settings that changed
 void OnRepeatTick(AppContext& context, Host& host);

@@ -32,6 +32,7 @@ public:
     Point MoveToStartPlace() override { return Point{1510, 30}; }
     bool StartsAtLogin() override { return false; }
     void SetStartAtLogin(bool) override {}
+    void ShowNotification(const Notification&) override {}
 };
 
 // Every character a cell wide: the widget's share without a font's.

@@ -1,9 +1,10 @@
 // What the portable widget asks of its window: repaints, timers, the cursor, the
-// pointer capture, the browser, the window move, the clock, the screen, the settings file
-// and the start at login.
+// pointer capture, the browser, the window move, the clock, the screen, the settings file,
+// the start at login and the desktop's notifications.
 // Each platform's window implements it; the tests use a recording fake.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/geometry.h"
@@ -15,6 +16,13 @@ struct LocalTime {
     uint16_t hour;
     uint16_t minute;
     uint16_t second;
+};
+
+// A desktop notification, its texts in UTF-8: a one-line title and a body of lines.
+struct Notification {
+    std::string title;
+    std::string body;
+    bool critical = false;  // urgent: the days of the most severe class
 };
 
 class Host {
@@ -48,4 +56,8 @@ public:
     // Switches it; a failure is told where the platform tells its errors and leaves
     // the switch as it was.
     virtual void SetStartAtLogin(bool on) = 0;
+    // Shows a desktop notification once, with the widget's name and icon and no sound of
+    // its own. Where no notification service answers, the platform says so once on
+    // stderr; the widget goes on.
+    virtual void ShowNotification(const Notification& notification) = 0;
 };

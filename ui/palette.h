@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar/festivals.h"
+#include "calendar/static_text.h"
 #include "ui/geometry.h"
 
 // The header's weekdays from Sunday: Sunday red, Saturday green, the rest white.
@@ -28,6 +29,12 @@ inline constexpr uint32_t SeverityColours[8] = {
     0xFF0000,  // 6 red
     0x000000,  // 7 or more black
 };
+
+// The legend's words for each class and for its colour (黑色为顶级.), indexed by SeverityClass.
+inline constexpr StaticText SeverityClassNames[8] = {Text<u"正常">, Text<u"一级">, Text<u"二级">, Text<u"三级">,
+                                                     Text<u"四级">, Text<u"五级">, Text<u"六级">, Text<u"顶级">};
+inline constexpr StaticText SeverityColourNames[8] = {Text<u"白色">, Text<u"绿色">, Text<u"蓝色">, Text<u"紫色">,
+                                                      Text<u"粉色">, Text<u"橙色">, Text<u"红色">, Text<u"黑色">};
 
 inline constexpr uint32_t LabelColour(DayLabelKind kind) {
     switch (kind) {

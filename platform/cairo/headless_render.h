@@ -35,6 +35,7 @@ public:
     Point MoveToStartPlace() override { return Point{0, 0}; }
     bool StartsAtLogin() override { return false; }
     void SetStartAtLogin(bool) override {}
+    void ShowNotification(const Notification&) override {}
 
     LocalTime now;
     int32_t screen;

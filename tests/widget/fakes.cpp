@@ -55,6 +55,7 @@ void FakeHost::ClearRecords() {
     windowMoves = 0;
     startPlaceMoves = 0;
     savedSettings.clear();
+    notifications.clear();
 }
 
 std::string Utf8(std::u16string_view text) {

@@ -66,6 +66,7 @@ public:
     int releases = 0;
     std::vector<std::u16string> opened;
     int windowMoves = 0;
+    std::vector<Notification> notifications;
 
     void Invalidate(Rect area) override { invalidated.push_back(area); }
     void RenderNow() override { ++renders; }
@@ -80,6 +81,7 @@ public:
     void StartMenuTimer() override { menuTimerRunning = true; }
     void StopMenuTimer() override { menuTimerRunning = false; }
     void SaveSettings(std::string_view text) override { savedSettings.emplace_back(text); }
+    void ShowNotification(const Notification& notification) override { notifications.push_back(notification); }
     void CapturePointer() override {
         captured = true;
         ++captures;
