@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/dbus/desktop_notifications.h"
 #include "platform/posix/remembered_settings.h"
 #include "platform/wayland/wayland_window.h"
 #include "ui/host.h"
@@ -35,9 +36,11 @@ public:
     Point MoveToStartPlace() override;
     bool StartsAtLogin() override;
     void SetStartAtLogin(bool on) override;
+    void ShowNotification(const Notification& notification) override { notifications.Show(notification); }
 
 private:
     WaylandWindow& wayland;
     const AppContext& context;
     SettingsSaver settings;
+    DesktopNotifications notifications;
 };

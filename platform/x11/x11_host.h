@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/dbus/desktop_notifications.h"
 #include "platform/posix/remembered_settings.h"
 #include "platform/x11/x11_window.h"
 #include "ui/host.h"
@@ -33,9 +34,11 @@ public:
     Point MoveToStartPlace() override;
     bool StartsAtLogin() override;
     void SetStartAtLogin(bool on) override;
+    void ShowNotification(const Notification& notification) override { notifications.Show(notification); }
 
 private:
     X11Window& x11;
     const AppContext& context;
     SettingsSaver settings;
+    DesktopNotifications notifications;
 };
