@@ -101,7 +101,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         host.settingsPath = SettingsPath();
         RestoreRememberedSettings(context, host, command.reset);
         RegisterWidgetClass(host.instance);
-        RunWidgetWindow(host);
+        RunWidgetWindow(host, command.remindNow);
         SaveChangedSettings(context, host);  // the changes of the last second
         Gdiplus::GdiplusShutdown(gdiplusToken);
     }

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "app/app_context.h"
+#include "app/reminders.h"
 #include "app/settings.h"
 #include "app/timers.h"
 #include "platform/win32/fatal_error.h"
@@ -154,6 +155,7 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
         return 0;
     case WM_DESTROY:
+        HostOf(window).notificationIcon.Show(window, HostOf(window).instance, false);
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
@@ -168,6 +170,7 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_TIMER:
         if (wParam == TooltipTimerId) KillTimer(window, TooltipTimerId);  // one-shot
         OnTimer(*HostOf(window).context, HostOf(window), static_cast<int>(wParam));
+        if (wParam == ClockTimerId) HostOf(window).KeepNotificationIcon();
         return 0;
     case WM_MOVE:
     case WM_EXITSIZEMOVE:
@@ -231,7 +234,7 @@ void RegisterWidgetClass(HINSTANCE instance) {
     if (!RegisterClassExW(&windowClass)) EndWithError(L"RegisterClassExW", GetLastError());
 }
 
-void RunWidgetWindow(Win32Host& host) {
+void RunWidgetWindow(Win32Host& host, bool remindNow) {
     const AppContext& context = *host.context;
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
                                   DeviceFrameWidth(host.scale), DeviceFrameHeight(host.scale), nullptr, nullptr,
@@ -239,6 +242,8 @@ void RunWidgetWindow(Win32Host& host) {
     if (!window) EndWithError(L"CreateWindowExW", GetLastError());
     UpdateWindow(window);
     ShowWindow(window, SW_SHOW);
+    host.KeepNotificationIcon();
+    if (remindNow) RemindNow(*host.context, host);
     MSG message;
     // A result of -1 (an error) does not end the loop; only WM_QUIT does.
     while (GetMessageW(&message, nullptr, 0, 0) != 0) {

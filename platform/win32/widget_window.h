@@ -12,7 +12,7 @@ inline constexpr const wchar_t* WidgetClassName = L"Ormel日历";
 UINT SystemDpi();
 
 void RegisterWidgetClass(HINSTANCE instance);
-// Creates the window for the host's context and runs the message loop until the window
-// is destroyed.
-void RunWidgetWindow(Win32Host& host);
+// Creates the window for the host's context (with `remindNow`, shows the next due
+// reminder once it is up) and runs the message loop until the window is destroyed.
+void RunWidgetWindow(Win32Host& host, bool remindNow);
 LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app_context.h"
 #include "app/timers.h"
 #include "platform/launch/autostart.h"
 #include "platform/win32/settings_file.h"
@@ -80,6 +81,7 @@ void Win32Host::BeginWindowMove() {
 }
 
 void Win32Host::ExitNow(int code) {
+    notificationIcon.Show(window, instance, false);  // the shell would keep a dead icon until the pointer met it
     ExitProcess(static_cast<UINT>(code));
 }
 
@@ -113,4 +115,13 @@ void Win32Host::SetStartAtLogin(bool on) {
     if (failure.empty()) return;
     const std::wstring text(failure.begin(), failure.end());  // the failure lines are ASCII
     MessageBoxW(window, text.c_str(), L"Veshtar", MB_OK | MB_ICONWARNING);
+}
+
+void Win32Host::ShowNotification(const Notification& notification) {
+    if (context->reminder == ReminderTime::Off) iconShownWhileOff = true;
+    notificationIcon.Balloon(window, instance, notification);
+}
+
+void Win32Host::KeepNotificationIcon() {
+    notificationIcon.Show(window, instance, context->reminder != ReminderTime::Off || iconShownWhileOff);
 }

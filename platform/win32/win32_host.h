@@ -6,6 +6,7 @@
 
 #include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_api.h"
+#include "platform/win32/notification_icon.h"
 #include "platform/win32/skin_image.h"
 #include "ui/host.h"
 
@@ -35,6 +36,11 @@ public:
     Point MoveToStartPlace() override;
     bool StartsAtLogin() override;
     void SetStartAtLogin(bool on) override;  // a failure is shown in a message box
+    void ShowNotification(const Notification& notification) override;  // the notification-area icon's balloon
+
+    // The notification-area icon there while reminders are on, and after a reminder was
+    // shown with them off (--remind-now) until the widget ends; called on every tick.
+    void KeepNotificationIcon();
 
     // Takes the display scale: the skin's set for it (decoded on first use and kept) and
     // a painter at that scale; the next frame is drawn whole.
@@ -50,4 +56,6 @@ public:
     std::unique_ptr<FramePainter> painter;  // made with the window, again when the scale changes
     std::wstring settingsPath;      // empty: nowhere to keep them
     int wheelRemainder = 0;         // of a wheel turned by less than a notch
+    NotificationIcon notificationIcon;
+    bool iconShownWhileOff = false; // a reminder was shown with reminders off
 };
