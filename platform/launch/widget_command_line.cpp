@@ -18,8 +18,9 @@ std::string Quoted(std::string_view arg) {
 
 std::string Expected(bool choosesBackend) {
     return choosesBackend
-               ? "expected --reset, --scale S, --backend wayland|x11, --autostart on|off|status, --help or --version"
-               : "expected --reset, --scale S, --autostart on|off|status, --help or --version";
+               ? "expected --reset, --remind-now, --scale S, --backend wayland|x11, --autostart on|off|status, "
+                 "--help or --version"
+               : "expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version";
 }
 
 WidgetCommand Bad(std::string line) {
@@ -85,6 +86,8 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
         const std::string_view arg = args[i];
         if (arg == "--reset" && !command.reset) {
             command.reset = true;
+        } else if (arg == "--remind-now" && !command.remindNow) {
+            command.remindNow = true;
         } else if ((arg == "--scale" || arg.starts_with("--scale=")) && !command.scale) {
             if (arg == "--scale") {
                 if (i + 1 == args.size()) return Bad("--scale needs a value: a number from 1 to 4");
@@ -102,7 +105,7 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
             if (command.backend.empty()) return Bad("--backend needs a window system: wayland or x11");
             if (command.backend != "wayland" && command.backend != "x11")
                 return Bad("unknown window system " + Quoted(command.backend) + "; use --backend wayland or x11");
-        } else if (arg == "--reset" || arg == "--scale" || arg.starts_with("--scale=") ||
+        } else if (arg == "--reset" || arg == "--remind-now" || arg == "--scale" || arg.starts_with("--scale=") ||
                    (choosesBackend && (arg == "--backend" || arg.starts_with("--backend=")))) {
             return Bad(Quoted(arg.substr(0, arg.find('='))) + " given twice");
         } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--autostart") {
@@ -125,14 +128,15 @@ std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
     case WidgetAction::Help:
         Print(stdout,
               command.choosesBackend
-                  ? "Usage: veshtar-widget [--reset] [--scale S] [--backend wayland|x11]\n"
+                  ? "Usage: veshtar-widget [--reset] [--remind-now] [--scale S] [--backend wayland|x11]\n"
                     "       veshtar-widget --autostart on|off|status | --help | --version\n"
-                  : "Usage: veshtar-widget [--reset] [--scale S]\n"
+                  : "Usage: veshtar-widget [--reset] [--remind-now] [--scale S]\n"
                     "       veshtar-widget --autostart on|off|status | --help | --version\n");
         Print(stdout,
               "The Veshtar almanac widget. Without options it shows the widget. It remembers its\n"
-              "place, its panels and the 十斋日 check box in its settings file.\n\n"
+              "place, its panels, the 十斋日 check box and its reminders in its settings file.\n\n"
               "  --reset              start from the defaults and write them over the settings\n"
+              "  --remind-now         show the next due reminder at once\n"
               "  --scale S            draw at scale S, 1 to 4 (else VESHTAR_SCALE, else the display's)\n");
         if (command.choosesBackend)
             Print(stdout, "                       (X11 only: the Wayland surface is drawn at its output's scale)\n"

@@ -1,5 +1,5 @@
 // The widget programs' command line. Without arguments they run the widget. --reset,
-// --scale (and, where the platform has a choice of window system, --backend) change how
+// --remind-now, --scale (and, where the platform has a choice of window system, --backend) change how
 // it starts; --help, --version and --autostart only report or change something and end
 // the program, and stand alone.
 #pragma once
@@ -14,6 +14,7 @@ struct WidgetCommand {
     WidgetAction action = WidgetAction::RunWidget;
     std::string error;          // the error line, for BadArguments
     bool reset = false;         // --reset: start from the defaults and write them over the settings
+    bool remindNow = false;     // --remind-now: show the next due reminder once the widget is up
     std::string_view backend;   // --backend NAME, as given; empty when not given
     std::optional<std::string_view> scale;  // --scale S, as given (the widget model reads it)
     bool choosesBackend = false;  // the platform takes --backend (the help names it)

@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
     const char* x11Display = std::getenv("DISPLAY");
     const BackendChoice choice = ChooseBackend(forced, offer, x11Display && *x11Display);
     // On Wayland the output's scale decides; --scale and VESHTAR_SCALE are for X11.
-    if (choice.backend == Backend::Wayland) return RunWaylandWidget(wayland, command.reset);
+    if (choice.backend == Backend::Wayland) return RunWaylandWidget(wayland, command.reset, command.remindNow);
     CloseWayland(wayland);
     if (!choice.backend) {
         std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
         return 1;
     }
-    return RunX11Widget(command.reset, scale.scale);
+    return RunX11Widget(command.reset, command.remindNow, scale.scale);
 }

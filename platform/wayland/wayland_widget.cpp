@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/reminders.h"
 #include "app/settings.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/posix/quit_signals.h"
@@ -44,7 +45,7 @@ WaylandStatus ProbeWayland(WaylandWindow& wayland) {
     return HasLayerShell(wayland) ? WaylandStatus::LayerShell : WaylandStatus::NoLayerShell;
 }
 
-int RunWaylandWidget(WaylandWindow& wayland, bool reset) {
+int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     // The surface is 330 x 455 in the output's logical pixels at every scale: the place,
     // margins and settings are in those.
     AppContext context;
@@ -77,6 +78,7 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset) {
         }
     } else {
         wayland.quitSignalFd = InstallQuitSignals();
+        if (remindNow) RemindNow(context, host);
         if (!RunWaylandLoop(wayland, context)) {
             std::fprintf(stderr, "veshtar-widget: the connection to the Wayland compositor was lost\n");
             status = 1;

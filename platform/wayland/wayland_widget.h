@@ -11,6 +11,7 @@ WaylandStatus ProbeWayland(WaylandWindow& wayland);
 // exit status: 0, or 1 when the compositor refused the surface or the connection
 // failed (said in one line on stderr). A second copy in the session ends at once with 0.
 // The remembered settings are restored (with `reset`, the defaults, written at once)
-// and saved as on X11. The output's scale decides how sharp it is drawn: the surface
+// and saved as on X11; with `remindNow` the next due reminder is shown once the surface
+// is up. The output's scale decides how sharp it is drawn: the surface
 // keeps its logical size, so a scale the user chose does not apply here.
-int RunWaylandWidget(WaylandWindow& wayland, bool reset);
+int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow);

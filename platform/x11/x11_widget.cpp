@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/app_context.h"
+#include "app/reminders.h"
 #include "app/settings.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/posix/quit_signals.h"
@@ -48,7 +49,7 @@ void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x1
 
 }  // namespace
 
-int RunX11Widget(bool reset, std::optional<double> scale) {
+int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     X11Window x11;
     if (!OpenX11Display(x11)) {
         std::fprintf(stderr, "veshtar-widget: cannot open display \"%s\"\n", XDisplayName(nullptr));
@@ -94,6 +95,7 @@ int RunX11Widget(bool reset, std::optional<double> scale) {
         return 0;
     }
     x11.quitSignalFd = InstallQuitSignals();
+    if (remindNow) RemindNow(context, host);
     RunEventLoop(x11, context, host);
     SaveChangedSettings(context, host);  // the changes of the last second
 

@@ -5,6 +5,7 @@
 // when the display cannot be opened or the window not made (said in one line on stderr).
 #include <optional>
 
-// reset: start from the defaults and write them over the settings; scale: the user's,
-// else the desktop's (Xft.dpi), followed while the widget runs.
-int RunX11Widget(bool reset, std::optional<double> scale);
+// reset: start from the defaults and write them over the settings; remindNow: show the
+// next due reminder once the window is up; scale: the user's, else the desktop's
+// (Xft.dpi), followed while the widget runs.
+int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale);

@@ -26,13 +26,13 @@ TEST(WidgetCommandLine, ParsesEachFormAndNamesTheFaultOfBadOnes) {
          "bad --autostart value 'ON'; expected on, off or status"},
         {{"--autostart", ""}, WidgetAction::BadArguments, "bad --autostart value ''; expected on, off or status"},
         {{"--autostart=on"}, WidgetAction::BadArguments,
-         "unknown option '--autostart=on'; expected --reset, --scale S, --autostart on|off|status, --help or --version"},
+         "unknown option '--autostart=on'; expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version"},
         {{"today"}, WidgetAction::BadArguments,
-         "unknown argument 'today'; expected --reset, --scale S, --autostart on|off|status, --help or --version"},
+         "unknown argument 'today'; expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version"},
         {{"-"}, WidgetAction::BadArguments,
-         "unknown argument '-'; expected --reset, --scale S, --autostart on|off|status, --help or --version"},
+         "unknown argument '-'; expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version"},
         {{"--bad\nline"}, WidgetAction::BadArguments,
-         "unknown option '--bad?line'; expected --reset, --scale S, --autostart on|off|status, --help or --version"},
+         "unknown option '--bad?line'; expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version"},
         {{"--autostart", "on", "off"}, WidgetAction::BadArguments, "unexpected argument 'off' after '--autostart'"},
         {{"--version", "--help"}, WidgetAction::BadArguments, "unexpected argument '--help' after '--version'"},
     };
@@ -56,7 +56,7 @@ TEST(WidgetCommandLine, TakesTheStartOptionsTogetherAndTheBackendOnlyWhereThereI
         {{"--reset"}, false, true, "", ""},
         {{"--reset", "--reset"}, false, false, "", "'--reset' given twice"},
         {{"--backend", "x11"}, false, false, "",
-         "unknown option '--backend'; expected --reset, --scale S, --autostart on|off|status, --help or --version"},
+         "unknown option '--backend'; expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version"},
         {{"--backend", "wayland"}, true, false, "wayland", ""},
         {{"--backend=x11", "--reset"}, true, true, "x11", ""},
         {{"--reset", "--backend", "x11"}, true, true, "x11", ""},
@@ -66,8 +66,8 @@ TEST(WidgetCommandLine, TakesTheStartOptionsTogetherAndTheBackendOnlyWhereThereI
         {{"--backend", "x11", "--backend=wayland"}, true, false, "", "'--backend' given twice"},
         {{"--reset", "--version"}, true, false, "", "'--version' stands alone"},
         {{"x11"}, true, false, "",
-         "unknown argument 'x11'; expected --reset, --scale S, --backend wayland|x11, --autostart on|off|status, "
-         "--help or --version"},
+         "unknown argument 'x11'; expected --reset, --remind-now, --scale S, --backend wayland|x11, "
+         "--autostart on|off|status, --help or --version"},
         {{"--scale"}, false, false, "", "--scale needs a value: a number from 1 to 4"},
         {{"--scale", "2", "--scale=3"}, false, false, "", "'--scale' given twice"},
     };
@@ -82,6 +82,11 @@ TEST(WidgetCommandLine, TakesTheStartOptionsTogetherAndTheBackendOnlyWhereThereI
     }
     const std::vector<std::string_view> scaled = {"--reset", "--scale=1.5"};
     EXPECT_EQ(ParseWidgetArguments(scaled).scale, "1.5");  // the widget model judges the value
+    const std::vector<std::string_view> reminding = {"--remind-now", "--reset"};
+    EXPECT_TRUE(ParseWidgetArguments(reminding).remindNow);
+    EXPECT_FALSE(ParseWidgetArguments(scaled).remindNow);
+    const std::vector<std::string_view> twice = {"--remind-now", "--remind-now"};
+    EXPECT_EQ(ParseWidgetArguments(twice).error, "'--remind-now' given twice");
 }
 
 }  // namespace
