@@ -22,6 +22,7 @@
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/headless_render.h"
 #include "platform/posix/local_clock.h"
+#include "platform/posix/regular_file.h"
 #include "ui/display_scale.h"
 #include "ui/input/input.h"
 
@@ -52,8 +53,8 @@ constexpr std::string_view RenderHelp =
     "                       tooltip shows (the displayed month is that day's)\n"
     "  --menu               the menu open, as a right click on the grid opens it, the\n"
     "                       pointer on 提醒 and its submenu beside it\n"
-    "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file whose top\n"
-    "                       left corner lies under the frame's\n"
+    "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file (at most\n"
+    "                       64 MiB) whose top left corner lies under the frame's\n"
     "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
     "                       the frame is round(330 S) x round(455 S) pixels\n"
     "  -o FILE.png          where to write the picture (-: standard output)\n"
@@ -90,7 +91,8 @@ constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on st
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
-constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file";
+constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file of at most 64 MiB";
+constexpr size_t MaxBackgroundFileBytes = size_t{64} << 20;  // a photograph of an 8K desktop fits
 constexpr std::string_view AcceptedLabels = "classic or common";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
@@ -255,6 +257,23 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
     return {};
 }
 
+// A PNG decoded from the bytes of its file; a surface in an error state when they are no PNG.
+cairo_surface_t* PictureOf(const std::vector<uint8_t>& file) {
+    struct Reader {
+        const std::vector<uint8_t>& bytes;
+        size_t at = 0;
+    } reader{file};
+    return cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            Reader& from = *static_cast<Reader*>(closure);
+            if (length > from.bytes.size() - from.at) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, from.bytes.data() + from.at, length);
+            from.at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+}
+
 }  // namespace
 
 int RunRender(std::span<const std::string_view> args) {
@@ -268,8 +287,9 @@ int RunRender(std::span<const std::string_view> args) {
     }
     cairo_surface_t* picture = nullptr;  // the background file, read before anything is drawn
     if (!request.backgroundFile.empty()) {
-        picture = cairo_image_surface_create_from_png(std::string(request.backgroundFile).c_str());
-        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        const auto file = ReadRegularFile(std::string(request.backgroundFile).c_str(), MaxBackgroundFileBytes);
+        if (file) picture = PictureOf(*file);
+        if (picture == nullptr || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(picture);
             return ReportUsageError(BadValue("background", request.backgroundFile, AcceptedBackgrounds));
         }

@@ -1,10 +1,8 @@
 #include "platform/x11/icon_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
+
+#include "platform/posix/regular_file.h"
 
 namespace {
 
@@ -56,29 +54,7 @@ uint64_t BitmapArea(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadIconFile(const char* path) {
-    // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<std::vector<uint8_t>> result;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= static_cast<off_t>(MaxIconFileBytes)) {
-        // One byte more than allowed is asked for: a file that grew meanwhile is refused too.
-        std::vector<uint8_t> bytes(MaxIconFileBytes + 1);
-        size_t filled = 0;
-        while (filled < bytes.size()) {
-            ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got <= 0) break;
-            filled += static_cast<size_t>(got);
-        }
-        if (filled <= MaxIconFileBytes) {
-            bytes.resize(filled);
-            result = std::move(bytes);
-        }
-    }
-    close(fd);
-    return result;
-}
+std::optional<std::vector<uint8_t>> ReadIconFile(const char* path) { return ReadRegularFile(path, MaxIconFileBytes); }
 
 std::optional<IconPicture> PickIconPicture(std::span<const uint8_t> file) {
     if (IsPng(file)) {

@@ -1,6 +1,7 @@
 // veshtar render as the command line runs it: bad arguments are refused with one
 // line and no file, good ones give the frame as a PNG with straight alpha.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,19 +86,26 @@ TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
         EXPECT_TRUE(DirectoryEmpty()) << shown;
     }
-    // A background file that is missing or not a PNG is refused the same way.
+    // A background file that is missing, not a PNG, no regular file (a FIFO without a
+    // writer, which must not block, or a folder) or larger than 64 MiB is refused the
+    // same way.
     const fs::path text = dir_ / "notes.txt";
     std::FILE* file = std::fopen(text.c_str(), "w");
     std::fputs("not a picture\n", file);
     std::fclose(file);
-    for (const std::string& picture : {(dir_ / "missing.png").string(), text.string()}) {
-        RenderRun run = Render({"--background", picture, "-o", Output()});
+    const fs::path fifo = dir_ / "fifo.png", folder = dir_ / "folder.png", huge = dir_ / "huge.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    std::fclose(std::fopen(huge.c_str(), "w"));
+    fs::resize_file(huge, (uintmax_t{64} << 20) + 1);  // sparse: nothing is written
+    for (const fs::path& picture : {dir_ / "missing.png", text, fifo, folder, huge}) {
+        RenderRun run = Render({"--background", picture.string(), "-o", Output()});
         EXPECT_EQ(run.status, 2) << picture;
         EXPECT_TRUE(run.err.starts_with("veshtar: render: bad background ")) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         EXPECT_FALSE(fs::exists(Output()));
     }
-    fs::remove(text);
+    for (const fs::path& made : {text, fifo, folder, huge}) fs::remove(made);
     RenderRun noOutput = Render({"--date", "2026-12-18"});
     EXPECT_EQ(noOutput.status, 2);
     EXPECT_NE(noOutput.err.find("-o"), std::string::npos);
