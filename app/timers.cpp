@@ -41,7 +41,11 @@ void OnClockTick(AppContext& context, Host& host) {
     // tick that misses the second of midnight, or a machine that slept through it,
     // still shows the new day.
     if (now.year != context.clockYear || now.month != context.clockMonth || now.day != context.clockDay) {
+        const uint16_t year = context.displayYear, month = context.displayMonth;
         ShowClockDate(context, now);
+        // Another month in the grid puts another day under the pointer: the tooltip of the
+        // old one goes, and the next move of the pointer starts the wait for the new one.
+        if (context.displayYear != year || context.displayMonth != month) EndDayHover(context, host);
         context.clockYear = now.year;
         context.clockMonth = now.month;
         context.clockDay = now.day;

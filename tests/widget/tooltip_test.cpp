@@ -76,6 +76,28 @@ TEST_F(TooltipTest, ClicksWheelAndLeavingPutItAway) {
     EXPECT_FALSE(TooltipShown());
 }
 
+// The clock moving the grid to a new month at midnight takes the tooltip away: the cell
+// under the pointer holds another day now, which waits for its own tooltip.
+TEST_F(TooltipTest, GoesWhenMidnightChangesTheMonthUnderThePointer) {
+    host.now = LocalTime{2026, 12, 31, 23, 59, 56};
+    OnClockTick(context, host);
+    const Point point = OnDay(6);
+    Rest(point);
+    ASSERT_TRUE(Render().FindText(u"2026年12月06日 星期日"));
+
+    host.now = LocalTime{2027, 1, 1, 0, 0, 0};
+    OnTimer(context, host, ClockTimerId);
+    EXPECT_FALSE(TooltipShown());
+    EXPECT_FALSE(host.tooltipTimerRunning);
+
+    Rest(point);  // the pointer stirs within its cell: the day now there, 3 January
+    EXPECT_TRUE(Render().FindText(u"2027年01月03日 星期日"));
+
+    host.now = LocalTime{2027, 1, 2, 0, 0, 0};  // a new day of the same month keeps it
+    OnTimer(context, host, ClockTimerId);
+    EXPECT_TRUE(Render().FindText(u"2027年01月03日 星期日"));
+}
+
 TEST_F(TooltipTest, HoldsTheWholeEntryOfTheDay) {
     // 31 March 2018, lunar 二月十五: three hits, total 10, black.
     Rest(OnDay(31));
