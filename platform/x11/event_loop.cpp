@@ -106,8 +106,10 @@ void OnDestroy(X11Window& x11, AppContext&, Host&, XEvent& event) {
 
 // The window's place on the root, wherever a window manager has put its frame: the
 // settings remember it. Without a compositing manager the desktop under a moved window
-// is another, and the next frame is put whole.
+// is another, and the next frame is put whole. The root's own ConfigureNotify tells
+// of a change of the screen or its monitors.
 void OnConfigure(X11Window& x11, AppContext& context, Host&, XEvent& event) {
+    if (OnScreenChangeEvent(x11, event)) return;
     if (event.xconfigure.window != x11.window) return;
     int x = 0, y = 0;
     Window child;
@@ -170,7 +172,7 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
             XNextEvent(x11.display, &event);
             if (event.type < LASTEvent && Handlers[event.type]) {
                 Handlers[event.type](x11, context, host, event);
-            } else if (OnCompositorEvent(x11, event)) {
+            } else if (!OnScreenChangeEvent(x11, event) && OnCompositorEvent(x11, event)) {
                 // The shapes change and, where the compositor went, the window's picture
                 // is lost: the next frame is put whole.
                 x11.frames->hasShown = false;

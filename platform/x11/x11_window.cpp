@@ -3,12 +3,15 @@
 #include <X11/Xatom.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "app/settings.h"
 #include "platform/cairo/kept_frame.h"
+#include "platform/x11/monitors.h"
 #include "platform/x11/window_icon.h"
 #include "platform/x11/x_errors.h"
 #include "ui/display_scale.h"
@@ -124,6 +127,30 @@ void WatchCompositingManager(X11Window& x11) {
     x11.compositorRuns = XGetSelectionOwner(x11.display, x11.atoms.netWmCm) != None;
 }
 
+// Asks RandR to tell of changes of the screen's size and outputs; the root's
+// ConfigureNotify, selected with the root's other events, tells of its monitors too.
+void WatchScreenChanges(X11Window& x11) {
+    int errorBase = 0;
+    if (!XRRQueryExtension(x11.display, &x11.randrEventBase, &errorBase)) {
+        x11.randrEventBase = -1;
+        return;
+    }
+    XRRSelectInput(x11.display, x11.root, RRScreenChangeNotifyMask);
+}
+
+// The window's place moved the least way onto the monitors as they are now.
+void PlaceOnMonitorsNow(X11Window& x11, Point wanted, bool resize) {
+    const Point place = PlaceOnMonitors(wanted, MonitorRects(x11.display, x11.screen), x11.scale);
+    if (resize) {
+        XSizeHints size = SizeHints(x11, place.x, place.y);
+        XSetWMNormalHints(x11.display, x11.window, &size);
+        XMoveResizeWindow(x11.display, x11.window, place.x, place.y, static_cast<unsigned>(x11.width),
+                          static_cast<unsigned>(x11.height));
+    } else if (place.x != x11.rootX || place.y != x11.rootY) {
+        XMoveWindow(x11.display, x11.window, place.x, place.y);
+    }
+}
+
 }  // namespace
 
 bool OpenX11Display(X11Window& x11) {
@@ -157,8 +184,10 @@ bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     XDefineCursor(x11.display, x11.window, x11.arrowCursor);
     x11.rootX = x;
     x11.rootY = y;
-    // The root's background picture changes with the wallpaper (see desktop_under.h).
-    XSelectInput(x11.display, x11.root, PropertyChangeMask);
+    // The root's background picture changes with the wallpaper (see desktop_under.h);
+    // the screen and its monitors change with the displays plugged in.
+    XSelectInput(x11.display, x11.root, PropertyChangeMask | StructureNotifyMask);
+    WatchScreenChanges(x11);
     // The requests fail only through the error handler: wait for their answers.
     XSync(x11.display, False);
     return x11.gc && XErrorCount() == errorsBefore;
@@ -196,13 +225,12 @@ bool CompositingManagerRuns(X11Window& x11) {
 }
 
 void SetWindowScale(X11Window& x11, double scale) {
+    const int oldWidth = x11.width;
     x11.scale = scale;
     x11.width = DeviceFrameWidth(scale);
     x11.height = DeviceFrameHeight(scale);
     if (!x11.window) return;
-    XSizeHints size = SizeHints(x11, x11.rootX, x11.rootY);
-    XSetWMNormalHints(x11.display, x11.window, &size);
-    XResizeWindow(x11.display, x11.window, static_cast<unsigned>(x11.width), static_cast<unsigned>(x11.height));
+    PlaceOnMonitorsNow(x11, Point{x11.rootX + oldWidth - x11.width, x11.rootY}, true);
     x11.frames->SetScale(scale);
     x11.opaqueArea = OpaqueArea{};
     x11.visibleArea = OpaqueArea{CutAlpha};
@@ -216,5 +244,14 @@ bool OnCompositorEvent(X11Window& x11, const XEvent& event) {
     const auto& notify = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
     if (notify.selection != x11.atoms.netWmCm) return false;
     x11.compositorRuns = notify.subtype == XFixesSetSelectionOwnerNotify && notify.owner != None;
+    return true;
+}
+
+bool OnScreenChangeEvent(X11Window& x11, XEvent& event) {
+    const bool rootConfigured = event.type == ConfigureNotify && event.xconfigure.window == x11.root;
+    if (!rootConfigured && (x11.randrEventBase < 0 || event.type != x11.randrEventBase + RRScreenChangeNotify))
+        return false;
+    XRRUpdateConfiguration(&event);  // Xlib's idea of the screen's size
+    PlaceOnMonitorsNow(x11, Point{x11.rootX, x11.rootY}, false);
     return true;
 }

@@ -85,6 +85,7 @@ struct X11Window {
     // an event; without it every frame asks.
     int xfixesEventBase = -1;           // -1 without XFixes
     bool compositorRuns = false;        // as the last XFixes event told
+    int randrEventBase = -1;            // -1 without RandR: no screen change events
 };
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
@@ -104,5 +105,13 @@ bool CompositingManagerRuns(X11Window& x11);
 bool OnCompositorEvent(X11Window& x11, const XEvent& event);
 
 // Takes the display scale for the window: its size, and, once it exists, its size
-// hints, the frames and the shape, which the next frame sets whole.
+// hints, the frames and the shape, which the next frame sets whole. A window that exists
+// keeps its right edge, where it is anchored by default, and is pulled whole onto a
+// monitor as a remembered place is at start.
 void SetWindowScale(X11Window& x11, double scale);
+
+// The screen's size or its monitors changed (a root ConfigureNotify, which the server
+// also sends for a monitor added or removed, or a RandR screen change): a window no
+// longer whole on a monitor moves onto the nearest one, as at start. False for any
+// other event.
+bool OnScreenChangeEvent(X11Window& x11, XEvent& event);

@@ -620,6 +620,21 @@ case_monitors() {
   window_at $WinX $WinY || fail "not pulled onto the right monitor: $(xwininfo -id "$(widget_window)" | grep Absolute)"
 }
 
+# The monitor it stands on goes away while it runs: the widget comes whole onto the one
+# left, as near as it can to where it was.
+case_monitor_removed() {
+  xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null
+  xrandr --setmonitor right 640/169x800/211+640+0 none >/dev/null
+  mkdir -p "$(dirname "$settings_file")"
+  printf '[widget]\nx = 900\ny = 30\n' >"$settings_file"
+  WinX=900 WinY=30
+  start_widget
+  window_at 900 30 || fail "not on the right monitor: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  xrandr --delmonitor right >/dev/null
+  wait_for window_at $((640 - 330)) 30 ||
+    fail "not pulled onto the monitor left: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+}
+
 # A folder that takes no file is told once, and the widget goes on.
 case_settings_unwritable() {
   start_widget XDG_CONFIG_HOME=/proc/self/veshtar-test
@@ -723,6 +738,8 @@ case_scale() {
   echo 'Xft.dpi: 144' | xrdb -load -
   wait_for window_info_has "Width: 495$" || fail "not made again at scale 1.5: $(xwininfo -id "$(widget_window)")"
   window_info_has "Height: 683$" || fail "height at scale 1.5"
+  WinX=$((WinX + 660 - 495))   # the right edge stays
+  wait_for window_at $WinX $WinY || fail "the right edge moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
   wait_for pixel_is_not 150 8 '#FFFFFF' || fail "no glass after the change of scale"
   kill "$widget_pid"; wait "$widget_pid" || true
 
@@ -732,6 +749,20 @@ case_scale() {
   Scale=1 WinX=$((ScreenWidth - 410)) WinY=30
   start_widget VESHTAR_SCALE=1
   window_info_has "Width: 330$" || fail "VESHTAR_SCALE=1 did not win over Xft.dpi"
+}
+
+# A scale that grows while the widget runs keeps its right edge where it was and pulls
+# it whole onto the screen (910 pixels high on an 800-pixel screen: its top on the
+# screen's); shrinking again keeps the right edge too.
+case_scale_change() {
+  start_widget
+  echo 'Xft.dpi: 192' | xrdb -load -
+  wait_for window_info_has "Width: 660$" || fail "not made again at scale 2"
+  local right=$((WinX + 330))
+  wait_for window_at $((right - 660)) 0 || fail "not kept on the screen: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  echo 'Xft.dpi: 96' | xrdb -load -
+  wait_for window_info_has "Width: 330$" || fail "not made again at scale 1"
+  wait_for window_at $((right - 330)) 0 || fail "the right edge moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
 }
 
 # Starts the widget under a desktop at the scale and checks its place: its right edge
