@@ -339,3 +339,8 @@ Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors, double scale
     const int32_t y = std::max(best->top, std::min(wanted.y, best->bottom - height));
     return Point{x, y};
 }
+
+Point PlaceRescaled(Point place, double oldScale, double scale, std::span<const Rect> monitors) {
+    const Point anchored{place.x + DeviceFrameWidth(oldScale) - DeviceFrameWidth(scale), place.y};
+    return PlaceOnMonitors(anchored, monitors, scale);
+}

@@ -94,3 +94,7 @@ void OnWindowMoved(AppContext& context, Point position);
 // moved the least way onto the monitor it overlaps most (or, overlapping none, the
 // nearest one). With no monitors known it stays where it is.
 Point PlaceOnMonitors(Point wanted, std::span<const Rect> monitors, double scale = 1);
+// Where a window of the frame's size at `oldScale`, at `place`, goes when the display
+// scale becomes `scale`: its right edge, where it is anchored by default, stays, and
+// the whole of it is pulled onto a monitor as PlaceOnMonitors does.
+Point PlaceRescaled(Point place, double oldScale, double scale, std::span<const Rect> monitors);

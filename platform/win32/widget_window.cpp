@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "app/timers.h"
 #include "platform/win32/fatal_error.h"
+#include "platform/win32/settings_file.h"
 #include "platform/win32/win32_host.h"
 #include "ui/display_scale.h"
 #include "ui/input/input.h"
@@ -42,16 +43,31 @@ UINT DpiOf(HWND window) {
 }
 
 // A new scale: a new frame surface, fonts and pictures at it, and the window's size.
+// Where the system suggests a place (the window dragged onto a monitor of another
+// DPI) it goes there, else it keeps its right edge; either way the whole of it lies
+// on a monitor.
 void Rescale(HWND window, double scale, const RECT* suggested) {
     Win32Host& host = HostOf(window);
     if (scale == host.scale) return;
+    const double oldScale = host.scale;
     host.SetScale(scale);
-    RECT place;
-    GetWindowRect(window, &place);
-    if (suggested) place = *suggested;
-    SetWindowPos(window, nullptr, place.left, place.top, DeviceFrameWidth(scale), DeviceFrameHeight(scale),
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const Point place = suggested ? PlaceOnMonitors(Point{suggested->left, suggested->top}, MonitorRects(), scale)
+                                  : PlaceRescaled(Point{rect.left, rect.top}, oldScale, scale, MonitorRects());
+    SetWindowPos(window, nullptr, place.x, place.y, DeviceFrameWidth(scale), DeviceFrameHeight(scale),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     host.RenderNow();
+}
+
+// The displays changed (one unplugged, a resolution lowered): a window no longer whole
+// on a monitor moves onto the nearest one, as at start.
+void PullOntoMonitors(HWND window) {
+    RECT rect;
+    if (!GetWindowRect(window, &rect)) return;
+    const Point place = PlaceOnMonitors(Point{rect.left, rect.top}, MonitorRects(), HostOf(window).scale);
+    if (place.x != rect.left || place.y != rect.top)
+        SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OnCreate(HWND window, const CREATESTRUCTW& creation) {
@@ -166,6 +182,9 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         // scale, where the system suggests.
         if (!HostOf(window).scaleChosen)
             Rescale(window, ScaleFromDpi(HIWORD(wParam)), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DISPLAYCHANGE:
+        PullOntoMonitors(window);
         return 0;
     case WM_TIMER:
         if (wParam == TooltipTimerId) KillTimer(window, TooltipTimerId);  // one-shot

@@ -138,18 +138,6 @@ void WatchScreenChanges(X11Window& x11) {
     XRRSelectInput(x11.display, x11.root, RRScreenChangeNotifyMask);
 }
 
-// The window's place moved the least way onto the monitors as they are now.
-void PlaceOnMonitorsNow(X11Window& x11, Point wanted, bool resize) {
-    const Point place = PlaceOnMonitors(wanted, MonitorRects(x11.display, x11.screen), x11.scale);
-    if (resize) {
-        XSizeHints size = SizeHints(x11, place.x, place.y);
-        XSetWMNormalHints(x11.display, x11.window, &size);
-        XMoveResizeWindow(x11.display, x11.window, place.x, place.y, static_cast<unsigned>(x11.width),
-                          static_cast<unsigned>(x11.height));
-    } else if (place.x != x11.rootX || place.y != x11.rootY) {
-        XMoveWindow(x11.display, x11.window, place.x, place.y);
-    }
-}
 
 }  // namespace
 
@@ -225,12 +213,17 @@ bool CompositingManagerRuns(X11Window& x11) {
 }
 
 void SetWindowScale(X11Window& x11, double scale) {
-    const int oldWidth = x11.width;
+    const double oldScale = x11.scale;
     x11.scale = scale;
     x11.width = DeviceFrameWidth(scale);
     x11.height = DeviceFrameHeight(scale);
     if (!x11.window) return;
-    PlaceOnMonitorsNow(x11, Point{x11.rootX + oldWidth - x11.width, x11.rootY}, true);
+    const Point place =
+        PlaceRescaled(Point{x11.rootX, x11.rootY}, oldScale, scale, MonitorRects(x11.display, x11.screen));
+    XSizeHints size = SizeHints(x11, place.x, place.y);
+    XSetWMNormalHints(x11.display, x11.window, &size);
+    XMoveResizeWindow(x11.display, x11.window, place.x, place.y, static_cast<unsigned>(x11.width),
+                      static_cast<unsigned>(x11.height));
     x11.frames->SetScale(scale);
     x11.opaqueArea = OpaqueArea{};
     x11.visibleArea = OpaqueArea{CutAlpha};
@@ -252,6 +245,7 @@ bool OnScreenChangeEvent(X11Window& x11, XEvent& event) {
     if (!rootConfigured && (x11.randrEventBase < 0 || event.type != x11.randrEventBase + RRScreenChangeNotify))
         return false;
     XRRUpdateConfiguration(&event);  // Xlib's idea of the screen's size
-    PlaceOnMonitorsNow(x11, Point{x11.rootX, x11.rootY}, false);
+    const Point place = PlaceOnMonitors(Point{x11.rootX, x11.rootY}, MonitorRects(x11.display, x11.screen), x11.scale);
+    if (place.x != x11.rootX || place.y != x11.rootY) XMoveWindow(x11.display, x11.window, place.x, place.y);
     return true;
 }

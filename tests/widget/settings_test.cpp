@@ -188,6 +188,27 @@ TEST(SettingsPlace, WindowComesBackWholeOnTheNearestMonitor) {
     }
 }
 
+TEST(SettingsPlace, ARescaledWindowKeepsItsRightEdgeAndStaysWhole) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> monitors;
+        Point place;
+        double oldScale, scale;
+        Point placed;
+    };
+    const Case cases[] = {
+        {"grown at the default place", {Primary}, {1510, 30}, 1, 2, {1180, 30}},
+        {"shrunk back", {Primary}, {1180, 30}, 2, 1, {1510, 30}},
+        {"grown below the screen's bottom", {Rect{0, 0, 1280, 800}}, {870, 30}, 1, 2, {540, 0}},
+        {"grown across both monitors", {Primary, RightOfIt}, {1930, 100}, 1, 2, {1600, 100}},
+        {"grown at the left edge, taller than the screen", {Primary}, {100, 30}, 1, 3, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceRescaled(c.place, c.oldScale, c.scale, c.monitors), c.placed);
+    }
+}
+
 class SettingsTest : public WidgetTest {};
 
 TEST_F(SettingsTest, RestoredSettingsStartTheWidget) {

@@ -291,6 +291,17 @@ offscreen)
         fail "not pulled back onto the screen: $(grep rect <<<"$report")"
     [[ $(screen_pixel 270 200) == "#000000" ]] || fail "the legend panel is shown"
     ;;
+displaychange)
+    # The window off every monitor, as when the monitor it stood on is unplugged: the
+    # change of the displays brings it back whole onto the screen.
+    start_first_copy
+    probe move 5000 40 || fail "no window to move"
+    grep -qx "rect=5000,40,330,455" <<<"$(probe find)" || fail "not moved off the screen: $(probe find | grep rect)"
+    probe displaychange || fail "no window to tell"
+    report=$(probe find)
+    grep -qx "rect=$((screen_width - 330)),40,330,455" <<<"$report" ||
+        fail "not pulled back onto the screen: $(grep rect <<<"$report")"
+    ;;
 wheel)
     start_first_copy
     caption() { import -window root -crop "34x16+$((window_x + 116))+$((window_y + 114))" "$work/$1.png"; }

@@ -6,6 +6,8 @@
 //   window_probe hide       hides the first window
 //   window_probe close      asks the first window to close, as Alt+F4 does
 //   window_probe screen     prints the primary screen's width and height
+//   window_probe move X Y   moves the first window's top left to (X, Y)
+//   window_probe displaychange   tells the first window that the displays changed
 #include <windows.h>
 
 #include <cstdio>
@@ -64,6 +66,20 @@ int wmain(int argc, wchar_t** argv) {
         if (windows.empty()) return 1;
         if (std::wcscmp(command, L"hide") == 0) ShowWindow(windows.front(), SW_HIDE);
         else PostMessageW(windows.front(), WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (std::wcscmp(command, L"move") == 0 || std::wcscmp(command, L"displaychange") == 0) {
+        std::vector<HWND> windows = WidgetWindows();
+        if (windows.empty()) return 1;
+        if (std::wcscmp(command, L"move") == 0) {
+            if (argc != 4) return 2;
+            SetWindowPos(windows.front(), nullptr, _wtoi(argv[2]), _wtoi(argv[3]), 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else {
+            // As the system sends it to every top-level window: the depth and the primary screen's size.
+            SendMessageW(windows.front(), WM_DISPLAYCHANGE, 32,
+                         MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+        }
         return 0;
     }
     if (std::wcscmp(command, L"screen") == 0) {
