@@ -6,6 +6,7 @@
 
 #include "calendar/gregorian.h"
 #include "cli/ics_calendar.h"
+#include "holidays/holiday_loader.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ void IcsWholeRange(benchmark::State& state) {
     }
     IcsOptions options;
     options.alarmMinute = static_cast<int>(state.range(0));
+    options.holidayPeriods = true;
+    const HolidayTable holidays = LoadHolidays({}).table;
     for (auto _ : state) {
         WriteIcsCalendar(output, SolarDate{FirstYear, 1, 1}, SolarDate{LastYear, 12, 31}, options,
-                         "20231114T221320Z", "0.1.0");
+                         "20231114T221320Z", "0.1.0", &holidays);
         FinishOutput(output);
     }
     std::fclose(output.file);

@@ -6,6 +6,7 @@
 
 #include "calendar/gregorian.h"
 #include "cli/range_listing.h"
+#include "holidays/holiday_loader.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ void RangeJsonListing(benchmark::State& state) {
         state.SkipWithError("cannot open /dev/null");
         return;
     }
+    const HolidayTable holidays = LoadHolidays({}).table;
     for (auto _ : state) {
-        WriteRange(output, SolarDate{FirstYear, 1, 1}, SolarDate{LastYear, 12, 31}, true, RuleOptions{});
+        WriteRange(output, SolarDate{FirstYear, 1, 1}, SolarDate{LastYear, 12, 31}, true, RuleOptions{}, holidays);
         FinishOutput(output);
     }
     std::fclose(output.file);

@@ -41,6 +41,8 @@ std::string OptionList(unsigned allowed) {
     std::string list;
     if (allowed & JsonOption) list += "--json, ";
     if (allowed & NoTenFastDaysOption) list += "--no-ten-fast-days, ";
+    if (allowed & NoHolidaysOption) list += "--no-holidays, ";
+    if (allowed & MondayOption) list += "--monday, ";
     return list + "--help";
 }
 
@@ -108,6 +110,10 @@ std::string ParseCommandOptions(std::string_view command, std::span<const std::s
             options.json = true;
         } else if (arg == "--no-ten-fast-days" && (allowed & NoTenFastDaysOption)) {
             options.tenFastDaysOn = false;
+        } else if (arg == "--no-holidays" && (allowed & NoHolidaysOption)) {
+            options.holidaysOn = false;
+        } else if (arg == "--monday" && (allowed & MondayOption)) {
+            options.monday = true;
         } else if (IsOption(arg)) {
             return std::string(command) + ": unknown option " + Quoted(arg) +
                    "; options are " + OptionList(allowed);

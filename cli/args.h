@@ -41,11 +41,15 @@ std::optional<ClockTime> ParseTime(std::string_view text);
 enum OptionBits : unsigned {
     JsonOption = 1u << 0,           // --json
     NoTenFastDaysOption = 1u << 1,  // --no-ten-fast-days
+    NoHolidaysOption = 1u << 2,     // --no-holidays
+    MondayOption = 1u << 3,         // --monday
 };
 
 struct CommandOptions {
     bool json = false;
     bool tenFastDaysOn = true;
+    bool holidaysOn = true;
+    bool monday = false;
     bool help = false;
     std::vector<std::string_view> operands;  // the arguments that are not options
 };

@@ -9,6 +9,7 @@ int RunDay(std::span<const std::string_view> args);    // veshtar day [YYYY-MM-D
 int RunMonth(std::span<const std::string_view> args);  // veshtar month [YYYY-MM[-DD]]
 int RunRange(std::span<const std::string_view> args);  // veshtar range FROM TO
 int RunIcs(std::span<const std::string_view> args);    // veshtar ics FROM TO: the abstinence days as iCalendar
+int RunHolidays(std::span<const std::string_view> args);  // veshtar holidays [add FILE.json]
 // veshtar render ... -o FILE.png (Linux only): the command itself, as veshtar-render runs it.
 int RunRender(std::span<const std::string_view> args);
 // veshtar render in veshtar: replaces the process with veshtar-render from the program's

@@ -1,4 +1,5 @@
 #include "cli/args.h"
+#include "cli/command_holidays.h"
 #include "cli/commands.h"
 #include "cli/day_page.h"
 #include "cli/day_record.h"
@@ -9,13 +10,15 @@
 namespace {
 
 constexpr std::string_view DayHelp =
-    "Usage: veshtar day [YYYY-MM-DD] [--json] [--no-ten-fast-days]\n"
+    "Usage: veshtar day [YYYY-MM-DD] [--json] [--no-ten-fast-days] [--no-holidays]\n"
     "The almanac page of a date, today when none is given: Gregorian and lunar date,\n"
-    "sexagenary names, solar term, festivals, every abstinence rule the day falls\n"
-    "under with its consequence, and the severity total with its colour.\n"
+    "sexagenary names, solar term, festivals, the official day off (休) or make-up\n"
+    "working day (班) it is, every abstinence rule the day falls under with its\n"
+    "consequence, and the severity total with its colour.\n"
     "\n"
     "  --json               print the day as one JSON object\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --no-holidays        leave the days off and make-up working days out\n"
     "  --help               show this help\n"
     "\n"
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31.\n";
@@ -25,7 +28,7 @@ constexpr std::string_view DayHelp =
 int RunDay(std::span<const std::string_view> args) {
     CommandOptions options;
     std::string error =
-        ParseCommandOptions("day", args, JsonOption | NoTenFastDaysOption, 1, options);
+        ParseCommandOptions("day", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption, 1, options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
@@ -43,7 +46,8 @@ int RunDay(std::span<const std::string_view> args) {
         date = *parsed;
     }
 
-    const DayRecord record = RecordOf(date, RuleOptions{options.tenFastDaysOn});
+    const LoadedHolidays holidays = options.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
+    const DayRecord record = RecordOf(date, RuleOptions{options.tenFastDaysOn}, &holidays.table);
     if (options.json) {
         AppendDayJson(output.buffer, record);
     } else {

@@ -63,6 +63,14 @@ void AppendDayPage(std::string& out, const DayRecord& r) {
     AppendText(out, f.solarFestival);
     out += '\n';
 
+    // Only a marked day gets the line: an ordinary day, and every day of a year
+    // without a list, have none.
+    if (r.holiday) {
+        AppendHead(out, r.holiday->off ? "假日" : "调休");
+        AppendUtf8(out, r.holiday->name);
+        out += r.holiday->off ? " 休\n" : " 班\n";
+    }
+
     AppendHead(out, "标签");
     AppendText(out, f.label.text);
     out += '\n';
@@ -111,5 +119,10 @@ void AppendDaySummary(std::string& out, const DayRecord& r) {
     out += std::to_string(r.verdict.total);
     out += ' ';
     AppendText(out, SeverityNames[r.verdict.severityClass]);
+    if (r.holiday) {
+        out += ' ';
+        AppendUtf8(out, r.holiday->name);
+        out += r.holiday->off ? " 休" : " 班";
+    }
     out += '\n';
 }

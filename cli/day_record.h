@@ -2,17 +2,20 @@
 #pragma once
 #include "calendar/day_facts.h"
 #include "calendar/gregorian.h"
+#include "calendar/holidays.h"
 #include "rules/verdict.h"
 
 struct DayRecord {
     DayFacts facts;
     Verdict verdict;
     RuleOptions options;
+    const HolidayMark* holiday;  // the day off or make-up working day; nullptr for none
 };
 
-// The record of date, a date from 1901-01-01 to 2050-12-31. The verdict is made in
-// place: a verdict is large, and neither cleared nor copied.
-inline DayRecord RecordOf(SolarDate date, RuleOptions options) {
+// The record of date, a date from 1901-01-01 to 2050-12-31, with its mark from
+// holidays (nullptr: none shown). The verdict is made in place: a verdict is large,
+// and neither cleared nor copied.
+inline DayRecord RecordOf(SolarDate date, RuleOptions options, const HolidayTable* holidays) {
     const DayFacts facts = FactsOf(date);
-    return {facts, Evaluate(facts, options), options};
+    return {facts, Evaluate(facts, options), options, holidays ? holidays->Find(date) : nullptr};
 }

@@ -5,11 +5,14 @@
 #include "calendar/day_facts.h"
 #include "calendar/names.h"
 #include "calendar/solar_terms.h"
+#include "calendar/utf8.h"
+#include "cli/holiday_periods.h"
 #include "cli/ics_text.h"
 
 namespace {
 
 constexpr std::string_view CalendarName = "Veshtar 戒期";
+constexpr std::string_view HolidayCalendarName = "Veshtar 假日";
 constexpr std::string_view HitSeparator = "、";
 
 // "20170211": written digit by digit, since every event takes two.
@@ -73,9 +76,9 @@ std::string Summary(const Verdict& verdict) {
     return summary + " (" + std::to_string(verdict.total) + ")";
 }
 
-// Each hit on its own line with its consequence, then the lunar date, the term and the
-// festivals of the day.
-std::string Description(const Verdict& verdict, const DayFacts& facts) {
+// Each hit on its own line with its consequence, then the lunar date, the term, the
+// festivals and the holiday mark of the day.
+std::string Description(const Verdict& verdict, const DayFacts& facts, const HolidayMark* holiday) {
     std::string text;
     for (const RuleHit& hit : verdict.Hits()) {
         text += hit.name.utf8();
@@ -98,6 +101,33 @@ std::string Description(const Verdict& verdict, const DayFacts& facts) {
         text += facts.lunarFestival.utf8();
         if (!facts.lunarFestival.empty() && !facts.solarFestival.empty()) text += HitSeparator;
         text += facts.solarFestival.utf8();
+    }
+    if (holiday) {
+        text += holiday->off ? "\n假日：" : "\n调休：";
+        AppendUtf8(text, holiday->name);
+        text += holiday->off ? " 休" : " 班";
+    }
+    return text;
+}
+
+// "2026-02-14 星期六".
+std::string DayText(int32_t dayNumber) {
+    const SolarDate date = SolarFromDayNumber(dayNumber);
+    char text[24];  // room for any uint16_t, as the compiler counts
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d ", date.year, date.month, date.day);
+    return text + std::string(WeekdayName(WeekdayOf(date.year, date.month, date.day)).utf8());
+}
+
+// A period off: its days and the make-up working days of its holiday. A period of
+// make-up working days: its days.
+std::string PeriodDescription(const HolidayPeriod& period) {
+    const std::string name = ToUtf8(period.name);
+    std::string text = name + (period.off ? "放假 " : "调休上班 ") + DayText(period.start);
+    if (period.end != period.start) text += " 至 " + DayText(period.end);
+    if (period.off) text += "，共 " + std::to_string(period.end - period.start + 1) + " 天";
+    for (size_t i = 0; i < period.workdays.size(); ++i) {
+        text += i == 0 ? "\n调休上班 " : std::string(HitSeparator);
+        text += DayText(period.workdays[i]);
     }
     return text;
 }
@@ -134,7 +164,7 @@ struct EventCommon {
     int alarmMinute;
 };
 
-void WriteEvent(EventWriter& writer, const DayFacts& facts, const Verdict& verdict,
+void WriteEvent(EventWriter& writer, const DayFacts& facts, const Verdict& verdict, const HolidayMark* holiday,
                 const EventCommon& common) {
     const std::string summary = Summary(verdict);
     writer.Raw("BEGIN", "VEVENT");
@@ -143,7 +173,7 @@ void WriteEvent(EventWriter& writer, const DayFacts& facts, const Verdict& verdi
     writer.Raw("DTSTART;VALUE=DATE", DateValue(facts.date));
     writer.Raw("DTEND;VALUE=DATE", DateValue(SolarFromDayNumber(facts.dayNumber + 1)));
     writer.Text("SUMMARY", summary);
-    writer.Text("DESCRIPTION", Description(verdict, facts));
+    writer.Text("DESCRIPTION", Description(verdict, facts, holiday));
     writer.Raw("CATEGORIES", Categories(verdict));
     writer.Raw("TRANSP", "TRANSPARENT");
     if (common.alarmMinute >= 0) {
@@ -153,6 +183,21 @@ void WriteEvent(EventWriter& writer, const DayFacts& facts, const Verdict& verdi
         writer.Raw("TRIGGER", AlarmTrigger(common.alarmMinute));
         writer.Raw("END", "VALARM");
     }
+    writer.Raw("END", "VEVENT");
+}
+
+// One all-day event over the period's days in the range: "春节 休", "春节 调休上班".
+void WritePeriodEvent(EventWriter& writer, const HolidayPeriod& period, std::string_view stamp) {
+    writer.Raw("BEGIN", "VEVENT");
+    writer.Raw("UID", "holiday-" + DateValue(SolarFromDayNumber(period.start)) + (period.off ? "-off" : "-work") +
+                          "@veshtar");
+    writer.Raw("DTSTAMP", stamp);
+    writer.Raw("DTSTART;VALUE=DATE", DateValue(SolarFromDayNumber(period.first)));
+    writer.Raw("DTEND;VALUE=DATE", DateValue(SolarFromDayNumber(period.last + 1)));
+    writer.Text("SUMMARY", ToUtf8(period.name) + (period.off ? " 休" : " 调休上班"));
+    writer.Text("DESCRIPTION", PeriodDescription(period));
+    writer.Raw("CATEGORIES", period.off ? "假日" : "调休");
+    writer.Raw("TRANSP", "TRANSPARENT");
     writer.Raw("END", "VEVENT");
 }
 
@@ -184,7 +229,7 @@ std::string OptionsText(const IcsOptions& options) {
 }
 
 void WriteIcsCalendar(Output& output, SolarDate from, SolarDate to, const IcsOptions& options,
-                      std::string_view stamp, std::string_view version) {
+                      std::string_view stamp, std::string_view version, const HolidayTable* holidays) {
     EventWriter writer{output.buffer, {}};
     const std::string optionsText = OptionsText(options);
     char hash[40];
@@ -194,18 +239,25 @@ void WriteIcsCalendar(Output& output, SolarDate from, SolarDate to, const IcsOpt
     writer.Raw("VERSION", "2.0");
     writer.Raw("PRODID", "-//Veshtar//veshtar " + std::string(version) + "//ZH");
     writer.Raw("CALSCALE", "GREGORIAN");
-    writer.Text("X-WR-CALNAME",
-                optionsText.empty() ? std::string(CalendarName) : std::string(CalendarName) + " " + optionsText);
+    if (!options.abstinenceDays) {
+        writer.Text("X-WR-CALNAME", HolidayCalendarName);
+    } else {
+        writer.Text("X-WR-CALNAME",
+                    optionsText.empty() ? std::string(CalendarName) : std::string(CalendarName) + " " + optionsText);
+    }
 
     const RuleOptions rules{.tenFastDays = options.tenFastDays};
     const int32_t last = DayNumber(to.year, to.month, to.day);
-    for (int32_t n = DayNumber(from.year, from.month, from.day); n <= last; ++n) {
+    for (int32_t n = DayNumber(from.year, from.month, from.day); options.abstinenceDays && n <= last; ++n) {
         const DayFacts facts = FactsOf(SolarFromDayNumber(n));
         const Verdict verdict = KeepFamilies(Evaluate(facts, rules), options.families);
         if (verdict.count == 0 || verdict.severityClass < options.minSeverity) continue;
-        WriteEvent(writer, facts, verdict, common);
+        WriteEvent(writer, facts, verdict, holidays ? holidays->Find(facts.date) : nullptr, common);
         FlushWhenFull(output);
         if (output.error != 0) return;  // the disk is full or the reader has gone
+    }
+    if (options.holidayPeriods && holidays) {
+        for (const HolidayPeriod& period : HolidayPeriods(*holidays, from, to)) WritePeriodEvent(writer, period, stamp);
     }
     writer.Raw("END", "VCALENDAR");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/args.h"
+#include "cli/command_holidays.h"
 #include "cli/commands.h"
 #include "cli/ics_calendar.h"
 #include "cli/output.h"
@@ -20,10 +21,12 @@ namespace {
 
 constexpr std::string_view IcsHelp =
     "Usage: veshtar ics FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days]\n"
-    "                   [--alarm HH:MM] [-o FILE.ics]\n"
+    "                   [--alarm HH:MM] [--holidays | --holidays-only | --no-holidays]\n"
+    "                   [-o FILE.ics]\n"
     "The abstinence days from FROM to TO (both included) as an iCalendar file: one\n"
     "all-day event for each day with at least one rule, for import into a calendar or\n"
-    "to serve for a subscription.\n"
+    "to serve for a subscription. An event's description names the official day off\n"
+    "(休) or make-up working day (班) it is.\n"
     "\n"
     "  --min-severity N     only days whose severity class is N or more, 1 to 7 (default: 1)\n"
     "  --rules LIST         only the hits of these rule families, a comma list of the\n"
@@ -33,6 +36,10 @@ constexpr std::string_view IcsHelp =
     "                       00:00 rings at midnight also when the clocks change, but a\n"
     "                       time before the change on that day (01:30 in Europe) may\n"
     "                       ring an hour off in a calendar that counts hours exactly\n"
+    "  --holidays           also an event for each period of official days off and one\n"
+    "                       for each of make-up working days (休, 班)\n"
+    "  --holidays-only      only those events\n"
+    "  --no-holidays        no holiday events, and no 休 or 班 in the descriptions\n"
     "  -o FILE.ics          write the file (default: standard output)\n"
     "  --help               show this help\n"
     "\n"
@@ -52,6 +59,7 @@ struct IcsRequest {
     IcsOptions options;
     std::string_view output;  // empty for standard output
     bool help = false;
+    bool holidaysOn = true;
 };
 
 std::string HelpText() {
@@ -126,13 +134,21 @@ std::string ApplyOption(std::string_view option, std::string_view value, IcsRequ
 std::string ParseIcsArgs(std::span<const std::string_view> args, IcsRequest& request) {
     constexpr std::string_view ValueOptions[] = {"--min-severity", "--rules", "--alarm", "-o"};
     return ParseValueOptions(
-        "ics", args, ValueOptions, "--min-severity, --rules, --no-ten-fast-days, --alarm, -o, --help",
+        "ics", args, ValueOptions,
+        "--min-severity, --rules, --no-ten-fast-days, --alarm, --holidays, --holidays-only, --no-holidays, -o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {
                 request.help = true;
             } else if (arg == "--no-ten-fast-days") {
                 request.options.tenFastDays = false;
+            } else if (arg == "--holidays") {
+                request.options.holidayPeriods = true;
+            } else if (arg == "--holidays-only") {
+                request.options.holidayPeriods = true;
+                request.options.abstinenceDays = false;
+            } else if (arg == "--no-holidays") {
+                request.holidaysOn = false;
             } else if ((arg.size() > 1 && arg[0] == '-') || request.dates.size() == 2) {
                 return false;
             } else {
@@ -176,21 +192,26 @@ int RunIcs(std::span<const std::string_view> args) {
         return ReportUsageError("ics: FROM " + std::string(request.dates[0]) + " is after TO " +
                                 std::string(request.dates[1]) + "; expected FROM on or before TO");
     }
+    if (!request.holidaysOn && request.options.holidayPeriods) {
+        return ReportUsageError("ics: --no-holidays cannot go with --holidays or --holidays-only");
+    }
     auto stamp = Stamp();
     if (!stamp) {
         return ReportUsageError(BadArgumentLine("ics", "SOURCE_DATE_EPOCH", std::getenv("SOURCE_DATE_EPOCH"),
                                                 AcceptedEpochs));
     }
 
+    const LoadedHolidays holidays = request.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
+    const HolidayTable* table = request.holidaysOn ? &holidays.table : nullptr;
     if (request.output.empty()) {
-        WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION);
+        WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION, table);
         return FinishOutput(output);
     }
     AtomicFile file;
     int writeError = file.Open(std::string(request.output));
     if (writeError == 0) {
         output.target = &file;
-        WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION);
+        WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION, table);
         writeError = FinishTargetOutput(output);
     }
     if (writeError == 0) writeError = file.Commit();

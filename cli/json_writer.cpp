@@ -41,6 +41,18 @@ char* PutKindName(char* p, DayLabelKind kind) {
     return Put(p, "plain");
 }
 
+// A text read from a file as a JSON string: quote and backslash escaped (it holds no
+// control character; its reader refused those).
+char* PutJsonString(char* p, std::u16string_view text) {
+    *p++ = '"';
+    for (char c : ToUtf8(text)) {
+        if (c == '"' || c == '\\') *p++ = '\\';
+        *p++ = c;
+    }
+    *p++ = '"';
+    return p;
+}
+
 // A static text as a JSON string: its UTF-8 bytes between quotes, as they are, since
 // static texts hold nothing that JSON escapes.
 char* PutJsonString(char* p, const StaticText& text) {
@@ -63,7 +75,9 @@ size_t HitBytes(const Verdict& verdict) {
 void AppendDayJson(std::string& out, const DayRecord& r) {
     const DayFacts& f = r.facts;
     const size_t start = out.size();
-    out.resize(start + FixedBytes + HitBytes(r.verdict));
+    // A holiday's name: at most three bytes per UTF-16 unit, escapes included.
+    const size_t holidayBytes = r.holiday ? 3 * r.holiday->name.size() : 0;
+    out.resize(start + FixedBytes + HitBytes(r.verdict) + holidayBytes);
     char* p = out.data() + start;
 
     p = Put(p, "{\"date\":\"");
@@ -120,7 +134,18 @@ void AppendDayJson(std::string& out, const DayRecord& r) {
     p = Put(p, ",\"kind\":\"");
     p = PutKindName(p, f.label.kind);
 
-    p = Put(p, "\"},\"hits\":[");
+    p = Put(p, "\"},\"holiday\":");
+    if (r.holiday) {
+        p = Put(p, "{\"name\":");
+        p = PutJsonString(p, r.holiday->name);
+        p = Put(p, ",\"off\":");
+        p = PutBool(p, r.holiday->off);
+        *p++ = '}';
+    } else {
+        p = Put(p, "null");
+    }
+
+    p = Put(p, ",\"hits\":[");
     for (size_t i = 0; i < r.verdict.count; ++i) {
         if (i != 0) *p++ = ',';
         p = Put(p, "{\"name\":");

@@ -25,11 +25,15 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"day", "[YYYY-MM-DD] [--json] [--no-ten-fast-days]", "the almanac page of a date", RunDay},
-    {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days]", "the month grid in severity colours", RunMonth},
-    {"range", "FROM TO [--json] [--no-ten-fast-days]", "every day of a range, one line each", RunRange},
-    {"ics", "FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days] [--alarm HH:MM] [-o FILE.ics]",
+    {"day", "[YYYY-MM-DD] [--json] [--no-ten-fast-days] [--no-holidays]", "the almanac page of a date", RunDay},
+    {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days] [--no-holidays] [--monday]", "the month grid in severity colours",
+     RunMonth},
+    {"range", "FROM TO [--json] [--no-ten-fast-days] [--no-holidays]", "every day of a range, one line each",
+     RunRange},
+    {"ics", "FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days] [--alarm HH:MM] [--holidays]\n"
+            "              [--holidays-only] [--no-holidays] [-o FILE.ics]",
      "the abstinence days as an iCalendar file", RunIcs},
+    {"holidays", "[add FILE.json]", "the years of official days off known, and adding one", RunHolidays},
 #ifdef VESHTAR_RENDER_COMMAND
     {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG",
      StartRender},

@@ -1,4 +1,5 @@
 #include "cli/args.h"
+#include "cli/command_holidays.h"
 #include "cli/commands.h"
 #include "cli/month_grid.h"
 #include "cli/output.h"
@@ -7,14 +8,17 @@
 namespace {
 
 constexpr std::string_view MonthHelp =
-    "Usage: veshtar month [YYYY-MM[-DD]] [--no-ten-fast-days]\n"
+    "Usage: veshtar month [YYYY-MM[-DD]] [--no-ten-fast-days] [--no-holidays] [--monday]\n"
     "The month as the widget's grid shows it, weeks from Sunday: each day number in the\n"
-    "colour of its severity total, the solar term, festival or lunar name under it,\n"
-    "and a legend. A given day, or today when no month is given, is shown as [dd].\n"
+    "colour of its severity total, 休 beside an official day off and 班 beside a\n"
+    "make-up working day, the solar term, festival or lunar name under it, and a\n"
+    "legend. A given day, or today when no month is given, is shown as [dd].\n"
     "Colours are used when the output is a terminal, NO_COLOR is not set and TERM is\n"
     "not dumb.\n"
     "\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --no-holidays        leave the days off and make-up working days out\n"
+    "  --monday             weeks from Monday\n"
     "  --help               show this help\n"
     "\n"
     "Months: YYYY-MM or YYYY-MM-DD from 1901-01 to 2050-12.\n";
@@ -23,7 +27,7 @@ constexpr std::string_view MonthHelp =
 
 int RunMonth(std::span<const std::string_view> args) {
     CommandOptions options;
-    std::string error = ParseCommandOptions("month", args, NoTenFastDaysOption, 1, options);
+    std::string error = ParseCommandOptions("month", args, NoTenFastDaysOption | NoHolidaysOption | MondayOption, 1, options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
@@ -42,7 +46,8 @@ int RunMonth(std::span<const std::string_view> args) {
         shown = *parsed;
     }
 
+    const LoadedHolidays holidays = options.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
     AppendMonthGrid(output.buffer, shown.year, shown.month, shown.day, ColourWanted(output.file),
-                    RuleOptions{options.tenFastDaysOn});
+                    RuleOptions{options.tenFastDaysOn}, &holidays.table, options.monday);
     return FinishOutput(output);
 }

@@ -13,8 +13,10 @@ namespace {
 
 // Every cell is CellWidth columns wide; the day number takes the cell's columns 2
 // and 3, so a two-character label sits centred under it from column 1 and a
-// three-character one from column 0, as the widget moves longer labels left.
+// three-character one from column 0, as the widget moves longer labels left. A day's
+// 休 or 班 takes columns 5 and 6, past the ] of a marked day.
 constexpr int CellWidth = 8;
+constexpr int HolidayColumn = 5;
 constexpr int GridWidth = 7 * CellWidth;
 constexpr uint32_t LightGrey = 0xD3D3D3;
 
@@ -89,15 +91,17 @@ void AppendCaption(Line& line, uint16_t year, uint16_t month) {
     EndLine(line);
 }
 
-void AppendHeader(Line& line) {
+// Each column's head keeps its weekday's colour wherever the week starts.
+void AppendHeader(Line& line, int firstWeekday) {
     for (int c = 0; c < 7; ++c) {
+        const int weekday = (firstWeekday + c) % 7;
         PadTo(line, c * CellWidth + 2);
-        Put(line, WeekdayCharacter(c), Opaque(WeekdayHeaderColours[c]));
+        Put(line, WeekdayCharacter(weekday), Opaque(WeekdayHeaderColours[weekday]));
     }
     EndLine(line);
 }
 
-void AppendLegend(Line& line, bool tenFastDays) {
+void AppendLegend(Line& line, bool tenFastDays, bool holidays) {
     PutPlain(line, Text<u"等级">);
     for (int severity = 0; severity < 8; ++severity) {
         // 白0 .. 红6, 黑7+
@@ -108,6 +112,13 @@ void AppendLegend(Line& line, bool tenFastDays) {
         Put(line, entry, DisplayWidth(SeverityNames[severity]) + (severity == 7 ? 2 : 1),
             Opaque(SeverityColours[severity]));
     }
+    if (holidays) {
+        PutPlain(line, "  ");
+        Put(line, Text<u"休">, Opaque(HolidayOffColour));
+        PutPlain(line, Text<u" 假日 ">);
+        Put(line, Text<u"班">, Opaque(HolidayWorkColour));
+        PutPlain(line, Text<u" 调休">);
+    }
     if (!tenFastDays) PutPlain(line, Text<u"  十斋日不计">);
     EndLine(line);
 }
@@ -115,17 +126,19 @@ void AppendLegend(Line& line, bool tenFastDays) {
 }  // namespace
 
 void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t markedDay, bool colour,
-                     RuleOptions options) {
+                     RuleOptions options, const HolidayTable* holidays, bool mondayFirst) {
     Line line{out, colour};
     AppendCaption(line, year, month);
-    AppendHeader(line);
+    const int weekStart = mondayFirst ? 1 : 0;
+    AppendHeader(line, weekStart);
 
     const int monthDays = SolarMonthDays(year, month);
-    const int firstWeekday = WeekdayOf(year, month, 1);
+    const int firstColumnOfMonth = (WeekdayOf(year, month, 1) - weekStart + 7) % 7;
     DayLabelText labels[7];  // the label line of the week under construction
+    bool anyHoliday = false;
     int day = 1;
     while (day <= monthDays) {
-        int firstColumn = day == 1 ? firstWeekday : 0;
+        int firstColumn = day == 1 ? firstColumnOfMonth : 0;
         int lastColumn = firstColumn;
         for (int c = firstColumn; c < 7 && day <= monthDays; ++c, ++day) {
             const DayFacts facts = FactsOf(SolarDate{year, month, static_cast<uint16_t>(day)});
@@ -136,6 +149,15 @@ void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t m
             const auto digits = TwoDigits(unsigned(day));
             Put(line, std::string_view(digits.data(), 2), 2, Opaque(SeverityColours[verdict.severityClass]));
             if (marked) PutPlain(line, "]");
+            if (const HolidayMark* holiday = holidays ? holidays->Find(facts.date) : nullptr) {
+                PadTo(line, c * CellWidth + HolidayColumn);
+                if (holiday->off) {
+                    Put(line, Text<u"休">, Opaque(HolidayOffColour));
+                } else {
+                    Put(line, Text<u"班">, Opaque(HolidayWorkColour));
+                }
+                anyHoliday = true;
+            }
             labels[c] = facts.label;
             lastColumn = c;
         }
@@ -147,5 +169,5 @@ void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t m
         }
         EndLine(line);
     }
-    AppendLegend(line, options.tenFastDays);
+    AppendLegend(line, options.tenFastDays, anyHoliday);
 }

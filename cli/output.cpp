@@ -49,8 +49,12 @@ int FinishTargetOutput(Output& output) {
     return output.error;
 }
 
-int ReportUsageError(std::string_view line) {
+void ReportLine(std::string_view line) {
     const std::string text = "veshtar: " + std::string(line) + "\n";
     if (!WriteConsoleText(stderr, text)) std::fputs(text.c_str(), stderr);
+}
+
+int ReportUsageError(std::string_view line) {
+    ReportLine(line);
     return 2;
 }

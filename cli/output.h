@@ -23,5 +23,7 @@ int FinishOutput(Output& output);
 // failed write; committing the target is the caller's.
 int FinishTargetOutput(Output& output);
 
+// Prints "veshtar: <line>" on stderr: a warning, or the reason of a failure.
+void ReportLine(std::string_view line);
 // Bad input: prints "veshtar: <line>" on stderr and returns exit status 2.
 int ReportUsageError(std::string_view line);

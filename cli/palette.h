@@ -9,4 +9,8 @@
 inline constexpr StaticText SeverityNames[8] = {Text<u"白">, Text<u"绿">, Text<u"蓝">, Text<u"紫">,
                                                 Text<u"粉">, Text<u"橙">, Text<u"红">, Text<u"黑">};
 
+// 休 in the red of the rest days' heads, 班 in a working grey-blue.
+inline constexpr uint32_t HolidayOffColour = 0xFF6969;
+inline constexpr uint32_t HolidayWorkColour = 0x8FA8C8;
+
 inline constexpr uint32_t Opaque(uint32_t rgb) { return 0xFF000000 | rgb; }

@@ -1,4 +1,5 @@
 #include "cli/args.h"
+#include "cli/command_holidays.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/range_listing.h"
@@ -6,12 +7,13 @@
 namespace {
 
 constexpr std::string_view RangeHelp =
-    "Usage: veshtar range FROM TO [--json] [--no-ten-fast-days]\n"
+    "Usage: veshtar range FROM TO [--json] [--no-ten-fast-days] [--no-holidays]\n"
     "Every day from FROM to TO (both included) in date order, one line each: a short\n"
     "summary, or with --json the same JSON object as 'veshtar day --json' (JSON Lines).\n"
     "\n"
     "  --json               print one JSON object per line\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
+    "  --no-holidays        leave the days off and make-up working days out\n"
     "  --help               show this help\n"
     "\n"
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n";
@@ -21,7 +23,7 @@ constexpr std::string_view RangeHelp =
 int RunRange(std::span<const std::string_view> args) {
     CommandOptions options;
     std::string error =
-        ParseCommandOptions("range", args, JsonOption | NoTenFastDaysOption, 2, options);
+        ParseCommandOptions("range", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption, 2, options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
@@ -50,6 +52,7 @@ int RunRange(std::span<const std::string_view> args) {
                                 "; expected FROM on or before TO");
     }
 
-    WriteRange(output, *from, *to, options.json, RuleOptions{options.tenFastDaysOn});
+    const LoadedHolidays holidays = options.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
+    WriteRange(output, *from, *to, options.json, RuleOptions{options.tenFastDaysOn}, holidays.table);
     return FinishOutput(output);
 }

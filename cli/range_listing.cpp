@@ -16,11 +16,12 @@ SolarDate NextDate(SolarDate date) {
 
 }  // namespace
 
-void WriteRange(Output& output, SolarDate from, SolarDate to, bool json, RuleOptions options) {
+void WriteRange(Output& output, SolarDate from, SolarDate to, bool json, RuleOptions options,
+                const HolidayTable& holidays) {
     const int32_t last = DayNumber(to.year, to.month, to.day);
     SolarDate date = from;
     for (int32_t n = DayNumber(from.year, from.month, from.day); n <= last; ++n) {
-        const DayRecord record = RecordOf(date, options);
+        const DayRecord record = RecordOf(date, options, &holidays);
         if (json) {
             AppendDayJson(output.buffer, record);
         } else {

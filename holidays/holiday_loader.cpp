@@ -8,21 +8,15 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The year of a name YYYY.json, else 0.
-int YearOfName(const fs::path& name) {
-    const std::string text = PathText(name);
-    if (text.size() != 9 || text.substr(4) != ".json") return 0;
+int YearOfFileName(std::string_view name) {
+    if (name.size() != 9 || name.substr(4) != ".json") return 0;
     int year = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        if (text[i] < '0' || text[i] > '9') return 0;
-        year = year * 10 + (text[i] - '0');
+    for (char c : name.substr(0, 4)) {
+        if (c < '0' || c > '9') return 0;
+        year = year * 10 + (c - '0');
     }
     return year;
 }
-
-}  // namespace
 
 fs::path UserHolidayFolder() {
 #ifdef _WIN32
@@ -76,11 +70,11 @@ LoadedHolidays LoadHolidays(const fs::path& userFolder) {
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(userFolder, error), end; !error && entry != end; entry.increment(error)) {
-        if (YearOfName(entry->path().filename()) != 0) files.push_back(entry->path());
+        if (YearOfFileName(PathText(entry->path().filename())) != 0) files.push_back(entry->path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files) {
-        const int year = YearOfName(path.filename());
+        const int year = YearOfFileName(PathText(path.filename()));
         HolidayFileRead read = year >= FirstYear && year <= LastYear
                                    ? ReadHolidayFile(path, year)
                                    : HolidayFileRead{std::nullopt, "the calendar runs from 1901 to 2050"};

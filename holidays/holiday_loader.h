@@ -32,6 +32,9 @@ LoadedHolidays LoadHolidays(const std::filesystem::path& userFolder);
 // file is a fault too.
 HolidayFileRead ReadHolidayFile(const std::filesystem::path& path, int year, std::string* bytes = nullptr);
 
+// The year of a file name YYYY.json, else 0.
+int YearOfFileName(std::string_view name);
+
 // A path in UTF-8, for messages and for the file writer; and back.
 std::string PathText(const std::filesystem::path& path);
 std::filesystem::path PathFromText(std::string_view utf8);

@@ -103,7 +103,7 @@ std::vector<std::string> Lines(const std::string& text) {
 constexpr std::string_view ElementaryJson =
     R"({"date":"2017-02-11","weekday":6,"lunar":{"year":2017,"month":1,"day":15,"leap":false,"monthDays":29},)"
     R"("names":{"weekday":"星期六","lunarMonth":"正月","lunarDay":"十五","year":"丁酉鸡年","sexagenaryDay":"己巳日"},)"
-    R"("term":null,"festivals":["元宵节"],"label":{"text":"元宵节","kind":"festival"},)"
+    R"("term":null,"festivals":["元宵节"],"label":{"text":"元宵节","kind":"festival"},"holiday":null,)"
     R"("hits":[{"name":"农历正月十五日","consequence":"减寿,夺纪"},{"name":"三元日之农历正月十五日","consequence":"减寿五年"})";
 
 }  // namespace
@@ -219,7 +219,7 @@ TEST(VeshtarDay, SaysWhenTheClockIsOutsideTheRange) {
 }
 
 TEST(VeshtarMonth, PrintsThePlainGridWhenNotATerminal) {
-    Outcome run = Veshtar({"month", "2017-02-11"});
+    Outcome run = Veshtar({"month", "2017-02-11", "--no-holidays"});
     EXPECT_TRUE(run.exitedWith(0));
     EXPECT_EQ(run.out,
               "                       2017年02月\n"
@@ -236,7 +236,7 @@ TEST(VeshtarMonth, PrintsThePlainGridWhenNotATerminal) {
               " 二月    初二    初三\n"
               "等级 白0 绿1 蓝2 紫3 粉4 橙5 红6 黑7+\n");
     // Without a day nothing is marked.
-    EXPECT_EQ(Veshtar({"month", "2017-02"}).out.find('['), std::string::npos);
+    EXPECT_EQ(Veshtar({"month", "2017-02", "--no-holidays"}).out.find('['), std::string::npos);
 }
 
 TEST(VeshtarMonth, ColoursATerminalUnlessNoColorIsSetOrItIsDumb) {
@@ -299,7 +299,7 @@ TEST(VeshtarRange, MatchesDayAndListsSummariesWithoutJson) {
 TEST(Veshtar, HelpAndVersionSucceed) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"day", "--help"},
                                           {"month", "--help"}, {"range", "--help"},
-                                          {"ics", "--help"}}) {
+                                          {"ics", "--help"}, {"holidays", "--help"}}) {
         Outcome run = Veshtar(args);
         EXPECT_TRUE(run.exitedWith(0)) << args.back();
         EXPECT_TRUE(run.out.starts_with("Usage: veshtar")) << run.out;
@@ -340,6 +340,11 @@ TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
         {{"range", "2017-01-01", "2051-01-01"}, "TO date '2051-01-01'"},
         {{"range", "2017-01-01", "2017-01-02", "2017-01-03"}, "unexpected argument '2017-01-03'"},
         {{"day", "--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"day", "--monday"}, "unknown option '--monday'; options are --json, --no-ten-fast-days, --no-holidays"},
+        {{"holidays", "remove"}, "unknown action 'remove'"},
+        {{"holidays", "add"}, "missing FILE.json"},
+        {{"holidays", "add", "/nonexistent/2028.json"}, "'/nonexistent/2028.json': no such file"},
+        {{"holidays", "add", "a.json", "b.json"}, "unexpected argument 'b.json'"},
     };
     for (const Case& c : cases) {
         std::string shown = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
@@ -441,6 +446,8 @@ TEST(VeshtarIcs, RefusesBadArgumentsWithOneLineAndWritesNothing) {
          "'--alarm' given twice"},
         {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE", "--alarm"}, "'--alarm' needs a value"},
         {{"ics", "2017-01-01", "2017-01-02", "-o", ""}, "output file name is empty"},
+        {{"ics", "2017-01-01", "2017-01-02", "--holidays", "--no-holidays", "-o", "FILE"},
+         "--no-holidays cannot go with --holidays"},
         {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH '-1'", "-1"},
         {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH '1.5'", "1.5"},
         {{"ics", "2017-01-01", "2017-01-02", "-o", "FILE"}, "SOURCE_DATE_EPOCH ''", ""},
@@ -547,4 +554,189 @@ TEST(Veshtar, OpensDevNullOntoClosedStandardStreams) {
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args[0];
     }
+}
+
+namespace {
+
+// A user folder of holiday files of its own: XDG_DATA_HOME points into the scratch folder.
+struct HolidayFolder {
+    ScratchFolder scratch;
+    std::filesystem::path folder = scratch.path / "veshtar" / "holidays";
+    std::vector<std::string> env{"XDG_DATA_HOME=" + scratch.path.string()};
+
+    Outcome Run(const std::vector<std::string>& args) const { return Veshtar(args, -1, env); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return folder / name;
+    }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+constexpr std::string_view Year2028 =
+    R"({"year": 2028, "papers": [], "days": [)"
+    R"({"name": "元旦", "date": "2027-12-31", "isOffDay": true},)"
+    R"({"name": "元旦", "date": "2028-01-01", "isOffDay": true},)"
+    R"({"name": "元旦", "date": "2028-01-02", "isOffDay": false}]})";
+
+}  // namespace
+
+TEST(VeshtarHolidays, TheMonthGridMarksDaysOffAndMakeUpDaysFromSundayOrMonday) {
+    HolidayFolder holidays;
+    Outcome sunday = holidays.Run({"month", "2026-02"});
+    EXPECT_TRUE(sunday.exitedWith(0));
+    EXPECT_EQ(sunday.err, "");
+    EXPECT_EQ(sunday.out,
+              "                       2026年02月\n"
+              "  日      一      二      三      四      五      六\n"
+              "  01      02      03      04      05      06      07\n"
+              " 十四    十五    十六    立春    十八    十九    二十\n"
+              "  08      09      10      11      12      13      14 班\n"
+              " 廿一    廿二    廿三    廿四    廿五    廿六   情人节\n"
+              "  15 休   16 休   17 休   18 休   19 休   20 休   21 休\n"
+              " 廿八    除夕    春节    雨水    初三    初四    初五\n"
+              "  22 休   23 休   24      25      26      27      28 班\n"
+              " 初六    初七    初八    初九    初十    十一    十二\n"
+              "等级 白0 绿1 蓝2 紫3 粉4 橙5 红6 黑7+  休 假日 班 调休\n");
+    Outcome monday = holidays.Run({"month", "2026-02-14", "--monday"});
+    EXPECT_TRUE(monday.exitedWith(0));
+    EXPECT_EQ(monday.out,
+              "                       2026年02月\n"
+              "  一      二      三      四      五      六      日\n"
+              "                                                  01\n"
+              "                                                 十四\n"
+              "  02      03      04      05      06      07      08\n"
+              " 十五    十六    立春    十八    十九    二十    廿一\n"
+              "  09      10      11      12      13     [14]班   15 休\n"
+              " 廿二    廿三    廿四    廿五    廿六   情人节   廿八\n"
+              "  16 休   17 休   18 休   19 休   20 休   21 休   22 休\n"
+              " 除夕    春节    雨水    初三    初四    初五    初六\n"
+              "  23 休   24      25      26      27      28 班\n"
+              " 初七    初八    初九    初十    十一    十二\n"
+              "等级 白0 绿1 蓝2 紫3 粉4 橙5 红6 黑7+  休 假日 班 调休\n");
+    // Nothing for a year without a list, and nothing when asked for none.
+    EXPECT_EQ(holidays.Run({"month", "2030-10"}).out.find("休"), std::string::npos);
+    EXPECT_EQ(holidays.Run({"month", "2026-02", "--no-holidays"}).out.find("休"), std::string::npos);
+}
+
+TEST(VeshtarHolidays, TheMondayHeaderKeepsTheColoursOfItsDays) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    Outcome run = Veshtar({"month", "2026-02", "--monday"}, terminal);
+    close(terminal);
+    std::string out = ReadAll(master);
+    close(master);
+    ASSERT_TRUE(run.exitedWith(0));
+    const std::string header = out.substr(out.find('\n') + 1, out.find('\n', out.find('\n') + 1) - out.find('\n'));
+    const size_t saturday = header.find("\x1b[38;2;14;245;95m六");
+    const size_t sunday = header.find("\x1b[38;2;255;105;105m日");
+    ASSERT_NE(saturday, std::string::npos) << header;
+    ASSERT_NE(sunday, std::string::npos) << header;
+    EXPECT_LT(saturday, sunday);
+    EXPECT_LT(header.find("一"), saturday);
+}
+
+TEST(VeshtarHolidays, DayRangeAndJsonShowTheMark) {
+    HolidayFolder holidays;
+    struct Case {
+        const char* date;
+        const char* line;  // the page's line; nullptr for none
+        const char* json;
+    };
+    const Case cases[] = {
+        {"2026-02-14", "调休 春节 班\n", R"("holiday":{"name":"春节","off":false})"},  // a Saturday at work
+        {"2026-02-16", "假日 春节 休\n", R"("holiday":{"name":"春节","off":true})"},   // a Monday off
+        {"2026-02-24", nullptr, R"("holiday":null)"},
+        {"2030-10-01", nullptr, R"("holiday":null)"},  // no list for 2030
+    };
+    for (const Case& c : cases) {
+        const std::string page = holidays.Run({"day", c.date}).out;
+        if (c.line) {
+            EXPECT_NE(page.find(std::string("节日 ") + (std::string_view(c.date) == "2026-02-14" ? "情人节" : "除夕") +
+                                "\n" + c.line),
+                      std::string::npos)
+                << page;
+        } else {
+            EXPECT_EQ(page.find("假日"), std::string::npos) << page;
+            EXPECT_EQ(page.find("调休"), std::string::npos) << page;
+        }
+        EXPECT_NE(holidays.Run({"day", c.date, "--json"}).out.find(c.json), std::string::npos) << c.date;
+    }
+    EXPECT_EQ(holidays.Run({"day", "2026-02-14", "--no-holidays"}).out.find("调休"), std::string::npos);
+    EXPECT_NE(holidays.Run({"range", "2026-02-14", "2026-02-14", "--json", "--no-holidays"}).out.find(R"("holiday":null)"),
+              std::string::npos);
+    EXPECT_EQ(holidays.Run({"range", "2026-02-13", "2026-02-15"}).out,
+              "2026-02-13 星期五 十二月廿六 廿六 0 白\n"
+              "2026-02-14 星期六 十二月廿七 情人节 5 橙 春节 班\n"
+              "2026-02-15 星期日 十二月廿八 廿八 6 红 春节 休\n");
+}
+
+TEST(VeshtarHolidays, ListsTheYearsAndAddsAYearWithoutARebuild) {
+    HolidayFolder holidays;
+    Outcome list = holidays.Run({"holidays"});
+    EXPECT_TRUE(list.exitedWith(0));
+    EXPECT_EQ(list.err, "");
+    std::vector<std::string> lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines.front(), "2007  shipped");
+    EXPECT_EQ(lines.back(), "2027  shipped");
+    EXPECT_EQ(holidays.Run({"day", "2028-01-01"}).out.find("假日"), std::string::npos);
+
+    const std::filesystem::path source = holidays.scratch.path / "downloaded.json";
+    std::ofstream(source, std::ios::binary) << Year2028;
+    Outcome added = holidays.Run({"holidays", "add", source.string()});
+    EXPECT_TRUE(added.exitedWith(0)) << added.err;
+    const std::filesystem::path target = holidays.folder / "2028.json";
+    EXPECT_EQ(added.out, "2028  " + target.string() + "\n");
+    EXPECT_EQ(ReadFile(target), Year2028);
+    EXPECT_EQ(Lines(holidays.Run({"holidays"}).out).back(), "2028  " + target.string());
+    EXPECT_NE(holidays.Run({"day", "2028-01-01"}).out.find("假日 元旦 休\n"), std::string::npos);
+    EXPECT_NE(holidays.Run({"day", "2028-01-02"}).out.find("调休 元旦 班\n"), std::string::npos);
+    EXPECT_NE(holidays.Run({"day", "2027-12-31"}).out.find("假日 元旦 休\n"), std::string::npos);
+}
+
+TEST(VeshtarHolidays, AddRefusesABadFileAndKeepsTheOldOne) {
+    HolidayFolder holidays;
+    const std::filesystem::path old = holidays.Write("2028.json", std::string(Year2028));
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"bad.json", "{\"year\": 2028,", "not JSON (line 1, column 15)"},
+        {"2027.json", std::string(Year2028), "\"year\" is 2028, not 2027 as its name says"},
+        {"outside.json", R"({"year": 2028, "papers": [], "days": [{"name": "元旦", "date": "2029-01-01", "isOffDay": true}]})",
+         "day 1: date 2029-01-01 lies outside 2028"},
+        {"large.json", std::string(Year2028) + std::string(10 << 20, ' '), "larger than 256 KiB"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path source = holidays.scratch.path / c.name;
+        std::ofstream(source, std::ios::binary) << c.text;
+        Outcome run = holidays.Run({"holidays", "add", source.string()});
+        EXPECT_TRUE(run.exitedWith(2)) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err, "veshtar: holidays add: '" + source.string() + "': " + c.fault + "\n") << c.name;
+        EXPECT_EQ(ReadFile(old), Year2028) << c.name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(holidays.folder), {}), 1);
+}
+
+TEST(VeshtarHolidays, ABadUserFileIsNamedOnceAndTheShippedYearIsShown) {
+    HolidayFolder holidays;
+    const std::filesystem::path bad = holidays.Write("2026.json", "{\"year\": 2025, \"papers\": [], \"days\": []}");
+    Outcome run = holidays.Run({"day", "2026-02-14"});
+    EXPECT_TRUE(run.exitedWith(0));
+    EXPECT_EQ(run.err, "veshtar: holidays: " + bad.string() +
+                           ": \"year\" is 2025, not 2026 as its name says; the shipped holidays of 2026 are used\n");
+    EXPECT_NE(run.out.find("调休 春节 班\n"), std::string::npos) << run.out;
+    EXPECT_NE(holidays.Run({"holidays"}).out.find("2026  shipped\n"), std::string::npos);
 }

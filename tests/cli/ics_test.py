@@ -5,7 +5,9 @@ libical (through ics_restriction_check, its parser and RFC 5545 restriction chec
 For a year under each option: the file keeps the content-line rules (CR LF, 75
 octets, whole UTF-8 characters), every component parses without an error, the events
 are exactly the days that the verdicts of `veshtar range --json` select, and every
-text comes back unchanged after escaping and folding. UIDs are unique, stay the same
+text comes back unchanged after escaping and folding; the holiday periods (--holidays,
+--holidays-only) are exactly the runs of days off and of make-up working days that
+`veshtar range --json` marks, their make-up days named. UIDs are unique, stay the same
 from run to run, and the same arguments with the same SOURCE_DATE_EPOCH give the
 same bytes.
 
@@ -102,6 +104,9 @@ def expected_events(days, rules=None, min_severity=1):
             lines.append("节气：" + day["term"]["name"])
         if day["festivals"]:
             lines.append("节日：" + "、".join(day["festivals"]))
+        if day["holiday"]:
+            off = day["holiday"]["off"]
+            lines.append(("假日：" if off else "调休：") + day["holiday"]["name"] + (" 休" if off else " 班"))
         summary = "、".join(hit["name"] for hit in hits) + f" ({total})"
         events[datetime.date.fromisoformat(day["date"])] = (
             summary, "\n".join(lines), [family_of(hit["name"]) for hit in hits])
@@ -118,6 +123,22 @@ def alarm_rings(day, trigger, zone):
     nominal = datetime.datetime.combine(day - datetime.timedelta(days=days), datetime.time(), zone)
     exact = nominal.astimezone(datetime.timezone.utc) - datetime.timedelta(hours=hours, minutes=minutes)
     return exact.astimezone(zone)
+
+
+def expected_periods(days):
+    """[first, last, name, off] for each run of consecutive days of one holiday and kind."""
+    periods = []
+    for day in days:
+        holiday = day["holiday"]
+        if not holiday:
+            continue
+        date = datetime.date.fromisoformat(day["date"])
+        last = periods[-1] if periods else None
+        if last and last[2:] == [holiday["name"], holiday["off"]] and last[1] + datetime.timedelta(days=1) == date:
+            last[1] = date
+        else:
+            periods.append([date, date, holiday["name"], holiday["off"]])
+    return periods
 
 
 class IcsExport(unittest.TestCase):
@@ -261,6 +282,63 @@ class IcsExport(unittest.TestCase):
                                           min_severity=2),
                     "Veshtar 戒期 --min-severity 2 --rules " + SOME_RULES_IN_ORDER +
                     " --no-ten-fast-days --alarm 06:05", alarm=datetime.time(6, 5))
+
+    def check_readers(self, data, count):
+        """Both readers take the file whole and find count events."""
+        self.check_content_lines(data)
+        self.check_text_escapes(data)
+        libical = subprocess.run([LIBICAL_CHECK], input=data, capture_output=True, timeout=60)
+        self.assertEqual(libical.returncode, 0, libical.stderr.decode())
+        self.assertEqual(int(libical.stdout), count, "libical's count of events")
+        calendar = icalendar.Calendar.from_ical(data)
+        self.assertEqual(calendar.errors, [])
+        return calendar
+
+    def test_holidays(self):
+        days = self.days[()]
+        periods = expected_periods(days)
+        self.assertGreater(len(periods), 10)
+        workdays = {}  # holiday name -> its make-up working days
+        for day in days:
+            if day["holiday"] and not day["holiday"]["off"]:
+                workdays.setdefault(day["holiday"]["name"], []).append(day["date"])
+
+        data = run(["ics", *YEAR, "--holidays-only"])
+        calendar = self.check_readers(data, len(periods))
+        self.assertEqual(str(calendar["X-WR-CALNAME"]), "Veshtar 假日")
+        events = sorted(calendar.walk("VEVENT"), key=lambda e: e["DTSTART"].dt)
+        self.assertEqual([e["DTSTART"].dt for e in events], [p[0] for p in periods])
+        for event, (first, last, name, off) in zip(events, periods):
+            with self.subTest(day=str(first)):
+                self.assertEqual(event.errors, [])
+                self.assertIs(type(event["DTSTART"].dt), datetime.date)
+                self.assertEqual(event["DTEND"].dt, last + datetime.timedelta(days=1))
+                self.assertEqual(str(event["SUMMARY"]), name + (" 休" if off else " 调休上班"))
+                self.assertEqual([str(c) for c in event["CATEGORIES"].cats], ["假日" if off else "调休"])
+                self.assertEqual(str(event["TRANSP"]), "TRANSPARENT")
+                self.assertEqual(event["DTSTAMP"].dt, STAMP)
+                self.assertEqual(event.walk("VALARM"), [])
+                self.assertEqual(str(event["UID"]), f"holiday-{first:%Y%m%d}-{'off' if off else 'work'}@veshtar")
+                description = str(event["DESCRIPTION"])
+                self.assertTrue(description.startswith(name + ("放假 " if off else "调休上班 ") + first.isoformat()),
+                                description)
+                if off:
+                    self.assertIn(f"共 {(last - first).days + 1} 天", description)
+                    for workday in workdays.get(name, []):
+                        self.assertIn(workday, description)
+
+        # With the abstinence days: both kinds, those with their UIDs of the defaults.
+        abstinence = {e["DTSTART"].dt: str(e["UID"]) for e in
+                      icalendar.Calendar.from_ical(run(["ics", *YEAR])).walk("VEVENT")}
+        both = self.check_readers(run(["ics", *YEAR, "--holidays"]), len(abstinence) + len(periods))
+        self.assertEqual(str(both["X-WR-CALNAME"]), "Veshtar 戒期")
+        self.assertEqual({e["DTSTART"].dt: str(e["UID"]) for e in both.walk("VEVENT")
+                          if not str(e["UID"]).startswith("holiday-")}, abstinence)
+
+        # --no-holidays: the same events, without the marks in their descriptions.
+        bare = self.check_readers(run(["ics", *YEAR, "--no-holidays"]), len(abstinence))
+        self.assertFalse([e for e in bare.walk("VEVENT") if "假日：" in str(e["DESCRIPTION"]) or
+                          "调休：" in str(e["DESCRIPTION"])])
 
     def test_file_holds_the_same_bytes_as_standard_output(self):
         with tempfile.TemporaryDirectory() as folder:
