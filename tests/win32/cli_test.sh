@@ -23,6 +23,7 @@ linux=$native/cli/veshtar
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=1700000000
+export XDG_DATA_HOME=$work/data  # no user's holiday files on either side
 status=0
 while read -r -a arguments; do
     [[ ${#arguments[@]} -eq 0 ]] && continue
@@ -58,6 +59,10 @@ day 2024-02-29 --ｊｓｏｎ
 day 二〇二四年二月
 day dáy
 range 2024-02-28 2024-03-01 --json
+day 2026-02-14
+month 2026-02 --monday
+ics 2026-01-01 2027-12-31 --holidays
+holidays
 CASES
 
 # The file of -o: written beside its target and renamed into place on both systems.
@@ -72,4 +77,16 @@ else
     ls -l "$work" >&2
     status=1
 fi
+# A year added on Windows lands in %APPDATA%\Veshtar\holidays and is shown at once.
+printf '%s' '{"year": 2028, "papers": [], "days": [{"name": "元旦", "date": "2028-01-01", "isOffDay": true}]}' \
+    >"$work/2028.json"
+added=$("$here/wine-run.sh" "$session" "$program" holidays add "Z:$work/2028.json" | tr -d '\r')
+shown=$("$here/wine-run.sh" "$session" "$program" day 2028-01-01 | tr -d '\r')
+if [[ $added == "2028  "*'\Veshtar\holidays\2028.json' && $shown == *$'\n假日 元旦 休\n'* ]]; then
+    echo "same: veshtar holidays add 2028.json, then day 2028-01-01 shows it"
+else
+    echo "FAIL: veshtar holidays add under Wine: '$added'; day 2028-01-01: $shown" >&2
+    status=1
+fi
+"$here/wine-run.sh" "$session" cmd /c del '%APPDATA%\Veshtar\holidays\2028.json'  # the session's prefix stays as it was
 exit "$status"
