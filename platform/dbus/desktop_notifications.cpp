@@ -12,7 +12,9 @@ constexpr const char* ObjectPath = "/org/freedesktop/Notifications";
 // no longer than this.
 constexpr int CallTimeoutMs = 3000;
 
-void SayNotShown(const char* why) { std::fprintf(stderr, "veshtar-widget: no notification shown: %s\n", why); }
+void SayNotShown(const char* why) {
+    std::fprintf(stderr, "veshtar-widget: no notification shown, no notification service answered: %s\n", why);
+}
 
 // Whether the service's capabilities name body markup; false when it does not answer.
 bool ReadsBodyMarkup(GDBusConnection* bus, GError** error) {

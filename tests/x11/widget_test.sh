@@ -790,5 +790,61 @@ case_bad_scale() {
   [[ $(window_count) == 0 ]] || fail "a window for a bad scale"
 }
 
+source "$(dirname "$0")/../dbus/notifications.sh"
+
+# Starts the widget with the options given (start_widget takes the environment's).
+start_widget_with() {
+  (cd "$work" && exec "$widget" "$@" 2>>"$work/widget.err") &
+  widget_pid=$!
+  pids+=("$widget_pid")
+  wait_for_start is_viewable || fail "no widget window"
+}
+dunst_holds() { [[ $(( $(dunstctl count displayed) + $(dunstctl count history) )) == "$1" ]]; }
+
+# A reminder of a black day reaches dunst once, with its app name, title, body and
+# urgency as dunst took them: none again on the clock's ticks or after a restart.
+case_reminder_dunst() {
+  start_session_bus
+  # The urgency as dunst read it, in the text its rules make ("message" in its history).
+  printf '[normal]\n  msg_urgency = normal\n  format = "normal"\n[critical]\n  msg_urgency = critical\n  format = "critical"\n' \
+    >"$work/dunstrc"
+  dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
+  pids+=($!)
+  wait_for_start dunstctl count || fail "dunst does not answer: $(cat "$work/dunst.log")"
+  write_reminder_settings
+  start_widget_with --remind-now
+  wait_for dunst_holds 1 || fail "no notification in dunst"
+  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
+  wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
+  kill -TERM "$widget_pid"
+  wait_widget
+  start_widget_with
+  sleep 2.5  # two clock ticks at least
+  dunst_holds 1 || fail "$(dunstctl count): a second notification"
+  dunstctl close-all
+  wait_for_start dunst_holds 1
+  dunstctl history >"$work/history.json"
+  check_reminder "$work/history.json" appname summary body message critical || fail "in dunst"
+  [[ ! -s $work/widget.err ]] || fail "the widget complained"
+}
+
+# Without a notification service, or without a session bus, the widget says so in one
+# line and goes on.
+case_reminder_no_service() {
+  start_session_bus
+  for bus in "$DBUS_SESSION_BUS_ADDRESS" "unix:path=$work/no-bus"; do
+    : >"$work/widget.err"
+    write_reminder_settings
+    DBUS_SESSION_BUS_ADDRESS=$bus start_widget_with --remind-now
+    sleep 2.5
+    kill -0 "$widget_pid" && is_viewable || fail "the widget ended on $bus"
+    [[ $(wc -l <"$work/widget.err") == 1 ]] && grep -q "no notification shown" "$work/widget.err" ||
+      fail "not one line on $bus"
+    kill -TERM "$widget_pid"
+    wait_widget
+    [[ $widget_status == 0 ]] || fail "status $widget_status on $bus"
+  done
+}
+
 start_x
 "case_$case_name"
