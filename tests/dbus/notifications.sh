@@ -47,8 +47,8 @@ readonly ReminderBody='2050年1月1日 星期六 · 农历己巳蛇年十二月�
 
 # Checks a service's notifications (busctl's JSON of an aa{sv}, as dunstctl history and
 # makoctl list print them) for exactly one from Veshtar with the expected texts and
-# urgency. APP, SUMMARY, BODY and URGENCY name the keys that hold those; CRITICAL is
-# the urgency key's value for a critical notification.
+# urgency. APP, SUMMARY, BODY and URGENCY name the keys that hold those (URGENCY empty
+# where the list has none); CRITICAL is the urgency key's value for a critical one.
 #   check_reminder FILE APP SUMMARY BODY URGENCY CRITICAL
 check_reminder() {
   python3 - "$@" "$ReminderTitle" "$ReminderBody" <<'EOF'
@@ -59,7 +59,8 @@ ours = [entry for entry in entries if entry.get(app) == "Veshtar"]
 if len(ours) != 1:
     sys.exit(f"{len(ours)} notifications from Veshtar, not one: {entries}")
 faults = [f"{key} {ours[0].get(key)!r}, not {want!r}"
-          for key, want in ((summary, title), (body, text), (urgency, critical)) if str(ours[0].get(key)) != want]
+          for key, want in ((summary, title), (body, text), (urgency, critical))
+          if key and str(ours[0].get(key)) != want]
 if faults:
     sys.exit("; ".join(faults))
 EOF

@@ -19,7 +19,7 @@ if [[ $(id -u) == 0 ]]; then
     flock /tmp/veshtar-test-user.lock sh -c "id -u $TestUser >/dev/null 2>&1 || useradd --create-home $TestUser"
   fi
   stage=$(mktemp -d)
-  cp "$0" "$widget" "$driver" "$probe" "$stage/"
+  cp "$0" "$widget" "$driver" "$probe" "$(dirname "$0")/../dbus/notifications.sh" "$stage/"
   # A sanitizer build's leak suppressions go along.
   lsan=${LSAN_OPTIONS:-}
   if [[ $lsan == suppressions=* ]]; then
@@ -605,6 +605,39 @@ case_backend_errors() {
   status=0
   out=$("$widget" --backend mir 2>&1) || status=$?
   [[ $status == 2 && $(wc -l <<<"$out") == 1 ]] || fail "an unknown window system: status $status, '$out'"
+}
+
+# The session bus and the expected reminder; beside this script when staged for the user.
+notifications=$(dirname "$0")/notifications.sh
+[[ -f $notifications ]] || notifications=$(dirname "$0")/../dbus/notifications.sh
+source "$notifications"
+
+mako_holds() { [[ $(makoctl list | python3 -c 'import json, sys; print(len(json.load(sys.stdin)["data"][0]))') == "$1" ]]; }
+
+# A reminder of a black day reaches mako once, with its app name, title, body and
+# urgency as mako holds them: none again on the clock's ticks or after a restart.
+case_reminder_mako() {
+  start_session_bus
+  # The urgency as mako read it, written down by its own criteria (its list leaves it out).
+  printf '[urgency=normal]\non-notify=exec echo normal >>%s\n[urgency=critical]\non-notify=exec echo critical >>%s\n' \
+    "$work/urgency" "$work/urgency" >"$work/mako.config"
+  mako -c "$work/mako.config" >"$work/mako.log" 2>&1 &
+  pids+=($!)
+  wait_for_start mako_holds 0 || fail "mako does not answer: $(cat "$work/mako.log")"
+  write_reminder_settings
+  start_widget --remind-now
+  wait_for mako_holds 1 || fail "no notification in mako"
+  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
+  wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
+  kill -TERM "$widget_pid"
+  wait_widget
+  start_widget
+  sleep 2.5  # two clock ticks at least
+  makoctl list >"$work/list.json"
+  local faults
+  faults=$(check_reminder "$work/list.json" app-name summary body "" "" 2>&1) || fail "in mako: $faults"
+  [[ $(cat "$work/urgency") == critical ]] || fail "urgency in mako: $(cat "$work/urgency")"
+  ! grep -q "no notification shown" "$work/widget.log" || fail "the widget found no service"
 }
 
 case $case_name in
