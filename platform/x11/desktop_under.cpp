@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "platform/x11/x11_window.h"
 #include "ui/geometry.h"
@@ -65,13 +66,42 @@ void ReadPicture(X11Window& x11, Pixmap picture, std::vector<uint32_t>& pixels) 
     XDestroyImage(image);
 }
 
-// What the root shows at the window's top left; black if that lies off the screen.
-uint32_t RootColourAtWindow(X11Window& x11) {
-    XImage* image = XGetImage(x11.display, x11.root, x11.rootX, x11.rootY, 1, 1, AllPlanes, ZPixmap);
+// What the root shows at the point; black if that lies off the screen.
+uint32_t RootColourAt(X11Window& x11, int x, int y) {
+    XImage* image = XGetImage(x11.display, x11.root, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return 0;
     const uint32_t colour = ToRgb(x11, XGetPixel(image, 0, 0));
     XDestroyImage(image);
     return colour;
+}
+
+// The root's colour where the root itself shows at a corner of the window (the glass
+// leaves the right one clear, which the window's shape cuts away); none where every
+// corner is off the screen or under a window, whose pixels would be read instead.
+std::optional<uint32_t> RootColourBesideWindow(X11Window& x11) {
+    const int right = x11.rootX + x11.width - 1, bottom = x11.rootY + x11.height - 1;
+    const Point corners[] = {{right, x11.rootY}, {x11.rootX, x11.rootY}, {right, bottom}, {x11.rootX, bottom}};
+    const int screenWidth = DisplayWidth(x11.display, x11.screen), screenHeight = DisplayHeight(x11.display, x11.screen);
+    for (const Point& corner : corners) {
+        if (corner.x < 0 || corner.y < 0 || corner.x >= screenWidth || corner.y >= screenHeight) continue;
+        int x = 0, y = 0;
+        Window child = None;
+        if (XTranslateCoordinates(x11.display, x11.root, x11.root, corner.x, corner.y, &x, &y, &child) && child == None)
+            return RootColourAt(x11, corner.x, corner.y);
+    }
+    return std::nullopt;
+}
+
+// Forgets the read when the root, without a picture, shows another colour now.
+void CheckRootColour(X11Window& x11) {
+    DesktopUnder& desktop = x11.desktop;
+    const auto now = std::chrono::steady_clock::now();
+    if (!desktop.read || desktop.picture || now - desktop.colourChecked < std::chrono::seconds(1)) return;
+    desktop.colourChecked = now;
+    const std::optional<uint32_t> colour = RootColourBesideWindow(x11);
+    if (!colour || *colour == desktop.colour) return;
+    desktop.colour = *colour;
+    desktop.read = false;
 }
 
 }  // namespace
@@ -79,15 +109,17 @@ uint32_t RootColourAtWindow(X11Window& x11) {
 bool RefreshDesktopUnder(X11Window& x11) {
     DesktopUnder& desktop = x11.desktop;
     if (!desktop.colourRead) {
-        desktop.colour = RootColourAtWindow(x11);
+        desktop.colour = RootColourAt(x11, x11.rootX, x11.rootY);
         desktop.colourRead = true;
     }
+    CheckRootColour(x11);
     // Another picture, or the same drawn anew, comes with a PropertyNotify on the root,
     // which forgets the read: until then it stands without asking the server.
     if (desktop.read && desktop.x == x11.rootX && desktop.y == x11.rootY) return false;
     const Pixmap picture = RootPicture(x11);
     desktop.pixels.assign(static_cast<size_t>(x11.width) * x11.height, picture != None ? 0 : desktop.colour);
     if (picture != None) ReadPicture(x11, picture, desktop.pixels);
+    desktop.picture = picture != None;
     desktop.x = x11.rootX;
     desktop.y = x11.rootY;
     desktop.read = true;

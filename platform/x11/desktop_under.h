@@ -3,10 +3,13 @@
 // _XROOTPMAP_ID, at the window's place on the screen. X offers no way to read a root
 // background set without that property (a plain colour, as xsetroot -solid sets), so
 // there the desktop counts as one colour: the root's pixel at the window's top left,
-// read before the window first appears.
+// read before the window first appears. Nor does X tell of a new colour, so while the
+// root has no picture its colour is read again at most once a second, where the root
+// itself shows beside the window's glass.
 #pragma once
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +22,8 @@ struct DesktopUnder {
     bool read = false;
     uint32_t colour = 0;           // of the root where it has no picture, 0xRRGGBB
     bool colourRead = false;
+    bool picture = false;          // the last read found a picture
+    std::chrono::steady_clock::time_point colourChecked;
 };
 
 // Reads the desktop under the window again if the window has moved or the last read

@@ -133,7 +133,7 @@ void OnProperty(X11Window& x11, AppContext&, Host&, XEvent& event) {
         if (scale != x11.scale) SetWindowScale(x11, scale);
         return;
     }
-    if (event.xproperty.atom != x11.atoms.rootPixmap) return;
+    if (event.xproperty.atom != x11.atoms.rootPixmap && event.xproperty.atom != x11.atoms.esetrootPixmap) return;
     ForgetDesktopUnder(x11.desktop);
     x11.frames->hasShown = false;
     x11.repaintPending = true;

@@ -31,6 +31,7 @@ struct X11Atoms {
     Atom netWmCm;           // _NET_WM_CM_S<screen>: owned while a compositing manager runs
     Atom instance;          // _VESHTAR_WIDGET_<uid>: owned by the running copy's window
     Atom rootPixmap;        // _XROOTPMAP_ID: the root's background picture, set by wallpaper tools
+    Atom esetrootPixmap;    // ESETROOT_PMAP_ID: the same picture, as Esetroot and its kin publish it too
 };
 
 struct X11Window {

@@ -290,6 +290,21 @@ case_root_picture() {
   done
 }
 
+# The picture taken away and a plain colour set, as xsetroot does without telling
+# anyone: the clear glass comes to show the new colour through it.
+grey() { local c; c=$(pixel "$1" "$2"); (( 16#${c:1:2} >= 0x70 && 16#${c:1:2} < 0xB0 && 16#${c:3:2} >= 0x70 && 16#${c:3:2} < 0xB0 )); }
+case_root_colour() {
+  "$root_picture" '#FFFFFF' '#FFC8C8'
+  start_widget
+  light 110 6 || fail "the clear glass shows $(pixel 110 6) over the picture"
+  xprop -root -remove _XROOTPMAP_ID
+  xsetroot -solid '#808080'
+  for spot in "110 6" "8 100" "205 90"; do
+    # shellcheck disable=SC2086
+    wait_for grey $spot || fail "the clear glass at ($spot) shows $(pixel $spot), not the grey under it"
+  done
+}
+
 # A compositing manager that starts while the widget runs gets the whole window to blend.
 case_compositor_later() {
   start_widget
