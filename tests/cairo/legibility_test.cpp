@@ -13,6 +13,8 @@
 #include "calendar/utf8.h"
 #include "platform/cairo/headless_render.h"
 #include "tests/cairo/legibility.h"
+#include "ui/input/input.h"
+#include "ui/menu_layout.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -108,6 +110,37 @@ TEST(Legibility, TheLinkCaptionInItsHoverColour) {
     AppContext context = FrameOn(2026, 12, 18, host);
     context.linkHover = true;
     ExpectLegible("link hover", MeasureTexts(context, Desktops, [](const TextOp& t) { return t.y == 84; }));
+}
+
+TEST(Legibility, TheMenuItsSubmenuAndTheAboutPanel) {
+    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
+    AppContext context = FrameOn(1901, 8, 7, host);  // a grid of every colour under the menu
+    context.reminder = ReminderTime::Evening;        // a radio dot in the submenu
+    OpenMenu(context, host, Point{20, 150});
+    OnMouseMove(context, host, Point{90, 210});  // on 提醒: the submenu opens, the row is lit
+    ASSERT_TRUE(context.menu.submenuOpen);
+    // The menu's own texts: its labels, the check and the dot; the grid's under it are hidden.
+    std::vector<std::u16string> own = {u"√", u"●"};
+    for (const MenuList& list : {MainMenuOf(context), ReminderMenuOf(context)})
+        for (const MenuItem& item : list.items) own.push_back(item.label);
+    for (const std::u16string& line : AboutLines()) own.push_back(line);
+    auto isOwn = [&](const TextOp& t) { return std::find(own.begin(), own.end(), t.text) != own.end(); };
+
+    std::vector<TextContrast> results = MeasureTexts(context, Desktops, isOwn);
+    OnKeyDown(context, host, NavigationKey::escape);
+    OnKeyDown(context, host, NavigationKey::down);  // 重置位置, lit by the keys
+    for (const TextContrast& r : MeasureTexts(context, Desktops, isOwn)) results.push_back(r);
+    context.menu.page = MenuPage::about;
+    for (const TextContrast& r : MeasureTexts(context, Desktops, isOwn)) results.push_back(r);
+    ASSERT_GE(results.size(), 3 * 25u);
+    double worst = 21;
+    for (const TextContrast& r : results) {
+        worst = std::min(worst, r.Best());
+        EXPECT_GE(r.Best(), SizeOf(r.text) < 14 ? 4.5 : 3.0)
+            << "\"" << ToUtf8(r.text.text) << "\" at " << r.text.x << "," << r.text.y << " over " << r.desktop << ": "
+            << r.behind << " against the panel";
+    }
+    std::printf("  menu: worst %.2f\n", worst);
 }
 
 }  // namespace
