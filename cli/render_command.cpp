@@ -86,7 +86,7 @@ constexpr NamedElement Elements[] = {
 };
 
 constexpr Point MenuPlace{20, 150};  // --menu: a right click there, on the grid's first rows,
-constexpr Point MenuPointer{90, 210};  // then the pointer on 提醒
+constexpr Point MenuPointer{90, 282};  // then the pointer on 提醒
 constexpr std::string_view StandardOutputName = "-";  // -o -: the picture on standard output
 constexpr std::string_view LinkName = "link";  // the link caption, for --hover only
 constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits, or none";

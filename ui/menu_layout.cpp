@@ -72,7 +72,10 @@ std::vector<MenuItem> ReminderItems(const AppContext& context) {
 std::vector<MenuItem> MainItems(const AppContext& context) {
     return {
         {MenuCommand::tenFastDays, u"十斋日", MenuMark::check, context.tenFastDaysOn},
-        {MenuCommand::startAtLogin, u"开机启动", MenuMark::check, context.menu.startsAtLogin},
+        {MenuCommand::holidays, u"休/班", MenuMark::check, context.holidaysOn},
+        {MenuCommand::weekStart, u"一周从周一开始", MenuMark::check, context.weekStart == WeekStart::Monday},
+        {MenuCommand::labels, u"通用日名", MenuMark::check, context.labels == DayLabels::Common},
+        {MenuCommand::startAtLogin, u"开机启动", MenuMark::check, context.menu.startsAtLogin, true},
         {MenuCommand::reminders, u"提醒", MenuMark::submenu},
         {MenuCommand::resetPlace, u"重置位置", MenuMark::none, false, true},
         {MenuCommand::about, u"关于 Veshtar"},

@@ -12,6 +12,9 @@ struct AppContext;
 
 enum class MenuCommand : uint8_t {
     tenFastDays,
+    holidays,
+    weekStart,
+    labels,
     startAtLogin,
     reminders,  // opens the submenu
     resetPlace,

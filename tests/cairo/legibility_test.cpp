@@ -117,7 +117,7 @@ TEST(Legibility, TheMenuItsSubmenuAndTheAboutPanel) {
     AppContext context = FrameOn(1901, 8, 7, host);  // a grid of every colour under the menu
     context.reminder = ReminderTime::Evening;        // a radio dot in the submenu
     OpenMenu(context, host, Point{20, 150});
-    OnMouseMove(context, host, Point{90, 210});  // on 提醒: the submenu opens, the row is lit
+    OnMouseMove(context, host, Point{90, 282});  // on 提醒: the submenu opens, the row is lit
     ASSERT_TRUE(context.menu.submenuOpen);
     // The menu's own texts: its labels, the check and the dot; the grid's under it are hidden.
     std::vector<std::u16string> own = {u"√", u"●"};

@@ -500,7 +500,7 @@ x_click_reaches_root() {
 
 # The menu: a right click opens it in the frame, a click outside closes it, its 十斋日
 # changes the settings at once and its 退出 ends the widget with status 0.
-readonly MenuX=100 MenuY=250 MenuArea="100 250 150 154" KeyMenuArea="16 110 150 60"
+readonly MenuX=100 MenuY=200 MenuArea="100 200 150 227" KeyMenuArea="16 110 150 60"
 right_click_at() { move_to "$1" "$2"; pointer press right; pointer release right; }
 case_menu() {
   start_widget
@@ -513,10 +513,10 @@ case_menu() {
   move_to $MenuX $MenuY
   wait_for region_is "$closed" $MenuArea || fail "a click outside left the menu open"
   right_click_at $MenuX $MenuY
-  click_at $((MenuX + 75)) 265   # 十斋日
+  click_at $((MenuX + 75)) 215   # 十斋日
   wait_for settings_has "ten_fast_days = false" || fail "十斋日 not saved: $(cat "$settings_file" 2>&1)"
   right_click_at $MenuX $MenuY
-  click_at $((MenuX + 75)) 389   # 退出
+  click_at $((MenuX + 75)) 412   # 退出
   wait_widget
   [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr Point OnGrid{60, 250};  // a right click on the month grid
+constexpr Point OnGrid{60, 200};  // a right click on the month grid
 
 class MenuTest : public WidgetTest {
 protected:
@@ -54,6 +54,13 @@ protected:
     }
 
     bool Drawn(std::u16string_view text) const { return Render().FindText(text).has_value(); }
+
+    MenuItem Item(MenuCommand command) const {
+        for (const MenuItem& item : MainMenuOf(context).items)
+            if (item.command == command) return item;
+        ADD_FAILURE() << "no item of the command";
+        return MenuItem{command, u""};
+    }
 };
 
 TEST_F(MenuTest, RightClickOpensTheListAtThePointInsideTheFrame) {
@@ -121,6 +128,34 @@ TEST_F(MenuTest, EachSettingReachesTheSettingsTextAtOnce) {
     EXPECT_EQ(Saved().windowY, host.startPlace.y);
 }
 
+TEST_F(MenuTest, TheCalendarsSettingsGoBackAndForthThroughTheSettingsText) {
+    struct Case {
+        std::u16string_view label;
+        bool (*on)(const WidgetSettings&);
+        bool atStart;
+    };
+    const Case cases[] = {
+        {u"十斋日", [](const WidgetSettings& s) { return s.tenFastDaysOn; }, true},
+        {u"休/班", [](const WidgetSettings& s) { return s.holidaysOn; }, true},
+        {u"一周从周一开始", [](const WidgetSettings& s) { return s.weekStart == WeekStart::Monday; }, false},
+        {u"通用日名", [](const WidgetSettings& s) { return s.labels == DayLabels::Common; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.label));
+        for (bool expected : {!c.atStart, c.atStart}) {
+            host.ClearRecords();
+            Choose(c.label);
+            ASSERT_EQ(host.savedSettings.size(), 1u);  // at once, and once
+            EXPECT_EQ(c.on(Saved()), expected);
+            OpenMenu(context, host, OnGrid);
+            const std::vector<MenuItem> items = MainMenuOf(context).items;
+            EXPECT_EQ(std::find_if(items.begin(), items.end(), [&](const MenuItem& i) { return i.label == c.label; })->marked,
+                      expected);
+            OnKeyDown(context, host, NavigationKey::escape);
+        }
+    }
+}
+
 TEST_F(MenuTest, TheRemindersSubmenuChoosesTheTimeAndTheClass) {
     OpenMenu(context, host, OnGrid);
     EXPECT_FALSE(Drawn(u"关闭"));
@@ -146,8 +181,8 @@ TEST_F(MenuTest, TheRemindersSubmenuChoosesTheTimeAndTheClass) {
 
     // By the keys: Right opens it on its first item, Left goes back, Escape closes it first.
     OnKeyDown(context, host, NavigationKey::menu);
-    OnKeyDown(context, host, NavigationKey::down);
-    OnKeyDown(context, host, NavigationKey::down);
+    while (MainMenuOf(context).items[context.menu.highlight].command != MenuCommand::reminders)
+        OnKeyDown(context, host, NavigationKey::down);
     OnKeyDown(context, host, NavigationKey::right);
     EXPECT_TRUE(context.menu.submenuOpen);
     EXPECT_EQ(context.menu.subHighlight, 0);
@@ -176,11 +211,11 @@ TEST_F(MenuTest, TheCheckOfTenFastDaysFollowsTheBox) {
     OnButtonUp(context, host, OnCheckBox);
     ASSERT_FALSE(context.tenFastDaysOn);
     OpenMenu(context, host, OnGrid);
-    EXPECT_FALSE(MainMenuOf(context).items[0].marked);
+    EXPECT_FALSE(Item(MenuCommand::tenFastDays).marked);
     Click(RowOf(u"十斋日"));
     EXPECT_TRUE(context.tenFastDaysOn);  // the box shows it ticked again
     OpenMenu(context, host, OnGrid);
-    EXPECT_TRUE(MainMenuOf(context).items[0].marked);
+    EXPECT_TRUE(Item(MenuCommand::tenFastDays).marked);
     EXPECT_TRUE(Drawn(u"√"));
 }
 
@@ -188,7 +223,7 @@ TEST_F(MenuTest, StartAtLoginIsTheHostsSwitch) {
     Choose(u"开机启动");
     EXPECT_TRUE(host.startsAtLogin);
     OpenMenu(context, host, OnGrid);
-    EXPECT_TRUE(MainMenuOf(context).items[1].marked);
+    EXPECT_TRUE(Item(MenuCommand::startAtLogin).marked);
     Click(RowOf(u"开机启动"));
     EXPECT_FALSE(host.startsAtLogin);
 }
@@ -206,10 +241,11 @@ TEST_F(MenuTest, KeysMoveChooseAndClose) {
     const uint16_t day = context.displayDay;
     OnKeyDown(context, host, NavigationKey::left);  // no date step while the menu is open
     EXPECT_EQ(context.displayDay, day);
-    OnKeyDown(context, host, NavigationKey::enter);
-    EXPECT_TRUE(host.startsAtLogin);
+    OnKeyDown(context, host, NavigationKey::enter);  // 休/班
+    EXPECT_FALSE(context.holidaysOn);
     EXPECT_FALSE(MenuIsOpen(context));
 
+    host.ClearRecords();
     OnKeyDown(context, host, NavigationKey::menu);
     OnKeyDown(context, host, NavigationKey::escape);
     EXPECT_FALSE(MenuIsOpen(context));

@@ -327,12 +327,12 @@ wheel)
     ;;
 menu)
     start_first_copy
-    menu_area() { import -window root -crop "150x154+$((window_x + 100))+$((window_y + 250))" "$work/$1.png"; }
+    menu_area() { import -window root -crop "150x227+$((window_x + 100))+$((window_y + 200))" "$work/$1.png"; }
     differs() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true) != 0 ]]; }
-    # The rows of the list opened at (100, 250): 十斋日, 开机启动, then 重置位置 and 退出.
-    row_x=$((100 + 75)) ten_fast_days_y=$((254 + 11)) start_at_login_y=$((276 + 11))
-    reset_place_y=$((327 + 11)) quit_y=$((378 + 11))
-    right_click() { xdotool mousemove $((window_x + 100)) $((window_y + 250)) click 3; sleep 0.5; }
+    # The rows of the list opened at (100, 200): 十斋日, 开机启动, 重置位置 and 退出.
+    row_x=$((100 + 75)) ten_fast_days_y=$((204 + 11)) start_at_login_y=$((299 + 11))
+    reset_place_y=$((350 + 11)) quit_y=$((401 + 11))
+    right_click() { xdotool mousemove $((window_x + 100)) $((window_y + 200)) click 3; sleep 0.5; }
     choose() { xdotool mousemove $((window_x + row_x)) $((window_y + $1)) click 1; sleep 0.5; }
     menu_area closed
     right_click

@@ -561,10 +561,10 @@ case_remembers() {
 # the settings at once (the file is read before any clock tick could have written it),
 # start at login writes the autostart entry, 重置位置 puts a moved window back, the
 # menu key opens it too, and 退出 ends the widget with status 0.
-readonly MenuX=100 MenuY=250                         # where the right clicks open it
-readonly MenuArea="100 250 150 154"
+readonly MenuX=100 MenuY=200                         # where the right clicks open it
+readonly MenuArea="100 200 150 227"
 menu_row() {  # the centre of an item's row: 0 十斋日, 1 开机启动, 2 重置位置, 3 关于, 4 退出
-  local tops=(254 276 327 349 378)
+  local tops=(204 299 350 372 401)
   echo "$((MenuX + 75)) $((${tops[$1]} + 11))"
 }
 right_click_at() { move_to "$1" "$2"; xdotool click 3; }

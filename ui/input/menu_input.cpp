@@ -50,6 +50,18 @@ void Choose(AppContext& context, Host& host, const MenuItem& item) {
         context.tenFastDaysOn = !context.tenFastDaysOn;
         host.Invalidate(WholeFrame);  // every day is judged anew
         break;
+    case MenuCommand::holidays:
+        context.holidaysOn = !context.holidaysOn;
+        host.Invalidate(WholeFrame);
+        break;
+    case MenuCommand::weekStart:
+        context.weekStart = context.weekStart == WeekStart::Monday ? WeekStart::Sunday : WeekStart::Monday;
+        host.Invalidate(WholeFrame);  // the grid is laid out anew
+        break;
+    case MenuCommand::labels:
+        context.labels = context.labels == DayLabels::Common ? DayLabels::Classic : DayLabels::Common;
+        host.Invalidate(WholeFrame);
+        break;
     case MenuCommand::startAtLogin:
         host.SetStartAtLogin(!context.menu.startsAtLogin);
         break;
