@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "app/settings.h"
+#include "calendar/utf8.h"
 #include "files/atomic_file.h"
 
 namespace {
@@ -16,6 +17,20 @@ struct FileHandle {
         if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
     }
 };
+
+// Notepad's "Unicode" and "Unicode big endian": UTF-16 behind its byte order mark, made
+// UTF-8 through the one converter. Other text stays as it is (UTF-8, with a mark or
+// without). A last odd byte is no unit and is dropped.
+std::string Utf8OfSettingsText(std::string bytes) {
+    const bool little = bytes.starts_with("\xFF\xFE"), big = bytes.starts_with("\xFE\xFF");
+    if (!little && !big) return bytes;
+    std::u16string units;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<char16_t>(little ? second << 8 | first : first << 8 | second);
+    }
+    return ToUtf8(units);
+}
 
 BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
     MONITORINFO info{};
@@ -50,7 +65,8 @@ std::optional<std::string> ReadSettingsFile(const std::wstring& path) {
            got > 0)
         filled += got;
     text.resize(filled);
-    return text;
+    if (filled > MaxSettingsBytes) return text;  // too large, in any encoding
+    return Utf8OfSettingsText(std::move(text));
 }
 
 bool WriteSettingsFile(const std::wstring& path, std::string_view text) {

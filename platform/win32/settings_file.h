@@ -10,8 +10,9 @@
 
 // %APPDATA%\Veshtar\settings.ini; empty when the system names no such folder.
 std::wstring SettingsPath();
-// The file's bytes, at most MaxSettingsBytes + 1 so that a larger file shows as one;
-// none when there is no file or it cannot be read.
+// The file's text as UTF-8 (a UTF-16 file with its byte order mark, as Notepad saves
+// "Unicode", converted), at most MaxSettingsBytes + 1 bytes read so that a larger file
+// shows as one; none when there is no file or it cannot be read.
 std::optional<std::string> ReadSettingsFile(const std::wstring& path);
 // Writes the text to a temporary file in the file's folder (made if missing), flushes
 // it and moves it over the file, so that a crash leaves the old file or the new one,
