@@ -20,7 +20,7 @@
 #   leave-hover   the close button lit by the pointer goes out when the pointer leaves
 #                 the window
 #   menu          a right click opens the menu (the screen under it changes), Escape
-#                 closes it, its 十斋日 writes ten_fast_days = false to the settings at
+#                 closes it, the menu key opens it too, its 十斋日 writes ten_fast_days = false to the settings at
 #                 once, 重置位置 puts a moved window back, 开机启动 sets the Run value
 #                 and 退出 ends the program with status 0
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
@@ -342,6 +342,16 @@ menu)
     sleep 0.5
     menu_area escaped
     differs closed escaped && fail "Escape left the menu open"
+    # The menu key (WM_CONTEXTMENU without a point) opens it at the top left, over the
+    # date: the part of it below the clock is compared.
+    key_area() { import -window root -crop "150x60+$((window_x + 16))+$((window_y + 110))" "$work/$1.png"; }
+    key_area key_closed
+    xdotool key Menu
+    sleep 0.5
+    key_area key_open
+    differs key_closed key_open || fail "the menu key opened no menu"
+    xdotool key Escape
+    sleep 0.5
     right_click
     choose $ten_fast_days_y
     [[ -f $settings_file ]] && grep -qx "ten_fast_days = false" "$settings_file" ||

@@ -558,9 +558,9 @@ case_remembers() {
 }
 
 # The menu: a right click opens it in the frame, Escape closes it, its items change
-# the settings at once (the file is read before any clock tick could have written it),
-# start at login writes the autostart entry, 重置位置 puts a moved window back, the
-# menu key opens it too, and 退出 ends the widget with status 0.
+# the settings at once, start at login writes the autostart entry, its submenu sets the
+# reminders, 重置位置 puts a moved window back, the menu key opens it too, and 退出 ends
+# the widget with status 0; the next start shows what was chosen.
 readonly MenuX=100 MenuY=200                         # where the right clicks open it
 readonly MenuArea="100 200 150 227"
 menu_row() {  # the centre of an item's row: 0 十斋日, 1 开机启动, 2 重置位置, 3 关于, 4 退出
@@ -586,6 +586,14 @@ case_menu() {
   click_at $(menu_row 1)
   wait_for test -f "$XDG_CONFIG_HOME/autostart/veshtar-widget.desktop" || fail "开机启动 wrote no autostart entry"
 
+  # Resting on 提醒 opens its submenu at the frame's left (no room right of the list);
+  # 前一晚 is its second row.
+  right_click_at $MenuX $MenuY
+  move_to $((MenuX + 75)) $((321 + 11))
+  sleep 0.2
+  click_at 50 255
+  wait_for settings_has "reminder = evening" || fail "前一晚 not saved: $(cat "$settings_file")"
+
   local home_x=$WinX home_y=$WinY
   move_to $DragX $DragY
   xdotool mousedown 1
@@ -606,6 +614,11 @@ case_menu() {
   wait_widget
   [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
   [[ ! -s $work/widget.err ]] || fail "warnings: $(cat "$work/widget.err")"
+
+  # Remembered: the box stays unticked at the next start.
+  start_widget
+  wait_for region_is "$(region $CheckBox)" $CheckBox
+  [[ $(region $CheckBox) != "$ticked" ]] || fail "the box is ticked again after 退出"
 }
 
 # A place on no monitor comes back whole on the screen; a bad file is used as far as
