@@ -69,6 +69,8 @@ HolidayFileRead ReadHolidayYear(std::string_view text, int year) {
         file = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& error) {
         return Fault("not JSON (" + PlaceOf(text, error.byte == 0 ? 0 : error.byte - 1) + ")");
+    } catch (const json::exception&) {
+        return Fault("not JSON (a number too large for a double)");  // 1E999: the parser's out_of_range
     }
     if (!file.is_object()) return Fault("not a JSON object");
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The libFuzzer targets of the command line's parsers and the settings file's reader,
-# each run for a bounded time (FUZZ_SECONDS, 45 by default) from its seed corpus in
-# tests/fuzz/corpus. The targets run side by side, as many at once as there are cores,
-# so five of them take about one period on a machine of five cores or more. New inputs
-# go to a scratch folder, so the corpus in the tree stays as committed; a crash or a
-# broken check fails the run, and the input that did it is kept in build/fuzz.
+# The libFuzzer targets of the command line's parsers, the settings file's reader and
+# the holiday file's reader, each run for a bounded time (FUZZ_SECONDS, 45 by default)
+# from its seed corpus in tests/fuzz/corpus. The targets run side by side, as many at
+# once as there are cores, so six of them take about one period on a machine of six
+# cores or more. New inputs go to a scratch folder, so the corpus in the tree stays as
+# committed; a crash or a broken check fails the run, and the input that did it is kept
+# in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-45}
-targets=(date month time options settings)
+targets=(date month time options settings holidays)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 scratch=$(mktemp -d)

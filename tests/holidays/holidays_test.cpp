@@ -225,6 +225,7 @@ TEST(Holidays, ABadUserFileGetsOneWarningAndTheShippedYearStays) {
     const Case cases[] = {
         {"not JSON", "{\"year\": 2026,\n \"days\": [", "not JSON (line 2"},
         {"empty", "", "not JSON"},
+        {"huge number", "{\"year\": 1E999, \"papers\": [], \"days\": []}", "not JSON (a number too large"},
         {"not an object", "[2026]", "not a JSON object"},
         {"wrong year", YearFile(2025, ""), "\"year\" is 2025, not 2026 as its name says"},
         {"no days", "{\"year\": 2026, \"papers\": []}", "no \"days\" list"},
