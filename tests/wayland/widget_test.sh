@@ -499,7 +499,8 @@ x_click_reaches_root() {
 }
 
 # The menu: a right click opens it in the frame, a click outside closes it, its 十斋日
-# changes the settings at once and its 退出 ends the widget with status 0.
+# changes the settings at once, 重置位置 brings a dragged surface back and its 退出 ends
+# the widget with status 0.
 readonly MenuX=100 MenuY=200 MenuArea="100 200 150 227" KeyMenuArea="16 110 150 60"
 right_click_at() { move_to "$1" "$2"; pointer press right; pointer release right; }
 case_menu() {
@@ -515,6 +516,20 @@ case_menu() {
   right_click_at $MenuX $MenuY
   click_at $((MenuX + 75)) 215   # 十斋日
   wait_for settings_has "ten_fast_days = false" || fail "十斋日 not saved: $(cat "$settings_file" 2>&1)"
+  # 重置位置 after a drag: back at the top right of the output, its place written.
+  local button; button=$(region 188 10 20 17)   # the close button: no clock, no text
+  local home_x=$WinX home_y=$WinY
+  move_to $DragX $DragY
+  pointer press
+  for step in 1 2 3 4 5; do pointer move $((WinX + DragX - 40 * step)) $((WinY + DragY + 20 * step)); sleep 0.05; done
+  pointer release
+  WinX=$((home_x - 200)) WinY=$((home_y + 100))
+  wait_for region_is "$button" 188 10 20 17 || fail "the widget is not at ($WinX, $WinY) after the drag"
+  right_click_at $MenuX $MenuY
+  click_at $((MenuX + 75)) 361   # 重置位置
+  WinX=$home_x WinY=$home_y
+  wait_for region_is "$button" 188 10 20 17 || fail "重置位置 did not bring the widget back"
+  wait_for settings_has "x = $WinX" || fail "the start place not saved: $(cat "$settings_file")"
   right_click_at $MenuX $MenuY
   click_at $((MenuX + 75)) 412   # 退出
   wait_widget

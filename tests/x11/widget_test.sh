@@ -526,16 +526,21 @@ readonly CheckBox="212 55 14 14"
 window_at() { window_info_has "Absolute upper-left X:  $1$" && window_info_has "Absolute upper-left Y:  $2$"; }
 settings_has() { grep -qx "$1" "$settings_file"; }
 
-# Moved, a panel hidden, the check box unticked, closed: the next start looks the same.
-case_remembers() {
-  start_widget
-  local ticked; ticked=$(region $CheckBox)
+# Drags the window by its top glass in five steps, 200 pixels left and 100 down in all.
+drag_by_minus_200_100() {
   move_to $DragX $DragY
   xdotool mousedown 1
   for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
   xdotool mouseup 1
   WinX=$((WinX - 200)) WinY=$((WinY + 100))
   wait_for window_at $WinX $WinY || fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+}
+
+# Moved, a panel hidden, the check box unticked, closed: the next start looks the same.
+case_remembers() {
+  start_widget
+  local ticked; ticked=$(region $CheckBox)
+  drag_by_minus_200_100
   click_at $HitToggleX $HitToggleY
   wait_for pixel_is 100 440 '#FFFFFF' || fail "the hit list panel did not go"
   click_at $CheckX $CheckY
@@ -595,12 +600,7 @@ case_menu() {
   wait_for settings_has "reminder = evening" || fail "前一晚 not saved: $(cat "$settings_file")"
 
   local home_x=$WinX home_y=$WinY
-  move_to $DragX $DragY
-  xdotool mousedown 1
-  for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
-  xdotool mouseup 1
-  WinX=$((WinX - 200)) WinY=$((WinY + 100))
-  wait_for window_at $WinX $WinY || fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+  drag_by_minus_200_100
   right_click_at $MenuX $MenuY
   click_at $(menu_row 2)
   WinX=$home_x WinY=$home_y
