@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "calendar/festivals.h"
 #include "calendar/gregorian.h"
+#include "calendar/holidays.h"
 #include "ui/geometry.h"
 #include "ui/skin_element.h"
 
@@ -69,7 +70,8 @@ struct AppContext {
     // How the month reads: the week's first column, the day labels, the holiday marks
     WeekStart weekStart = WeekStart::Sunday;
     DayLabels labels = DayLabels::Classic;
-    bool holidaysOn = true;      // shown only for the years the holiday data covers
+    bool holidaysOn = true;      // shown only for the years the holiday lists cover
+    HolidayTable holidays;       // the lists the platform loaded at start; none before
 
     // Skin elements
     SkinElement closeButton;

@@ -21,6 +21,7 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/headless_render.h"
+#include "platform/posix/holiday_lists.h"
 #include "platform/posix/local_clock.h"
 #include "platform/posix/regular_file.h"
 #include "ui/display_scale.h"
@@ -316,6 +317,7 @@ int RunRender(std::span<const std::string_view> args) {
     context.tenFastDaysOn = request.tenFastDaysOn;
     context.weekStart = request.weekStart;
     context.labels = request.labels;
+    context.holidays = LoadHolidayLists("veshtar render");
     context.linkIndex = request.linkIndex;
     if (request.hover) (context.*request.hover->element).state = ButtonState::hover;
     if (request.hoverLink) context.linkHover = true;

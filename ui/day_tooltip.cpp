@@ -1,6 +1,6 @@
 // The tooltip of a day cell: a small dark panel beside the cell with the day's whole
-// entry, the Gregorian and lunar dates, the term and festivals, every rule hit with its
-// consequence, and the total in its severity colour.
+// entry, the Gregorian and lunar dates, the term and festivals, the official holiday,
+// every rule hit with its consequence, and the total in its severity colour.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ constexpr int32_t SwatchSize = 11;
 constexpr uint32_t TitleColour = 0xFFFFFF;
 constexpr uint32_t LunarColour = 0xA8E8F8;     // the clock's
 constexpr uint32_t HitColour = 0xFFE0A0;
+constexpr uint32_t OffDayColour = 0xFF8080;    // a day off's line, the red of its chip made light
 
 constexpr const char16_t* SeverityWords[8] = {u"正常", u"一级", u"二级", u"三级", u"四级", u"五级", u"六级", u"顶级"};
 
@@ -62,9 +63,9 @@ int32_t LineWidth(const Line& line) {
 
 int32_t LineHeight(const Line& line) { return StyleOf(line.style).cellHeight + 4; }
 
-Entry EntryOf(SolarDate date, bool tenFastDaysOn, DayLabels labels) {
-    const DayFacts facts = FactsOf(date, labels);
-    const Verdict verdict = Evaluate(facts, RuleOptions{tenFastDaysOn});
+Entry EntryOf(const AppContext& context, SolarDate date) {
+    const DayFacts facts = FactsOf(date, context.labels);
+    const Verdict verdict = Evaluate(facts, RuleOptions{context.tenFastDaysOn});
     std::vector<Line> lines;
 
     std::u16string title = ZeroPadded(date.year, 4) + u"年" + ZeroPadded(date.month, 2) + u"月" +
@@ -91,6 +92,9 @@ Entry EntryOf(SolarDate date, bool tenFastDaysOn, DayLabels labels) {
     mark(facts.solarFestival, LabelColour(DayLabelKind::festival));
     mark(facts.lunarFestival, LabelColour(DayLabelKind::festival));
     if (!marks.runs.empty()) lines.push_back(std::move(marks));
+    if (const HolidayMark* holiday = HolidayMarkOf(context, date)) {
+        lines.push_back({TextStyle::plain12, {{HolidayLine(*holiday), holiday->off ? OffDayColour : TitleColour}}});
+    }
 
     // One text a hit, so that the consequence follows the name without a counted gap.
     for (const RuleHit& hit : verdict.Hits()) {
@@ -118,8 +122,7 @@ void DrawDayTooltip(const AppContext& context, DrawList& frame) {
     const MonthGrid grid = DisplayedMonthGrid(context);
     const uint16_t day = context.tooltipDay;
     if (day < 1 || day > grid.monthDays) return;
-    const Entry entry =
-        EntryOf(SolarDate{context.displayYear, context.displayMonth, day}, context.tenFastDaysOn, context.labels);
+    const Entry entry = EntryOf(context, SolarDate{context.displayYear, context.displayMonth, day});
     const std::vector<Line>& lines = entry.lines;
 
     int32_t width = 0, height = 0;

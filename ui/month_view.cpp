@@ -21,7 +21,8 @@ MonthView MonthViewOf(const AppContext& context) {
     if (context.mainPanelVisible) {
         view.cells.reserve(view.grid.monthDays);
         for (uint16_t day = 1; day <= view.grid.monthDays; ++day) {
-            const DayFacts facts = FactsOf(SolarDate{year, month, day}, context.labels);
+            const SolarDate date{year, month, day};
+            const DayFacts facts = FactsOf(date, context.labels);
             const Verdict verdict = Evaluate(facts, options);
             const DayLabelText& label = facts.label;
             const std::u16string_view labelText = label.text;
@@ -31,7 +32,8 @@ MonthView MonthViewOf(const AppContext& context) {
             const bool displayed = day == context.displayDay;
             view.cells.push_back(DayCell{day, place.x, place.y, Opaque(SeverityColours[verdict.severityClass]),
                                          std::u16string(labelText), Opaque(LabelColour(label.kind)),
-                                         labelText.size() == 3 ? place.x - 6 : place.x - 2, displayed});
+                                         labelText.size() == 3 ? place.x - 6 : place.x - 2, displayed,
+                                         HolidayMarkOf(context, date)});
             if (displayed && context.hitPanelVisible) {
                 view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
                 displayedDayJudged = true;
@@ -49,4 +51,8 @@ MonthView MonthViewOf(const AppContext& context) {
 
 MonthGrid DisplayedMonthGrid(const AppContext& context) {
     return MonthGridOf(context.displayYear, context.displayMonth, context.weekStart);
+}
+
+const HolidayMark* HolidayMarkOf(const AppContext& context, SolarDate date) {
+    return context.holidaysOn ? context.holidays.Find(date) : nullptr;
 }

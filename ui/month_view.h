@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/holidays.h"
 #include "rules/verdict.h"
 #include "ui/geometry.h"
 #include "ui/month_layout.h"
@@ -20,6 +21,7 @@ struct DayCell {
     Argb labelColour;          // by the label's kind
     int labelX;                // a three-character label starts 4 pixels further left
     bool highlighted;          // the displayed day
+    const HolidayMark* holiday;  // 休 or 班, or none; held by the context's holiday table
 };
 
 struct MonthView {
@@ -31,3 +33,5 @@ struct MonthView {
 MonthView MonthViewOf(const AppContext& context);
 // The layout of the displayed month, in the weeks of the context.
 MonthGrid DisplayedMonthGrid(const AppContext& context);
+// The day's 休 or 班 while the holiday marks are on, or none (also for a year without a list).
+const HolidayMark* HolidayMarkOf(const AppContext& context, SolarDate date);

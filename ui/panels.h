@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/geometry.h"
@@ -13,6 +14,7 @@
 struct AppContext;
 struct DayCell;
 struct DrawList;
+struct HolidayMark;
 struct MonthView;
 struct RuleHit;
 class TextMeasure;
@@ -32,6 +34,11 @@ void DrawMenu(const AppContext& context, DrawList& frame);          // over ever
 void DrawFloatingPanel(DrawList& frame, Rect panel);
 // A small square of a severity colour (0xRRGGBB) in the panel's rim.
 void DrawSwatch(DrawList& frame, Rect square, uint32_t colour);
+
+// The day's 休 or 班 on its chip, a square a little larger than the style's characters.
+void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, TextStyle style, int32_t left, int32_t top);
+// The tooltip's line of the mark: "春节 · 休", "春节 · 调休上班".
+std::u16string HolidayLine(const HolidayMark& mark);
 
 // A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left.
 void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);

@@ -1,10 +1,11 @@
-// The texts of the top area (the displayed date, its weekday, the clock and the lunar
-// line) and the header of the main panel.
+// The texts of the top area (the displayed date, its weekday, the clock with the day's
+// holiday mark, and the lunar line) and the header of the main panel.
 #include <cmath>
 #include <string>
 
 #include "app/app_context.h"
 #include "calendar/gregorian.h"
+#include "calendar/holidays.h"
 #include "calendar/lunar.h"
 #include "calendar/names.h"
 #include "ui/draw_list.h"
@@ -21,6 +22,13 @@ constexpr uint32_t ClockColour = 0xA8E8F8;
 
 constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
 
+// The displayed day's 休 or 班 right of the clock, level with the middle of its digits,
+// at one place whatever the time reads.
+// Its holiday's name would not fit before the panel toggles: the tooltip gives it.
+void DrawClockHoliday(const HolidayMark& holiday, float clockEnd, DrawList& frame) {
+    DrawHolidayChip(frame, holiday, TextStyle::plain14, static_cast<int32_t>(clockEnd) + 7, 40);
+}
+
 }  // namespace
 
 void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
@@ -35,6 +43,8 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
     const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
                                  u":" + ZeroPadded(context.clockSecond, 2);
     DrawShadowedText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
+    if (const HolidayMark* holiday = HolidayMarkOf(context, SolarDate{year, month, day}))
+        DrawClockHoliday(*holiday, std::ceil(22 + measure.TextAdvance(TextStyle::bold35, u"00:00:00")), frame);
 
     // The hit list lies under every later layer of the frame.
     DrawHitList(view.displayedHits, frame);

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/posix/quit_signals.h"
+#include "platform/posix/holiday_lists.h"
 #include "platform/posix/remembered_settings.h"
 #include "platform/posix/settings_file.h"
 #include "platform/wayland/event_loop.h"
@@ -65,6 +66,7 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     }
 
     RestoreRememberedSettings(context, host, wayland, settingsPath, reset);
+    context.holidays = LoadHolidayLists("veshtar-widget");
     WaylandFrames frames;
     wayland.frames = &frames;
     int status = 0;

@@ -12,6 +12,7 @@
 
 #include "app/app_context.h"
 #include "app/settings.h"
+#include "holidays/holiday_loader.h"
 #include "platform/launch/widget_command_line.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/fatal_error.h"
@@ -100,6 +101,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         host.SetScale(host.scale);
         host.settingsPath = SettingsPath();
         RestoreRememberedSettings(context, host, command.reset);
+        // A bad file in the user's folder leaves its year to the shipped list, unsaid, as
+        // a bad settings line is.
+        context.holidays = LoadHolidays(UserHolidayFolder()).table;
         RegisterWidgetClass(host.instance);
         RunWidgetWindow(host, command.remindNow);
         SaveChangedSettings(context, host);  // the changes of the last second

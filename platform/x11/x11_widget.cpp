@@ -18,6 +18,7 @@
 #include "platform/x11/frame_render.h"
 #include "platform/x11/instance_lock.h"
 #include "platform/x11/monitors.h"
+#include "platform/posix/holiday_lists.h"
 #include "platform/posix/remembered_settings.h"
 #include "platform/posix/settings_file.h"
 #include "platform/x11/single_instance.h"
@@ -76,6 +77,7 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     }
 
     RestoreRememberedSettings(context, host, x11, settingsPath, reset);
+    context.holidays = LoadHolidayLists("veshtar-widget");
 
     KeptFrame frames(x11.scale);
     if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");

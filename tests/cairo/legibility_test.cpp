@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calendar/utf8.h"
+#include "holidays/holiday_loader.h"
 #include "platform/cairo/headless_render.h"
 #include "tests/cairo/legibility.h"
 #include "ui/input/input.h"
@@ -141,6 +142,25 @@ TEST(Legibility, TheMenuItsSubmenuAndTheAboutPanel) {
             << r.behind << " against the panel";
     }
     std::printf("  menu: worst %.2f\n", worst);
+}
+
+// The 休 and 班 chips of February 2026 in both week layouts, over the plain and the
+// highlighted cells and beside the clock.
+TEST(Legibility, TheHolidayMarks) {
+    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
+    for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
+        for (const uint16_t day : {14, 17}) {
+            AppContext context = FrameOn(2026, 2, day, host);
+            context.holidays = LoadHolidays({}).table;
+            context.weekStart = start;
+            const std::string name = std::string(start == WeekStart::Monday ? "from Monday" : "from Sunday") +
+                                     ", selected 2026-02-" + std::to_string(day);
+            const std::vector<TextContrast> marks = MeasureTexts(
+                context, Desktops, [](const TextOp& t) { return t.text == u"休" || t.text == u"班"; });
+            EXPECT_EQ(marks.size(), 12 * Desktops.size());  // eleven days and the today panel's
+            ExpectLegible(name.c_str(), marks);
+        }
+    }
 }
 
 }  // namespace
