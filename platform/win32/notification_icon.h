@@ -5,7 +5,8 @@
 
 #include "ui/host.h"
 
-// The icon's messages to the widget window (the pointer on the icon, in lParam).
+// The icon's messages to the widget window (the mouse message on the icon in lParam's
+// low word); a right click opens the widget's menu.
 inline constexpr UINT NotificationIconMessage = WM_APP + 1;
 
 class NotificationIcon {

@@ -133,6 +133,14 @@ void OnContextMenu(HWND window, LPARAM lParam) {
     OpenMenu(*host.context, host, PointerAt(window, point));
 }
 
+// A right click on the notification-area icon opens the widget's menu as its menu key
+// does, the widget brought forward so that the menu's keys reach it.
+void OnNotificationIcon(HWND window, LPARAM lParam) {
+    if (LOWORD(lParam) != WM_RBUTTONUP && LOWORD(lParam) != WM_CONTEXTMENU) return;
+    SetForegroundWindow(window);
+    OnKeyDown(*HostOf(window).context, HostOf(window), NavigationKey::menu);
+}
+
 // The window's top left on the screen, after every move: the settings remember it.
 void OnMove(HWND window) {
     RECT rect;
@@ -226,6 +234,9 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_CONTEXTMENU:
         OnContextMenu(window, lParam);
+        return 0;
+    case NotificationIconMessage:
+        OnNotificationIcon(window, lParam);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

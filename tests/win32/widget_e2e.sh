@@ -23,6 +23,9 @@
 #                 closes it, the menu key opens it too, its 十斋日 writes ten_fast_days = false to the settings at
 #                 once, 重置位置 puts a moved window back, 开机启动 sets the Run value
 #                 and 退出 ends the program with status 0
+#   reminders     no notification-area icon while reminders are off; with them on, the
+#                 icon, --remind-now's reminder written down as shown, and a right click
+#                 on the icon opens the menu
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
 #                 width - 820, 60), shows the 2x top glass and closes by its cross at
 #                 twice its place, the wheel steps the month over the grid only; a bad --scale or
@@ -374,6 +377,33 @@ menu)
     choose $quit_y
     wait_for_exit "$widget_pid" 10
     [[ $status == 0 ]] || fail "退出 ended the program with status $status"
+    ;;
+reminders)
+    start_first_copy
+    [[ $(probe tray-icon) == icon=0 ]] || fail "a notification-area icon with reminders off"
+    end_widget
+    # Everything up to the end of 2049 reminded of: the next is 2050-01-01, a black day.
+    mkdir -p "$roaming/Veshtar"
+    printf '[widget]\r\nreminder = evening\r\nreminder_class = 7\r\nreminded_day = 2049-12-31\r\n' >"$settings_file"
+    wine "$widget" --remind-now </dev/null >"$work/widget-reminding.log" 2>&1 &
+    widget_pid=$!
+    probe wait 30 >/dev/null || fail "no window of the widget's class appeared"
+    sleep 1
+    [[ $(probe tray-icon) == icon=1 ]] || fail "no notification-area icon with reminders on"
+    for _ in $(seq 30); do grep -qx "reminded_day = 2050-01-01" "$settings_file" && break; sleep 0.1; done
+    grep -qx "reminded_day = 2050-01-01" "$settings_file" || fail "the reminder was not shown: $(cat "$settings_file")"
+    # The list opens at the menu key's place, the top glass's left, and reaches down over
+    # the month's caption, which stays still (the clock above it does not).
+    menu_area() { import -window root -crop "120x40+$((window_x + 20))+$((window_y + 110))" "$work/$1.png"; }
+    differs() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true) != 0 ]]; }
+    xdotool mousemove 5 5
+    menu_area closed
+    probe tray-click
+    sleep 0.5
+    menu_area open
+    differs closed open || fail "a right click on the icon opened no menu"
+    end_widget
+    [[ $status == 0 ]] || fail "status $status"
     ;;
 scale)
     # Wine reads the DPI from either key, by its version; the session's other cases

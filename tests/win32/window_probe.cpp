@@ -8,12 +8,17 @@
 //   window_probe screen     prints the primary screen's width and height
 //   window_probe move X Y   moves the first window's top left to (X, Y)
 //   window_probe displaychange   tells the first window that the displays changed
+//   window_probe tray-icon  prints icon=1 when the shell holds the first window's
+//                           notification-area icon, else icon=0
+//   window_probe tray-click right-clicks that icon, as the shell tells the window
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <vector>
 
+#include "platform/win32/notification_icon.h"
 #include "platform/win32/widget_window.h"
 
 namespace {
@@ -52,6 +57,17 @@ int Find() {
     return 0;
 }
 
+// The shell changes only an icon it holds.
+bool HasTrayIcon(HWND window) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    data.uID = 1;
+    data.uFlags = NIF_TIP;
+    std::wcscpy(data.szTip, L"Veshtar");
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -79,6 +95,17 @@ int wmain(int argc, wchar_t** argv) {
             // As the system sends it to every top-level window: the depth and the primary screen's size.
             SendMessageW(windows.front(), WM_DISPLAYCHANGE, 32,
                          MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+        }
+        return 0;
+    }
+    if (std::wcscmp(command, L"tray-icon") == 0 || std::wcscmp(command, L"tray-click") == 0) {
+        std::vector<HWND> windows = WidgetWindows();
+        if (windows.empty()) return 1;
+        if (std::wcscmp(command, L"tray-icon") == 0) {
+            std::printf("icon=%d\n", HasTrayIcon(windows.front()) ? 1 : 0);
+        } else {
+            SendMessageW(windows.front(), NotificationIconMessage, 1, WM_RBUTTONDOWN);
+            SendMessageW(windows.front(), NotificationIconMessage, 1, WM_RBUTTONUP);
         }
         return 0;
     }
