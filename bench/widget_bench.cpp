@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_context.h"
+#include "app/reminders.h"
 #include "ui/frame.h"
 #include "ui/host.h"
 #include "ui/text_measure.h"
@@ -68,7 +69,23 @@ void BuildFrameWithTooltip(benchmark::State& state) {
     }
 }
 
+// The clock tick's reminder check at its dearest: the morning's reminder due, and its
+// day (2017-12-31, of class 3) below the class, so it is judged again on every tick.
+void ReminderCheckBelowClass(benchmark::State& state) {
+    IdleHost host;
+    AppContext context;
+    ConstructAppContext(context, host);
+    context.reminder = ReminderTime::Morning;
+    context.reminderClass = 7;
+    const LocalTime now = host.Now();
+    for (auto _ : state) {
+        CheckReminder(context, host, now);
+        benchmark::DoNotOptimize(context.remindedDay);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(ReminderCheckBelowClass)->Unit(benchmark::kNanosecond);
 BENCHMARK(BuildWholeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildFrameWithTooltip)->Unit(benchmark::kMicrosecond);
