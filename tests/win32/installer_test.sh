@@ -3,8 +3,9 @@
 #   installer_test.sh SESSION_DIR BUILD_DIR PROBE_EXE VERSION
 # Made afresh from the build by cpack; a silent install without and with /AUTOSTART=1
 # puts the files, the Start-menu shortcut and the uninstall entry in place (and the Run
-# value only when asked); the installed widget starts; a silent uninstall leaves none
-# of them, and keeps the user's settings unless given /REMOVESETTINGS=1.
+# value only when asked); the installed widget starts; a silent upgrade starts again the
+# widget it closed; a silent uninstall leaves none of them, and keeps the user's settings
+# unless given /REMOVESETTINGS=1.
 set -euo pipefail
 session=$1
 build=$2
@@ -112,8 +113,13 @@ install /S
 install /S /AUTOSTART=0
 [[ -z $(reg_value "$run_key" Veshtar) ]] || fail "/AUTOSTART=0 kept the Run value"
 install /S /AUTOSTART=1
-# The uninstaller closes a running widget before it removes its files.
+# A silent upgrade closes the running widget to replace its files, and starts it again.
 start_installed_widget
+install /S
+wait "$widget_pid" || fail "the widget that the upgrade closed ended with status $?"
+widget_pid=""
+"$here/wine-run.sh" "$session" "$probe" wait 30 >/dev/null || fail "the upgrade did not start the widget again"
+# The uninstaller closes a running widget before it removes its files.
 uninstall /S /REMOVESETTINGS=1
 "$here/wine-run.sh" "$session" "$probe" gone 10 || fail "the uninstaller left the widget running"
 widget_pid=""
