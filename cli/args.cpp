@@ -43,6 +43,7 @@ std::string OptionList(unsigned allowed) {
     if (allowed & NoTenFastDaysOption) list += "--no-ten-fast-days, ";
     if (allowed & NoHolidaysOption) list += "--no-holidays, ";
     if (allowed & MondayOption) list += "--monday, ";
+    if (allowed & LabelsOption) list += "--labels, ";
     return list + "--help";
 }
 
@@ -95,6 +96,12 @@ std::optional<ClockTime> ParseTime(std::string_view text) {
     return ClockTime{static_cast<uint16_t>(*hour), static_cast<uint16_t>(*minute), static_cast<uint16_t>(*second)};
 }
 
+std::optional<DayLabels> ParseLabels(std::string_view text) {
+    if (text == "classic") return DayLabels::Classic;
+    if (text == "common") return DayLabels::Common;
+    return std::nullopt;
+}
+
 std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,
                             std::string_view accepted) {
     return std::string(command) + ": bad " + std::string(what) + " " + Quoted(arg) + "; expected " +
@@ -103,8 +110,16 @@ std::string BadArgumentLine(std::string_view command, std::string_view what, std
 
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
                                 unsigned allowed, size_t maxOperands, CommandOptions& options) {
-    for (std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if ((arg == "--labels" || arg.starts_with("--labels=")) && (allowed & LabelsOption)) {
+            if (arg == "--labels" && i + 1 == args.size())
+                return std::string(command) + ": option '--labels' needs a value";
+            const std::string_view value = arg == "--labels" ? args[++i] : arg.substr(9);
+            const std::optional<DayLabels> labels = ParseLabels(value);
+            if (!labels) return BadArgumentLine(command, "labels", value, AcceptedLabels);
+            options.labels = *labels;
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--json" && (allowed & JsonOption)) {
             options.json = true;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/festivals.h"
 #include "calendar/gregorian.h"
 
 // What a date or month argument must look like, for the error lines.
@@ -43,13 +44,19 @@ enum OptionBits : unsigned {
     NoTenFastDaysOption = 1u << 1,  // --no-ten-fast-days
     NoHolidaysOption = 1u << 2,     // --no-holidays
     MondayOption = 1u << 3,         // --monday
+    LabelsOption = 1u << 4,         // --labels classic|common
 };
+
+inline constexpr std::string_view AcceptedLabels = "classic or common";
+// "classic" or "common", nothing more.
+std::optional<DayLabels> ParseLabels(std::string_view text);
 
 struct CommandOptions {
     bool json = false;
     bool tenFastDaysOn = true;
     bool holidaysOn = true;
     bool monday = false;
+    DayLabels labels = DayLabels::Classic;
     bool help = false;
     std::vector<std::string_view> operands;  // the arguments that are not options
 };
@@ -63,8 +70,9 @@ std::string BadArgumentLine(std::string_view command, std::string_view what, std
                             std::string_view accepted);
 
 // Sorts a command's arguments into options and operands. Returns the error line for
-// an option the command does not take or an operand beyond maxOperands; empty when
-// all is well. --help is always accepted.
+// an option the command does not take, a bad value of --labels (given as "--labels
+// VALUE" or "--labels=VALUE") or an operand beyond maxOperands; empty when all is
+// well. --help is always accepted.
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
                                 unsigned allowed, size_t maxOperands, CommandOptions& options);
 

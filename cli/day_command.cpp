@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view DayHelp =
     "Usage: veshtar day [YYYY-MM-DD] [--json] [--no-ten-fast-days] [--no-holidays]\n"
+    "                   [--labels classic|common]\n"
     "The almanac page of a date, today when none is given: Gregorian and lunar date,\n"
     "sexagenary names, solar term, festivals, the official day off (休) or make-up\n"
     "working day (班) it is, every abstinence rule the day falls under with its\n"
@@ -19,6 +20,10 @@ constexpr std::string_view DayHelp =
     "  --json               print the day as one JSON object\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
     "  --no-holidays        leave the days off and make-up working days out\n"
+    "  --labels WHICH       the day labels: classic, the almanac's own (default), or\n"
+    "                       common, as calendars in China print them (闰六月, 冬月,\n"
+    "                       腊月, 腊八, 小年)\n"
+
     "  --help               show this help\n"
     "\n"
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31.\n";
@@ -27,8 +32,8 @@ constexpr std::string_view DayHelp =
 
 int RunDay(std::span<const std::string_view> args) {
     CommandOptions options;
-    std::string error =
-        ParseCommandOptions("day", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption, 1, options);
+    std::string error = ParseCommandOptions(
+        "day", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption | LabelsOption, 1, options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
@@ -47,7 +52,7 @@ int RunDay(std::span<const std::string_view> args) {
     }
 
     const LoadedHolidays holidays = options.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
-    const DayRecord record = RecordOf(date, RuleOptions{options.tenFastDaysOn}, &holidays.table);
+    const DayRecord record = RecordOf(date, RuleOptions{options.tenFastDaysOn}, &holidays.table, options.labels);
     if (options.json) {
         AppendDayJson(output.buffer, record);
     } else {

@@ -13,9 +13,10 @@ struct DayRecord {
 };
 
 // The record of date, a date from 1901-01-01 to 2050-12-31, with its mark from
-// holidays (nullptr: none shown). The verdict is made in place: a verdict is large,
+// holidays (nullptr: none shown) and the labels asked for. The verdict is made in place: a verdict is large,
 // and neither cleared nor copied.
-inline DayRecord RecordOf(SolarDate date, RuleOptions options, const HolidayTable* holidays) {
-    const DayFacts facts = FactsOf(date);
+inline DayRecord RecordOf(SolarDate date, RuleOptions options, const HolidayTable* holidays,
+                          DayLabels labels = DayLabels::Classic) {
+    const DayFacts facts = FactsOf(date, labels);
     return {facts, Evaluate(facts, options), options, holidays ? holidays->Find(date) : nullptr};
 }

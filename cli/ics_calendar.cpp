@@ -249,7 +249,7 @@ void WriteIcsCalendar(Output& output, SolarDate from, SolarDate to, const IcsOpt
     const RuleOptions rules{.tenFastDays = options.tenFastDays};
     const int32_t last = DayNumber(to.year, to.month, to.day);
     for (int32_t n = DayNumber(from.year, from.month, from.day); options.abstinenceDays && n <= last; ++n) {
-        const DayFacts facts = FactsOf(SolarFromDayNumber(n));
+        const DayFacts facts = FactsOf(SolarFromDayNumber(n), options.labels);
         const Verdict verdict = KeepFamilies(Evaluate(facts, rules), options.families);
         if (verdict.count == 0 || verdict.severityClass < options.minSeverity) continue;
         WriteEvent(writer, facts, verdict, holidays ? holidays->Find(facts.date) : nullptr, common);

@@ -18,6 +18,7 @@ struct IcsOptions {
     int alarmMinute = -1;                             // alarm on the day before, minutes after midnight; -1 for none
     bool abstinenceDays = true;                       // the events of the rules
     bool holidayPeriods = false;                      // the events of the days off and make-up working days
+    DayLabels labels = DayLabels::Classic;            // the festivals named in the descriptions
 };
 
 // The options as the command line writes them, in a fixed order with the families in

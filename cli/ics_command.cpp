@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view IcsHelp =
     "Usage: veshtar ics FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days]\n"
     "                   [--alarm HH:MM] [--holidays | --holidays-only | --no-holidays]\n"
-    "                   [-o FILE.ics]\n"
+    "                   [--labels classic|common] [-o FILE.ics]\n"
     "The abstinence days from FROM to TO (both included) as an iCalendar file: one\n"
     "all-day event for each day with at least one rule, for import into a calendar or\n"
     "to serve for a subscription. An event's description names the official day off\n"
@@ -40,6 +40,8 @@ constexpr std::string_view IcsHelp =
     "                       for each of make-up working days (休, 班)\n"
     "  --holidays-only      only those events\n"
     "  --no-holidays        no holiday events, and no 休 or 班 in the descriptions\n"
+    "  --labels WHICH       the festivals named: classic, the almanac's own (default), or\n"
+    "                       common, with 腊八 and 小年 as calendars in China print them\n"
     "  -o FILE.ics          write the file (default: standard output)\n"
     "  --help               show this help\n"
     "\n"
@@ -120,6 +122,10 @@ std::string ApplyOption(std::string_view option, std::string_view value, IcsRequ
         if (!ParseFamilies(value, request.options.families)) {
             return BadArgumentLine("ics", "rule list", value, AcceptedRules);
         }
+    } else if (option == "--labels") {
+        const std::optional<DayLabels> labels = ParseLabels(value);
+        if (!labels) return BadArgumentLine("ics", "labels", value, AcceptedLabels);
+        request.options.labels = *labels;
     } else if (option == "--alarm") {
         auto minute = ParseAlarm(value);
         if (!minute) return BadArgumentLine("ics", "alarm time", value, AcceptedAlarms);
@@ -132,10 +138,11 @@ std::string ApplyOption(std::string_view option, std::string_view value, IcsRequ
 }
 
 std::string ParseIcsArgs(std::span<const std::string_view> args, IcsRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--min-severity", "--rules", "--alarm", "-o"};
+    constexpr std::string_view ValueOptions[] = {"--min-severity", "--rules", "--alarm", "--labels", "-o"};
     return ParseValueOptions(
         "ics", args, ValueOptions,
-        "--min-severity, --rules, --no-ten-fast-days, --alarm, --holidays, --holidays-only, --no-holidays, -o, --help",
+        "--min-severity, --rules, --no-ten-fast-days, --alarm, --holidays, --holidays-only, --no-holidays, --labels, "
+        "-o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg) {
             if (arg == "--help" || arg == "-h") {

@@ -126,7 +126,7 @@ void AppendLegend(Line& line, bool tenFastDays, bool holidays) {
 }  // namespace
 
 void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t markedDay, bool colour,
-                     RuleOptions options, const HolidayTable* holidays, bool mondayFirst) {
+                     RuleOptions options, const HolidayTable* holidays, bool mondayFirst, DayLabels dayLabels) {
     Line line{out, colour};
     AppendCaption(line, year, month);
     const int weekStart = mondayFirst ? 1 : 0;
@@ -141,7 +141,7 @@ void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t m
         int firstColumn = day == 1 ? firstColumnOfMonth : 0;
         int lastColumn = firstColumn;
         for (int c = firstColumn; c < 7 && day <= monthDays; ++c, ++day) {
-            const DayFacts facts = FactsOf(SolarDate{year, month, static_cast<uint16_t>(day)});
+            const DayFacts facts = FactsOf(SolarDate{year, month, static_cast<uint16_t>(day)}, dayLabels);
             const Verdict verdict = Evaluate(facts, options);
             bool marked = day == markedDay;
             PadTo(line, c * CellWidth + (marked ? 1 : 2));

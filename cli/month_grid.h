@@ -13,4 +13,5 @@
 // texts carry 24-bit ANSI colours; black numbers get a light-grey background. The
 // marks come from holidays (nullptr: none); mondayFirst starts the weeks on Monday.
 void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t markedDay, bool colour,
-                     RuleOptions options, const HolidayTable* holidays = nullptr, bool mondayFirst = false);
+                     RuleOptions options, const HolidayTable* holidays = nullptr, bool mondayFirst = false,
+                     DayLabels labels = DayLabels::Classic);

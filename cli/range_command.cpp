@@ -8,12 +8,17 @@ namespace {
 
 constexpr std::string_view RangeHelp =
     "Usage: veshtar range FROM TO [--json] [--no-ten-fast-days] [--no-holidays]\n"
+    "                     [--labels classic|common]\n"
     "Every day from FROM to TO (both included) in date order, one line each: a short\n"
     "summary, or with --json the same JSON object as 'veshtar day --json' (JSON Lines).\n"
     "\n"
     "  --json               print one JSON object per line\n"
     "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
     "  --no-holidays        leave the days off and make-up working days out\n"
+    "  --labels WHICH       the day labels: classic, the almanac's own (default), or\n"
+    "                       common, as calendars in China print them (闰六月, 冬月,\n"
+    "                       腊月, 腊八, 小年)\n"
+
     "  --help               show this help\n"
     "\n"
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n";
@@ -23,7 +28,8 @@ constexpr std::string_view RangeHelp =
 int RunRange(std::span<const std::string_view> args) {
     CommandOptions options;
     std::string error =
-        ParseCommandOptions("range", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption, 2, options);
+        ParseCommandOptions("range", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption | LabelsOption, 2,
+                            options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
@@ -53,6 +59,6 @@ int RunRange(std::span<const std::string_view> args) {
     }
 
     const LoadedHolidays holidays = options.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
-    WriteRange(output, *from, *to, options.json, RuleOptions{options.tenFastDaysOn}, holidays.table);
+    WriteRange(output, *from, *to, options.json, RuleOptions{options.tenFastDaysOn}, holidays.table, options.labels);
     return FinishOutput(output);
 }

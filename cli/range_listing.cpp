@@ -17,11 +17,11 @@ SolarDate NextDate(SolarDate date) {
 }  // namespace
 
 void WriteRange(Output& output, SolarDate from, SolarDate to, bool json, RuleOptions options,
-                const HolidayTable& holidays) {
+                const HolidayTable& holidays, DayLabels labels) {
     const int32_t last = DayNumber(to.year, to.month, to.day);
     SolarDate date = from;
     for (int32_t n = DayNumber(from.year, from.month, from.day); n <= last; ++n) {
-        const DayRecord record = RecordOf(date, options, &holidays);
+        const DayRecord record = RecordOf(date, options, &holidays, labels);
         if (json) {
             AppendDayJson(output.buffer, record);
         } else {

@@ -6,7 +6,7 @@
 #include "rules/verdict.h"
 
 // Writes every day from `from` to `to` (both included, from not after to) as a JSON
-// line or, without json, as a summary line, with the marks of holidays. Stops early
-// once a write has failed.
+// line or, without json, as a summary line, with the marks of holidays and the labels.
+// Stops early once a write has failed.
 void WriteRange(Output& output, SolarDate from, SolarDate to, bool json, RuleOptions options,
-                const HolidayTable& holidays);
+                const HolidayTable& holidays, DayLabels labels = DayLabels::Classic);

@@ -94,7 +94,6 @@ constexpr std::string_view AcceptedPanels = "a comma list of main, legend, hits,
 constexpr std::string_view AcceptedLinks = "a number from 0 to 7";
 constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file of at most 64 MiB";
 constexpr size_t MaxBackgroundFileBytes = size_t{64} << 20;  // a photograph of an 8K desktop fits
-constexpr std::string_view AcceptedLabels = "classic or common";
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
 
@@ -178,8 +177,9 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
     } else if (option == "--panels") {
         if (!ParsePanels(value, request)) return BadValue("panel list", value, AcceptedPanels);
     } else if (option == "--labels") {
-        if (value != "classic" && value != "common") return BadValue("labels", value, AcceptedLabels);
-        request.labels = value == "common" ? DayLabels::Common : DayLabels::Classic;
+        const std::optional<DayLabels> labels = ParseLabels(value);
+        if (!labels) return BadValue("labels", value, AcceptedLabels);
+        request.labels = *labels;
     } else if (option == "--link") {
         if (value.size() != 1 || value[0] < '0' || value[0] > '7') {
             return BadValue("link number", value, AcceptedLinks);

@@ -60,6 +60,34 @@ TEST(ParseCommandOptions, SortsOptionsAndOperands) {
     EXPECT_EQ(options.operands[0], "2017-02-11");
 }
 
+TEST(ParseCommandOptions, TakesTheLabelsInEitherForm) {
+    struct Case {
+        std::vector<std::string_view> args;
+        DayLabels labels;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{}, DayLabels::Classic, ""},
+        {{"--labels", "common", "2017-02-11"}, DayLabels::Common, ""},
+        {{"--labels=common"}, DayLabels::Common, ""},
+        {{"--labels=common", "--labels", "classic"}, DayLabels::Classic, ""},
+        {{"--labels"}, DayLabels::Classic, "day: option '--labels' needs a value"},
+        {{"--labels="}, DayLabels::Classic, "day: bad labels ''; expected classic or common"},
+        {{"--labels", "--json"}, DayLabels::Classic, "day: bad labels '--json'; expected classic or common"},
+    };
+    for (const Case& c : cases) {
+        CommandOptions options;
+        EXPECT_EQ(ParseCommandOptions("day", c.args, JsonOption | LabelsOption, 1, options), c.line);
+        if (c.line.empty()) {
+            EXPECT_EQ(options.labels, c.labels);
+        }
+    }
+    CommandOptions options;
+    const std::string_view labels[] = {"--labels", "common"};
+    EXPECT_EQ(ParseCommandOptions("holidays", labels, 0, 1, options),
+              "holidays: unknown option '--labels'; options are --help");
+}
+
 TEST(ParseCommandOptions, NamesTheArgumentItRefuses) {
     struct Case { std::vector<std::string_view> args; unsigned allowed; std::string line; };
     const Case cases[] = {

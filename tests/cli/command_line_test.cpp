@@ -341,6 +341,10 @@ TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
         {{"range", "2017-01-01", "2017-01-02", "2017-01-03"}, "unexpected argument '2017-01-03'"},
         {{"day", "--help", "--bogus"}, "unknown option '--bogus'"},
         {{"day", "--monday"}, "unknown option '--monday'; options are --json, --no-ten-fast-days, --no-holidays"},
+        {{"day", "--labels"}, "option '--labels' needs a value"},
+        {{"month", "2026-02", "--labels", "modern"}, "bad labels 'modern'; expected classic or common"},
+        {{"range", "2026-02-01", "2026-02-02", "--labels=Common"}, "bad labels 'Common'"},
+        {{"ics", "2026-02-01", "2026-02-02", "--labels", ""}, "bad labels ''"},
         {{"holidays", "remove"}, "unknown action 'remove'"},
         {{"holidays", "add"}, "missing FILE.json"},
         {{"holidays", "add", "/nonexistent/2028.json"}, "'/nonexistent/2028.json': no such file"},
@@ -355,6 +359,41 @@ TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << shown << ": " << run.err;
     }
+}
+
+// The same dates with both labels, in every command that prints them: the label, and
+// with common labels 腊八 and 小年 among the festivals; the rules' names stay.
+TEST(Veshtar, TheCommonLabels) {
+    struct Case {
+        const char* date;
+        const char* classic;
+        const char* common;
+    };
+    const Case cases[] = {
+        {"2025-07-25", R"("label":{"text":"六月","kind":"plain"})", R"("label":{"text":"闰六月","kind":"plain"})"},
+        {"2025-06-25", R"("label":{"text":"六月","kind":"plain"})", R"("label":{"text":"六月","kind":"plain"})"},
+        {"2026-01-19", R"("label":{"text":"十二月","kind":"plain"})", R"("label":{"text":"腊月","kind":"plain"})"},
+        {"2026-01-26", R"("festivals":[])", R"("festivals":["腊八"])"},
+        {"2026-02-10", R"("festivals":[])", R"("festivals":["小年"])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        const Outcome classic = Veshtar({"day", c.date, "--json"});
+        const Outcome given = Veshtar({"day", c.date, "--json", "--labels", "classic"});
+        const Outcome common = Veshtar({"day", c.date, "--json", "--labels=common"});
+        ASSERT_TRUE(classic.exitedWith(0) && common.exitedWith(0));
+        EXPECT_EQ(given.out, classic.out);
+        EXPECT_NE(classic.out.find(c.classic), std::string::npos) << classic.out;
+        EXPECT_NE(common.out.find(c.common), std::string::npos) << common.out;
+        EXPECT_EQ(Veshtar({"range", c.date, c.date, "--json", "--labels", "common"}).out, common.out);
+        // The hits are the rules' own, whatever the labels.
+        EXPECT_EQ(classic.out.substr(classic.out.find(R"("hits")")), common.out.substr(common.out.find(R"("hits")")));
+    }
+    EXPECT_NE(Veshtar({"month", "2025-07", "--labels", "common"}).out.find("闰六月"), std::string::npos);
+    EXPECT_EQ(Veshtar({"month", "2025-07"}).out.find("闰六月"), std::string::npos);
+    EXPECT_NE(Veshtar({"day", "2026-01-26", "--labels", "common"}).out.find("腊八"), std::string::npos);
+    const std::string ics = Veshtar({"ics", "2026-01-26", "2026-01-26", "--labels", "common"}).out;
+    EXPECT_NE(ics.find("腊八"), std::string::npos);
 }
 
 // Only drawing needs the window libraries: the printing commands start without them, and
