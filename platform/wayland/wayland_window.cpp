@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/settings.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/keyboard_input.h"
 #include "platform/wayland/pointer_input.h"
 #include "ui/geometry.h"
+#include "ui/host.h"
 #include "fractional-scale-v1-client-protocol.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"
@@ -37,9 +39,23 @@ void FollowOutputScale(WaylandWindow& wayland) {
     if (!SetSurfaceScale(wayland, wayland.surfaceOutput->scale)) SetSurfaceScale(wayland, 1);
 }
 
+// The output's logical size changed with its scale or mode: margins that would now put
+// the surface off the output are held within it, as a drag holds them.
+void KeepOnOutput(WaylandWindow& wayland) {
+    if (!wayland.layerSurface || !wayland.context || !wayland.host) return;
+    const LayerMargins held =
+        DraggedMargins(wayland.margins, 0, 0, OutputLogicalWidth(wayland), OutputLogicalHeight(wayland));
+    if (held == wayland.margins) return;
+    SetLayerMargins(wayland, held);
+    wl_surface_commit(wayland.surface);
+    OnWindowMoved(*wayland.context, PlaceOfMargins(held, wayland.host->ScreenWidth()));
+}
+
 void OnOutputDone(void* data, wl_output*) {
     auto* output = static_cast<WaylandOutput*>(data);
-    if (output->window->surfaceOutput == output) FollowOutputScale(*output->window);
+    if (output->window->surfaceOutput != output) return;
+    FollowOutputScale(*output->window);
+    KeepOnOutput(*output->window);
 }
 
 void OnOutputScale(void* data, wl_output*, int32_t factor) {
@@ -116,6 +132,7 @@ const wl_surface_listener SurfaceListener = {OnSurfaceEnter, OnSurfaceLeave};
 void OnPreferredScale(void* data, wp_fractional_scale_v1*, uint32_t scale120) {
     auto& wayland = *static_cast<WaylandWindow*>(data);
     if (!SetSurfaceScale(wayland, scale120 / 120.0)) SetSurfaceScale(wayland, 1);
+    KeepOnOutput(wayland);
 }
 
 const wp_fractional_scale_v1_listener FractionalScaleListener = {OnPreferredScale};

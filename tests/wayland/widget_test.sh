@@ -413,6 +413,19 @@ case_scale() {
   pixel_is 100 -5 "$Below" || fail "not 30 from the top after the change of scale"
 }
 
+# At the output's left edge when the output's scale goes to 2 (960 logical pixels wide
+# now): the margins are held within the output, so the widget stays whole on it.
+case_scale_change() {
+  mkdir -p "$XDG_CONFIG_HOME/veshtar"
+  printf '[widget]\nx = 0\ny = 30\n' >"$XDG_CONFIG_HOME/veshtar/settings.ini"
+  WinX=0
+  start_widget
+  swaymsg output HEADLESS-1 scale 2 >/dev/null
+  OutputWidth=$((ModeWidth / 2))
+  wait_for pixel_is_not 100 5 "$Below" || fail "not on the output after its scale went to 2"
+  pixel_is_not 0 445 "$Below" || fail "the left edge of the bottom glass is off the output"
+}
+
 # The widget remembers its place (as its top left on the output, from the margins),
 # panels and check box across a close and a start, as the X11 window does in the same
 # file; --reset starts from the defaults and writes them.
