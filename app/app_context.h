@@ -36,7 +36,7 @@ struct AppContext {
     // Where the window is, in screen pixels: where it is created, then wherever it was moved
     int32_t windowX = 0;
     int32_t windowY = 0;
-    WidgetSettings savedSettings;  // as last written to or read from the settings file
+    std::optional<WidgetSettings> savedSettings;  // as last written to or read from the settings file, if known
 
     // Panels
     bool mainPanelVisible = true;

@@ -297,10 +297,15 @@ void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::s
 void SaveChangedSettings(AppContext& context, Host& host) {
     const WidgetSettings now = SettingsOf(context);
     if (now == context.savedSettings) return;
-    // A write that fails is not tried again until the next change: the platform says
-    // why once, and the widget goes on without remembering.
-    host.SaveSettings(SettingsText(now));
-    context.savedSettings = now;
+    // A write that failed (a full disk) is tried again at the next tick and at exit;
+    // the platform says why once.
+    if (host.SaveSettings(SettingsText(now))) context.savedSettings = now;
+}
+
+void ResetSettings(AppContext& context, Host& host, std::span<const Rect> monitors, double scale) {
+    RestoreSettings(context, WidgetSettings{}, monitors, scale);
+    context.savedSettings.reset();
+    SaveChangedSettings(context, host);
 }
 
 void OnWindowMoved(AppContext& context, Point position) {

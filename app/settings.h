@@ -83,8 +83,12 @@ void RestoreSettings(AppContext& context, const WidgetSettings& settings, std::s
                      double scale = 1);
 // Writes the settings through the host when they differ from the ones last written or
 // read. The clock tick calls it, so a burst of changes is written at most once a
-// second; a clean exit calls it for the last changes.
+// second; a clean exit calls it for the last changes. A write that failed leaves them
+// unwritten, so the next call tries again.
 void SaveChangedSettings(AppContext& context, Host& host);
+// Starts the context from the defaults, as RestoreSettings does, and writes them over
+// the file at once.
+void ResetSettings(AppContext& context, Host& host, std::span<const Rect> monitors, double scale = 1);
 
 // The window has been moved to the position (screen pixels of its top left corner).
 void OnWindowMoved(AppContext& context, Point position);

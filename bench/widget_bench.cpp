@@ -29,7 +29,7 @@ public:
     [[noreturn]] void ExitNow(int) override { throw 0; }
     LocalTime Now() override { return LocalTime{2017, 12, 31, 12, 0, 0}; }  // a six-row month
     int32_t ScreenWidth() override { return 1920; }
-    void SaveSettings(std::string_view) override {}
+    bool SaveSettings(std::string_view) override { return true; }
     Point MoveToStartPlace() override { return Point{1510, 30}; }
     bool StartsAtLogin() override { return false; }
     void SetStartAtLogin(bool) override {}

@@ -46,8 +46,10 @@ public:
     virtual LocalTime Now() = 0;                 // the local clock
     virtual int32_t ScreenWidth() = 0;           // of the primary screen, in pixels
     // Replaces the settings file with the text, whole or not at all (a temporary file in
-    // its folder, renamed over it). A failure never stops the widget.
-    virtual void SaveSettings(std::string_view text) = 0;
+    // its folder, renamed over it). A failure never stops the widget. False when the
+    // write failed and a later one may succeed; true when written, or when this run
+    // keeps no file (nowhere to keep it, or a file that is left alone).
+    virtual bool SaveSettings(std::string_view text) = 0;
     // Moves the window to where a widget without settings starts; returns that place,
     // the top left in the screen pixels the settings keep.
     virtual Point MoveToStartPlace() = 0;

@@ -31,7 +31,7 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override { return now; }
     int32_t ScreenWidth() override { return screen; }
-    void SaveSettings(std::string_view) override {}
+    bool SaveSettings(std::string_view) override { return true; }
     Point MoveToStartPlace() override { return Point{0, 0}; }
     bool StartsAtLogin() override { return false; }
     void SetStartAtLogin(bool) override {}

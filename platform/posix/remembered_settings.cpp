@@ -6,23 +6,42 @@
 
 #include "platform/posix/settings_file.h"
 
-std::optional<WidgetSettings> LoadRememberedSettings(const std::string& path) {
+std::optional<WidgetSettings> RememberedSettings::Load() {
     if (path.empty()) return std::nullopt;
     const SettingsFileRead file = ReadSettingsFile(path);
-    if (file.error != 0)
-        std::fprintf(stderr, "veshtar-widget: cannot read %s: %s; the defaults are used\n", path.c_str(),
-                     std::strerror(file.error));
-    if (!file.found) return std::nullopt;
+    if (file.error != 0) {
+        leftAlone = true;
+        TellOnce("cannot read " + path + ": " + std::strerror(file.error) +
+                 "; the defaults are used and the file is left as it is");
+    }
+    if (!file.found || file.error != 0) return std::nullopt;
     const SettingsRead read = ParseSettings(file.text);
     if (const std::string warning = SettingsWarning(path, read); !warning.empty())
         std::fprintf(stderr, "veshtar-widget: %s\n", warning.c_str());
     return read.settings;
 }
 
-void SettingsSaver::Save(std::string_view text) {
-    const int error = path.empty() ? ENOENT : WriteSettingsFile(path, text);
-    if (error == 0 || failureTold) return;
-    failureTold = true;
-    std::fprintf(stderr, "veshtar-widget: cannot save the settings to %s: %s; the widget goes on without them\n",
-                 path.empty() ? "~/.config/veshtar (no HOME)" : path.c_str(), std::strerror(error));
+bool RememberedSettings::Save(std::string_view text) {
+    if (leftAlone) return true;
+    if (path.empty()) {
+        leftAlone = true;
+        TellOnce("cannot save the settings: no HOME for ~/.config/veshtar; the widget goes on without them");
+        return true;
+    }
+    if (IsReadOnlyFile(path)) {
+        leftAlone = true;
+        TellOnce(path + " is read-only: the settings of this run are not saved in it");
+        return true;
+    }
+    const int error = WriteSettingsFile(path, text);
+    if (error == 0) return true;
+    TellOnce("cannot save the settings to " + path + ": " + std::strerror(error) +
+             "; the widget goes on and tries again");
+    return false;
+}
+
+void RememberedSettings::TellOnce(const std::string& line) {
+    if (told) return;
+    told = true;
+    std::fprintf(stderr, "veshtar-widget: %s\n", line.c_str());
 }

@@ -62,6 +62,12 @@ SettingsFileRead ReadSettingsFile(const std::string& path) {
     return read;
 }
 
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat info{};
+    if (stat(path.c_str(), &info) != 0) return false;  // no file yet: one is made
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
 int WriteSettingsFile(const std::string& path, std::string_view text) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return EINVAL;

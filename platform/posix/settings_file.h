@@ -16,6 +16,10 @@ struct SettingsFileRead {
 };
 SettingsFileRead ReadSettingsFile(const std::string& path);
 
+// True when a file is at the path that is not to be written: one without any write
+// permission (which root would otherwise override), or one this user may not write.
+bool IsReadOnlyFile(const std::string& path);
+
 // Makes the file's folder if missing and replaces the file whole through AtomicFile,
 // so that a crash leaves the old file or the new one, never a part. Returns 0, or the
 // errno of the step that failed (the old file is then untouched and no temporary file

@@ -32,7 +32,8 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    void SaveSettings(std::string_view text) override { settings.Save(text); }
+    bool SaveSettings(std::string_view text) override { return settings.Save(text); }
+    std::optional<WidgetSettings> LoadSettings() { return settings.Load(); }  // once, at start
     Point MoveToStartPlace() override;
     bool StartsAtLogin() override;
     void SetStartAtLogin(bool on) override;
@@ -41,6 +42,6 @@ public:
 private:
     WaylandWindow& wayland;
     const AppContext& context;
-    SettingsSaver settings;
+    RememberedSettings settings;
     DesktopNotifications notifications;
 };

@@ -23,15 +23,13 @@ namespace {
 // Starts the context from the settings file (or, with --reset, from the defaults,
 // written over the file at once), and places the surface by margins where the
 // settings put its top left: pulled onto the output, as an X11 window onto its monitors.
-void RestoreRememberedSettings(AppContext& context, WaylandHost& host, WaylandWindow& wayland,
-                               const std::string& path, bool reset) {
+void RestoreRememberedSettings(AppContext& context, WaylandHost& host, WaylandWindow& wayland, bool reset) {
     std::vector<Rect> outputs;
     if (OutputLogicalWidth(wayland) > 0 && OutputLogicalHeight(wayland) > 0)
         outputs.push_back(Rect{0, 0, OutputLogicalWidth(wayland), OutputLogicalHeight(wayland)});
     if (reset) {
-        RestoreSettings(context, WidgetSettings{}, outputs);
-        host.SaveSettings(SettingsText(context.savedSettings));
-    } else if (const auto settings = LoadRememberedSettings(path)) {
+        ResetSettings(context, host, outputs);
+    } else if (const auto settings = host.LoadSettings()) {
         RestoreSettings(context, *settings, outputs);
     }
     wayland.margins = MarginsOfPlace(Point{context.windowX, context.windowY}, host.ScreenWidth());
@@ -50,8 +48,7 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     // The surface is 330 x 455 in the output's logical pixels at every scale: the place,
     // margins and settings are in those.
     AppContext context;
-    const std::string settingsPath = SettingsPath();
-    WaylandHost host(wayland, context, settingsPath);
+    WaylandHost host(wayland, context, SettingsPath());
     ConstructAppContext(context, host);
     wayland.context = &context;
     wayland.host = &host;
@@ -65,7 +62,7 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
         return 0;
     }
 
-    RestoreRememberedSettings(context, host, wayland, settingsPath, reset);
+    RestoreRememberedSettings(context, host, wayland, reset);
     context.holidays = LoadHolidayLists("veshtar-widget");
     WaylandFrames frames;
     wayland.frames = &frames;

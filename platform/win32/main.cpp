@@ -34,15 +34,16 @@ void ActivateRunningCopy() {
     }
 }
 
-// A file that cannot be read, or lines that are bad, leave their values at the defaults.
+// A file that cannot be read, or lines that are bad, leave their values at the defaults;
+// a file that cannot be read, or a read-only one, is not written this run.
 void RestoreRememberedSettings(AppContext& context, Win32Host& host, bool reset) {
     const std::vector<Rect> monitors = MonitorRects();
     if (reset) {
-        RestoreSettings(context, WidgetSettings{}, monitors, host.scale);
-        host.SaveSettings(SettingsText(context.savedSettings));
+        ResetSettings(context, host, monitors, host.scale);
         return;
     }
     if (host.settingsPath.empty()) return;
+    host.settingsLeftAlone = IsSettingsFileToLeaveAlone(host.settingsPath);
     if (const std::optional<std::string> text = ReadSettingsFile(host.settingsPath))
         RestoreSettings(context, ParseSettings(*text).settings, monitors, host.scale);
 }

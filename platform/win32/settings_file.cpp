@@ -69,6 +69,18 @@ std::optional<std::string> ReadSettingsFile(const std::wstring& path) {
     return Utf8OfSettingsText(std::move(text));
 }
 
+bool IsSettingsFileToLeaveAlone(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) return true;
+    FileHandle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    return file.handle == INVALID_HANDLE_VALUE;
+}
+
 bool WriteSettingsFile(const std::wstring& path, std::string_view text) {
     const size_t slash = path.rfind(L'\\');
     if (path.empty() || slash == std::wstring::npos) return false;

@@ -14,6 +14,9 @@ std::wstring SettingsPath();
 // "Unicode", converted), at most MaxSettingsBytes + 1 bytes read so that a larger file
 // shows as one; none when there is no file or it cannot be read.
 std::optional<std::string> ReadSettingsFile(const std::wstring& path);
+// True when a file is at the path that is not to be written over: one that cannot be
+// opened for reading (its settings were never seen) or one with the read-only attribute.
+bool IsSettingsFileToLeaveAlone(const std::wstring& path);
 // Writes the text to a temporary file in the file's folder (made if missing), flushes
 // it and moves it over the file, so that a crash leaves the old file or the new one,
 // never a part. False when any step failed; the old file is then untouched.

@@ -95,8 +95,10 @@ int32_t Win32Host::ScreenWidth() {
     return GetSystemMetrics(SM_CXSCREEN);
 }
 
-void Win32Host::SaveSettings(std::string_view text) {
-    if (!settingsPath.empty()) WriteSettingsFile(settingsPath, text);
+bool Win32Host::SaveSettings(std::string_view text) {
+    if (settingsPath.empty() || settingsLeftAlone) return true;
+    settingsLeftAlone = IsSettingsFileToLeaveAlone(settingsPath);
+    return settingsLeftAlone || WriteSettingsFile(settingsPath, text);
 }
 
 Point Win32Host::MoveToStartPlace() {

@@ -32,7 +32,7 @@ public:
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
     int32_t ScreenWidth() override;
-    void SaveSettings(std::string_view text) override;  // a failure leaves the widget without them
+    bool SaveSettings(std::string_view text) override;
     Point MoveToStartPlace() override;
     bool StartsAtLogin() override;
     void SetStartAtLogin(bool on) override;  // a failure is shown in a message box
@@ -55,6 +55,7 @@ public:
     std::array<SkinPictures, SkinSetCount> sets{};  // each set decoded once, when first used
     std::unique_ptr<FramePainter> painter;  // made with the window, again when the scale changes
     std::wstring settingsPath;      // empty: nowhere to keep them
+    bool settingsLeftAlone = false;  // not written this run: a file unreadable or read-only
     int wheelRemainder = 0;         // of a wheel turned by less than a notch
     NotificationIcon notificationIcon;
     bool iconShownWhileOff = false; // a reminder was shown with reminders off

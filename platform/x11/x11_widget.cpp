@@ -36,15 +36,13 @@ int Fail(const char* what) {
 
 // Starts the context from the settings file (or, with --reset, from the defaults,
 // written over the file at once); a file that cannot be read is left alone.
-void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, const std::string& path,
-                               bool reset) {
+void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, bool reset) {
     const std::vector<Rect> monitors = MonitorRects(x11.display, x11.screen);
     if (reset) {
-        RestoreSettings(context, WidgetSettings{}, monitors, x11.scale);
-        host.SaveSettings(SettingsText(context.savedSettings));
+        ResetSettings(context, host, monitors, x11.scale);
         return;
     }
-    if (const auto settings = LoadRememberedSettings(path)) RestoreSettings(context, *settings, monitors, x11.scale);
+    if (const auto settings = host.LoadSettings()) RestoreSettings(context, *settings, monitors, x11.scale);
 }
 
 
@@ -62,8 +60,7 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     SetWindowScale(x11, scale.value_or(DisplayScale(x11.display)));
 
     AppContext context;
-    const std::string settingsPath = SettingsPath();
-    X11Host host(x11, context, settingsPath);
+    X11Host host(x11, context, SettingsPath());
     ConstructAppContext(context, host, x11.scale);
 
     // The lock decides which copy runs, race-free; without a lock file the selection
@@ -76,7 +73,7 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
         return 0;
     }
 
-    RestoreRememberedSettings(context, host, x11, settingsPath, reset);
+    RestoreRememberedSettings(context, host, x11, reset);
     context.holidays = LoadHolidayLists("veshtar-widget");
 
     KeptFrame frames(x11.scale);

@@ -56,6 +56,7 @@ void FakeHost::ClearRecords() {
     startPlaceMoves = 0;
     savedSettings.clear();
     notifications.clear();
+    savesFail = false;
 }
 
 std::string Utf8(std::u16string_view text) {

@@ -61,6 +61,7 @@ public:
     Point startPlace{1510, 30};
     int startPlaceMoves = 0;
     std::vector<std::string> savedSettings;  // every text written, in order
+    bool savesFail = false;                   // each write fails, as on a full disk
     bool captured = false;
     int captures = 0;
     int releases = 0;
@@ -80,7 +81,10 @@ public:
     void StopTooltipTimer() override { tooltipTimerRunning = false; }
     void StartMenuTimer() override { menuTimerRunning = true; }
     void StopMenuTimer() override { menuTimerRunning = false; }
-    void SaveSettings(std::string_view text) override { savedSettings.emplace_back(text); }
+    bool SaveSettings(std::string_view text) override {
+        savedSettings.emplace_back(text);
+        return !savesFail;
+    }
     void ShowNotification(const Notification& notification) override { notifications.push_back(notification); }
     void CapturePointer() override {
         captured = true;

@@ -272,4 +272,30 @@ TEST_F(SettingsTest, ChangesAreWrittenOnceATickAndAtTheCloseButton) {
     EXPECT_FALSE(ParseSettings(host.savedSettings[1]).settings.hitPanelVisible);
 }
 
+// A write that failed (a full disk) leaves the change unsaved: the next tick tries again
+// until one succeeds, and the close button tries once more before it ends the process.
+TEST_F(SettingsTest, AFailedWriteIsTriedAgainAtTheNextTickAndAtTheCloseButton) {
+    RestoreSettings(context, Defaults(), std::vector<Rect>{Primary});
+    host.savesFail = true;
+    OnButtonDown(context, host, OnCheckBox);
+    OnButtonUp(context, host, OnCheckBox);
+    OnTimer(context, host, ClockTimerId);
+    OnTimer(context, host, ClockTimerId);
+    EXPECT_EQ(host.savedSettings.size(), 2u);
+    host.savesFail = false;
+    OnTimer(context, host, ClockTimerId);
+    OnTimer(context, host, ClockTimerId);
+    ASSERT_EQ(host.savedSettings.size(), 3u);
+    EXPECT_FALSE(ParseSettings(host.savedSettings[2]).settings.tenFastDaysOn);
+
+    host.savesFail = true;
+    OnButtonDown(context, host, OnHitToggle);
+    OnButtonUp(context, host, OnHitToggle);
+    OnTimer(context, host, ClockTimerId);
+    OnButtonDown(context, host, OnClose);
+    EXPECT_THROW(OnButtonUp(context, host, OnClose), ExitCalled);
+    ASSERT_EQ(host.savedSettings.size(), 5u);
+    EXPECT_EQ(host.savedSettings[4], host.savedSettings[3]);
+}
+
 }  // namespace

@@ -16,6 +16,9 @@
 #                 comes back so from %APPDATA%\Veshtar\settings.ini of the prefix
 #   offscreen     a saved place beyond the screen comes back whole onto it (a file edited
 #                 with Windows line ends)
+#   read-only-settings
+#                 a read-only settings file (no write permission, which Wine shows as the
+#                 read-only attribute) is used and never replaced, however the widget changes
 #   wheel         the wheel over the grid steps the month, and back; after a click, Page Down
 #   leave-hover   the close button lit by the pointer goes out when the pointer leaves
 #                 the window
@@ -304,6 +307,21 @@ displaychange)
     report=$(probe find)
     grep -qx "rect=$((screen_width - 330)),40,330,455" <<<"$report" ||
         fail "not pulled back onto the screen: $(grep rect <<<"$report")"
+    ;;
+read-only-settings)
+    mkdir -p "$(dirname "$settings_file")"
+    printf '[widget]\r\nhit_panel = false\r\n' >"$settings_file"
+    chmod 444 "$settings_file"
+    kept=$(md5sum <"$settings_file")
+    start_first_copy
+    [[ $(screen_pixel 100 440) == "#000000" ]] || fail "the file's hit_panel = false was not used"
+    xdotool mousemove $((window_x + 219)) $((window_y + 62)) click 1   # tenFastDaysCheck
+    sleep 1.5   # a clock tick would write the change
+    xdotool mousemove $((window_x + 198)) $((window_y + 18)) click 1
+    wait_for_exit "$widget_pid" 10
+    [[ $(md5sum <"$settings_file") == "$kept" ]] || fail "the read-only file was replaced: $(cat "$settings_file")"
+    (( 8#$(stat -c %a "$settings_file") == 8#444 )) || fail "its mode is now $(stat -c %a "$settings_file")"
+    chmod 644 "$settings_file"
     ;;
 wheel)
     start_first_copy

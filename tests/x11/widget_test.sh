@@ -701,6 +701,42 @@ case_closed_stderr() {
   region_changes "$normal" 188 10 20 17 || fail "the widget stopped answering after a failed save"
 }
 
+# A settings file without any write permission (which root reads anyway) or a read-only
+# one is left as it is, however the widget changes: one warning says so.
+case_settings_left_alone() {
+  mkdir -p "$(dirname "$settings_file")"
+  local mode kept
+  for mode in 000 444; do
+    printf '[widget]\nhit_panel = false\n' >"$settings_file"
+    chmod "$mode" "$settings_file"
+    kept=$(md5sum <"$settings_file")
+    : >"$work/widget.err"
+    start_widget
+    click_at $CheckX $CheckY
+    sleep 1.3
+    click_at $CloseX $CloseY
+    wait_widget
+    [[ $(md5sum <"$settings_file") == "$kept" ]] || fail "mode $mode: the file was replaced: $(cat "$settings_file")"
+    (( 8#$(stat -c %a "$settings_file") == 8#$mode )) ||
+      fail "mode $mode: now $(stat -c %a "$settings_file")"
+    [[ $(wc -l <"$work/widget.err") == 1 ]] || fail "mode $mode: not one warning: $(cat "$work/widget.err")"
+    rm -f "$settings_file"
+  done
+}
+
+# A save that failed is tried again at the next tick: once the folder can take the
+# file, the change is in it without another change.
+case_settings_retried() {
+  mkdir -p "$XDG_CONFIG_HOME"
+  echo 'a file where the folder should be' >"$XDG_CONFIG_HOME/veshtar"
+  start_widget
+  click_at $CheckX $CheckY
+  wait_for_start grep -q 'cannot save the settings' "$work/widget.err" || fail "the failure was not told"
+  rm "$XDG_CONFIG_HOME/veshtar"
+  wait_for_start settings_has "ten_fast_days = false" || fail "not saved once the folder could be made"
+  kill -0 "$widget_pid" || fail "the widget ended"
+}
+
 # The wheel over the grid steps the month; a click gives the keys, which step it too.
 case_wheel_and_keys() {
   start_widget
