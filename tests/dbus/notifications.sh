@@ -1,6 +1,7 @@
 # The reminders' end-to-end pieces that the X11 and the Wayland tests share, sourced by
 # them: a session bus of the test's own, the settings of a known reminder and its check.
-# Uses the caller's work, pids, fail and wait_for_start.
+# Uses the caller's work, pids, fail, wait_for, wait_for_start, wait_widget, widget_pid
+# and settings_has.
 
 # A private session bus: its own socket and no activatable services, so only the
 # notification service the test starts answers, and none is started behind its back.
@@ -34,6 +35,22 @@ write_reminder_settings() {
   mkdir -p "$XDG_CONFIG_HOME/veshtar"
   printf '[widget]\nreminder = evening\nreminder_class = 7\nreminded_day = 2049-12-31\n' \
     >"$XDG_CONFIG_HOME/veshtar/settings.ini"
+}
+# Shows that reminder through the widget started by START (the caller's function that
+# takes the widget's options) with --remind-now, waits until HOLDS 1 (the caller's
+# count of the service's notifications) and the day is written down, then restarts the
+# widget without the option for two ticks of the clock: the service should hold one.
+remind_now_and_restart() {
+  local start=$1 holds=$2
+  write_reminder_settings
+  "$start" --remind-now
+  wait_for "$holds" 1 || fail "no notification in the service"
+  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
+  wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
+  kill -TERM "$widget_pid"
+  wait_widget
+  "$start"
+  sleep 2.5
 }
 readonly ReminderTitle='1月1日 十二月初八：农历十二月初八日、二至之月之大雪 等6条'
 readonly ReminderBody='2050年1月1日 星期六 · 农历己巳蛇年十二月初八

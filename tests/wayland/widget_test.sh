@@ -652,15 +652,7 @@ case_reminder_mako() {
   mako -c "$work/mako.config" >"$work/mako.log" 2>&1 &
   pids+=($!)
   wait_for_start mako_holds 0 || fail "mako does not answer: $(cat "$work/mako.log")"
-  write_reminder_settings
-  start_widget --remind-now
-  wait_for mako_holds 1 || fail "no notification in mako"
-  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
-  wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
-  kill -TERM "$widget_pid"
-  wait_widget
-  start_widget
-  sleep 2.5  # two clock ticks at least
+  remind_now_and_restart start_widget mako_holds
   makoctl list >"$work/list.json"
   local faults
   faults=$(check_reminder "$work/list.json" app-name summary body "" "" 2>&1) || fail "in mako: $faults"

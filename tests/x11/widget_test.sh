@@ -875,15 +875,7 @@ case_reminder_dunst() {
   dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
   pids+=($!)
   wait_for_start dunstctl count || fail "dunst does not answer: $(cat "$work/dunst.log")"
-  write_reminder_settings
-  start_widget_with --remind-now
-  wait_for dunst_holds 1 || fail "no notification in dunst"
-  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
-  wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
-  kill -TERM "$widget_pid"
-  wait_widget
-  start_widget_with
-  sleep 2.5  # two clock ticks at least
+  remind_now_and_restart start_widget_with dunst_holds
   dunst_holds 1 || fail "$(dunstctl count): a second notification"
   dunstctl close-all
   wait_for_start dunst_holds 1
