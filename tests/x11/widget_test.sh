@@ -769,6 +769,31 @@ case_wheel_scaled() {
   region_changes "$shown" $caption || fail "a notch over the grid did not step the month"
 }
 
+# A holiday list the user adds for a year the program does not know is shown at the next
+# start, in weeks from Monday as the settings ask: 1 February 2028, a Tuesday, in column 1
+# carries the red chip of a day off; column 2, where weeks from Sunday would put it, none.
+red_chip_pixels() { import -window root -crop "12x12+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -c '#D23C3C' || true; }
+case_holidays() {
+  mkdir -p "$work/data/veshtar/holidays" "$(dirname "$settings_file")"
+  printf '%s\n' '{"year": 2028, "papers": [], "days": [' \
+    '{"name": "春节", "date": "2028-02-01", "isOffDay": true},' \
+    '{"name": "春节", "date": "2028-02-05", "isOffDay": false}]}' >"$work/data/veshtar/holidays/2028.json"
+  printf '[widget]\nweek_start = monday\n' >"$settings_file"
+  start_widget XDG_DATA_HOME="$work/data"
+  [[ ! -s $work/widget.err ]] || fail "a good file was warned of"
+  # From the month shown (today's) to February 2028 by Page Down or Page Up.
+  local months=$(( (2028 - $(date +%Y)) * 12 + 2 - 10#$(date +%m) )) key=Next
+  (( months < 0 )) && months=$(( -months )) key=Prior
+  local shown; shown=$(region $MonthCaption)
+  click_at 60 105   # the main glass away from the arrows: the focus, and nothing else
+  (( months == 0 )) || { xdotool key --delay 20 --repeat "$months" "$key"; region_changes "$shown" $MonthCaption; } ||
+    fail "the keys did not step the month"
+  local column
+  wait_for test "$(red_chip_pixels 59 168)" -ge 5 || fail "no 休 beside 1 February 2028 in column 1"
+  column=$(red_chip_pixels 87 168)
+  [[ $column == 0 ]] || fail "a red chip in column 2 ($column pixels)"
+}
+
 # Resting on a day shows its tooltip below the cell; moving off puts it away.
 case_tooltip() {
   start_widget
