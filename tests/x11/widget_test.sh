@@ -64,6 +64,11 @@ start_x() {
   export DISPLAY=":$(head -1 "$work/display")"
   wait_for_start xdpyinfo || fail "Xvfb does not answer on $DISPLAY"
   if [[ $mode == openbox ]]; then
+    # The server's first synthetic key switches the core keyboard to the XTEST device
+    # and with it the keyboard map: openbox, told of that, drops and takes again every
+    # key binding it holds, and a key arriving meanwhile (Alt+F4) passes it by. One key
+    # before openbox starts makes that switch while no one holds a binding.
+    xdotool key shift
     HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_for_start window_manager_runs || fail "openbox did not start: $(cat "$work/openbox.log")"
