@@ -64,6 +64,8 @@ TEST_F(RenderCommand, RefusesBadArgumentsWithOneLineAndNoFile) {
         {"--tooltip", "2026-13-01"},
         {"--tooltip", "2026-12-05", "--panels", "legend"},
         {"--tooltip", "2026-11-05", "--date", "2026-12-18"},
+        {"--menu", "--tooltip", "2026-12-05"},
+        {"--menu=yes"},
         {"--background", "#3a6ea"},
         {"--background", "#3a6eag"},
         {"--background", "3a6ea5"},
@@ -238,6 +240,14 @@ TEST_F(RenderCommand, RendersTheStateAsked) {
     EXPECT_LT(panel.r, 0x50);
     EXPECT_LT(panel.b, 0x70);
     EXPECT_LT(plain.At(192, 205).a, 255);  // the grid's glass there lets the desktop through
+    // The menu's list lies at its point on the grid, its submenu's dark glass over the
+    // legend, both opaque.
+    const FramePixels menu = renderTo({"--menu"});
+    for (Pixel p : {menu.At(150, 165), menu.At(172, 300)}) {
+        EXPECT_EQ(p.a, 255);
+        EXPECT_LT(p.r, 0x50);
+    }
+    EXPECT_LT(plain.At(150, 165).a, 255);
     EXPECT_NE(renderTo({"--no-ten-fast-days"}), plain);
     EXPECT_NE(renderTo({"--link", "3"}), plain);
 }
