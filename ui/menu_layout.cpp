@@ -110,12 +110,38 @@ MenuList ReminderMenuOf(const AppContext& context) {
                 SubWidth);
 }
 
-std::vector<std::u16string> AboutLines() {
-    return {u"Veshtar " VESHTAR_VERSION, u"桌面黄历挂件", u"农历与禁忌 1901–2050 年", u"MIT 许可证"};
+// The years of the holiday lists as runs: "2007–2027、2030".
+std::u16string YearRuns(const std::vector<int>& years) {
+    std::u16string text;
+    for (size_t i = 0; i < years.size();) {
+        size_t last = i;
+        while (last + 1 < years.size() && years[last + 1] == years[last] + 1) ++last;
+        if (!text.empty()) text += u"、";
+        text += ZeroPadded(static_cast<unsigned>(years[i]), 4);
+        if (last > i) {
+            text += u"–";
+            text += ZeroPadded(static_cast<unsigned>(years[last]), 4);
+        }
+        i = last + 1;
+    }
+    return text;
+}
+
+std::vector<std::u16string> AboutLines(const AppContext& context) {
+    std::vector<std::u16string> lines = {u"Veshtar " VESHTAR_VERSION, u"桌面黄历挂件", u"农历与禁忌 1901–2050 年"};
+    const std::vector<int> years = context.holidays.Years();
+    if (!years.empty()) {
+        std::u16string line = u"节假日 ";
+        line += YearRuns(years);
+        line += u" 年";
+        lines.push_back(std::move(line));
+    }
+    lines.push_back(u"MIT 许可证");
+    return lines;
 }
 
 Rect AboutPanelOf(const AppContext& context) {
-    const int32_t height = 2 * Padding + 6 + AboutLineHeight * static_cast<int32_t>(AboutLines().size());
+    const int32_t height = 2 * Padding + 6 + AboutLineHeight * static_cast<int32_t>(AboutLines(context).size());
     const Point place = PlaceAt(context.menu.at, AboutWidth, height);
     return Rect{place.x, place.y, place.x + AboutWidth, place.y + height};
 }

@@ -54,8 +54,9 @@ MenuList MainMenuOf(const AppContext& context);
 // list has none).
 MenuList ReminderMenuOf(const AppContext& context);
 
-// The About panel's lines, and its place where the list would open.
-std::vector<std::u16string> AboutLines();
+// The About panel's lines (the version, the years of the almanac and of the holiday
+// lists loaded, the licence), and its place where the list would open.
+std::vector<std::u16string> AboutLines(const AppContext& context);
 Rect AboutPanelOf(const AppContext& context);
 
 // The frame area the open menu covers, NoDamage-like {0, 0, 0, 0} when it is closed.

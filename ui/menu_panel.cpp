@@ -58,7 +58,7 @@ void DrawAbout(const AppContext& context, DrawList& frame) {
     DrawFloatingPanel(frame, panel);
     int32_t y = panel.top + MenuPadding + 3;
     bool first = true;
-    for (const std::u16string& line : AboutLines()) {
+    for (const std::u16string& line : AboutLines(context)) {
         DrawShadowedText(frame, first ? TextStyle::plain15 : TextStyle::plain13, line, first ? TextColour : MarkColour,
                          static_cast<float>(panel.left + 12), static_cast<float>(y));
         y += AboutLineHeight;

@@ -124,7 +124,7 @@ TEST(Legibility, TheMenuItsSubmenuAndTheAboutPanel) {
     std::vector<std::u16string> own = {u"√", u"●"};
     for (const MenuList& list : {MainMenuOf(context), ReminderMenuOf(context)})
         for (const MenuItem& item : list.items) own.push_back(item.label);
-    for (const std::u16string& line : AboutLines()) own.push_back(line);
+    for (const std::u16string& line : AboutLines(context)) own.push_back(line);
     auto isOwn = [&](const TextOp& t) { return std::find(own.begin(), own.end(), t.text) != own.end(); };
 
     std::vector<TextContrast> results = MeasureTexts(context, Desktops, isOwn);

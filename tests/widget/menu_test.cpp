@@ -296,7 +296,12 @@ TEST_F(MenuTest, AboutShowsTheVersionAndAnyClickClosesIt) {
         return t.text.starts_with(u"Veshtar ") && t.text.size() > 8 && t.text[8] >= u'0' && t.text[8] <= u'9';
     }));
     EXPECT_TRUE(Drawn(u"MIT 许可证"));
+    EXPECT_TRUE(Drawn(u"农历与禁忌 1901–2050 年"));
     EXPECT_FALSE(Drawn(u"退出"));
+    // The years of the holiday lists the widget holds, in runs.
+    EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text.starts_with(u"节假日"); }));
+    for (int year : {2024, 2025, 2026, 2030}) context.holidays.Put(HolidayYear{year, {}});
+    EXPECT_TRUE(Drawn(u"节假日 2024–2026、2030 年"));
     const Rect panel = AboutPanelOf(context);
     Click(Point{panel.left + 10, panel.top + 10});
     EXPECT_FALSE(MenuIsOpen(context));
