@@ -6,6 +6,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+
+std::string LockFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') return runtime;
+    // In the shared /tmp only a folder of our own, closed to everyone else, will do; the
+    // sticky bit of /tmp keeps anyone else from replacing it once it is checked.
+    const std::string folder = "/tmp/veshtar-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+        (info.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
 
 InstanceLock TakeLockFile(const std::string& path) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);

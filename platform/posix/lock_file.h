@@ -7,10 +7,16 @@
 enum class InstanceLock {
     Taken,        // this copy runs; the lock is held until the process ends
     HeldByOther,  // another copy holds it
-    Unavailable,  // no lock file could be had: run as the only copy
+    Unavailable,  // no lock could be had: whether another copy runs is not known
 };
+
+// The folder the lock files live in: $XDG_RUNTIME_DIR when it is an absolute path, else
+// /tmp/veshtar-UID, made private (0700) when missing. Empty when that folder is not a
+// directory of this user's that only the user can enter: another user may have made it
+// first, to hold or to plant the lock.
+std::string LockFolder();
 
 // Tries to take the lock on the file at path without waiting. The file is made if
 // missing; it is never opened through a symbolic link, and only a regular file of our
-// own counts, since in a shared folder another user could have put either there.
+// own counts.
 InstanceLock TakeLockFile(const std::string& path);

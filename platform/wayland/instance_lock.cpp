@@ -1,7 +1,5 @@
 #include "platform/wayland/instance_lock.h"
 
-#include <cstdlib>
-
 namespace {
 
 // Every character that cannot stand in a file name, the path separator included,
@@ -19,9 +17,9 @@ std::string FileKey(const std::string& displayName) {
 }  // namespace
 
 std::string WaylandLockPath(const std::string& displayName) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || runtime[0] != '/') return "";
-    return std::string(runtime) + "/veshtar-widget-wayland-" + FileKey(displayName) + ".lock";
+    const std::string folder = LockFolder();
+    if (folder.empty()) return {};
+    return folder + "/veshtar-widget-wayland-" + FileKey(displayName) + ".lock";
 }
 
 InstanceLock TakeWaylandInstanceLock(const std::string& displayName) {

@@ -54,12 +54,19 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     wayland.host = &host;
 
     // The lock is taken before the surface is made, so a second copy shows nothing.
-    // A layer surface cannot be raised: the second copy only ends.
+    // A layer surface cannot be raised: the second copy only ends. Nothing else tells
+    // whether a copy runs, so without the lock the widget does not start.
     const char* display = std::getenv("WAYLAND_DISPLAY");
-    if (TakeWaylandInstanceLock(display ? display : "") == InstanceLock::HeldByOther) {
+    const InstanceLock lock = TakeWaylandInstanceLock(display ? display : "");
+    if (lock != InstanceLock::Taken) {
+        if (lock == InstanceLock::Unavailable) {
+            const std::string path = WaylandLockPath(display ? display : "");
+            std::fprintf(stderr, "veshtar-widget: cannot take the lock that keeps one copy running: %s\n",
+                         path.empty() ? "/tmp/veshtar-UID is not a folder of this user's alone" : path.c_str());
+        }
         FreeAppContextLists(context);
         CloseWayland(wayland);
-        return 0;
+        return lock == InstanceLock::HeldByOther ? 0 : 1;
     }
 
     RestoreRememberedSettings(context, host, wayland, reset);

@@ -1,9 +1,5 @@
 #include "platform/x11/instance_lock.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-
 namespace {
 
 // The display part of the name: the screen suffix dropped, and every character that
@@ -26,12 +22,12 @@ std::string DisplayKey(const std::string& displayName) {
 }  // namespace
 
 std::string InstanceLockPath(const std::string& displayName) {
-    const std::string name = "veshtar-widget-" + DisplayKey(displayName) + ".lock";
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') return std::string(runtime) + "/" + name;
-    return "/tmp/veshtar-widget-" + std::to_string(getuid()) + "-" + DisplayKey(displayName) + ".lock";
+    const std::string folder = LockFolder();
+    if (folder.empty()) return {};
+    return folder + "/veshtar-widget-" + DisplayKey(displayName) + ".lock";
 }
 
 InstanceLock TakeInstanceLock(const std::string& displayName) {
-    return TakeLockFile(InstanceLockPath(displayName));
+    const std::string path = InstanceLockPath(displayName);
+    return path.empty() ? InstanceLock::Unavailable : TakeLockFile(path);
 }

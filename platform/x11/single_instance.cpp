@@ -24,7 +24,13 @@ Window AwaitRunningCopyWindow(X11Window& x11) {
 }
 
 bool ClaimSingleInstance(X11Window& x11) {
-    XSetSelectionOwner(x11.display, x11.atoms.instance, x11.window, CurrentTime);
+    // The look and the claim as one step under the grab: of copies that start together
+    // without the lock, exactly one finds the selection free, and none takes it from
+    // the one that got it.
+    XGrabServer(x11.display);
+    if (XGetSelectionOwner(x11.display, x11.atoms.instance) == None)
+        XSetSelectionOwner(x11.display, x11.atoms.instance, x11.window, CurrentTime);
+    XUngrabServer(x11.display);
     return XGetSelectionOwner(x11.display, x11.atoms.instance) == x11.window;
 }
 

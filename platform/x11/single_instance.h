@@ -10,6 +10,6 @@ Window RunningCopyWindow(X11Window& x11);      // None when no copy runs
 // The running copy's window, waiting for it while that copy is still starting; None
 // when none appears in time.
 Window AwaitRunningCopyWindow(X11Window& x11);
-bool ClaimSingleInstance(X11Window& x11);      // false when another copy got there first
+bool ClaimSingleInstance(X11Window& x11);      // false when another copy holds it already
 void ActivateRunningCopy(X11Window& x11, Window other);  // maps, raises and activates it
 void RefuseSelectionRequest(X11Window& x11, const XSelectionRequestEvent& request);

@@ -63,8 +63,8 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     X11Host host(x11, context, SettingsPath());
     ConstructAppContext(context, host, x11.scale);
 
-    // The lock decides which copy runs, race-free; without a lock file the selection
-    // alone has to tell.
+    // The lock decides which copy runs, race-free; without one (no private lock folder,
+    // a file that is not ours) the selection alone tells, claimed under a server grab.
     const InstanceLock lock = TakeInstanceLock(DisplayString(x11.display));
     if (lock == InstanceLock::HeldByOther || (lock == InstanceLock::Unavailable && RunningCopyWindow(x11))) {
         if (Window other = AwaitRunningCopyWindow(x11)) ActivateRunningCopy(x11, other);

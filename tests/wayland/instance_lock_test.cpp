@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +41,15 @@ TEST_F(RuntimeDir, NamedAfterTheDisplayInTheRuntimeDirectory) {
     // An absolute socket path becomes one file name.
     EXPECT_EQ(WaylandLockPath("/run/user/1000/wayland-0"),
               dir + "/veshtar-widget-wayland-_run_user_1000_wayland-0.lock");
+    // Without one, in the user's private folder in /tmp.
     unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(WaylandLockPath("wayland-1"), "");
-    EXPECT_EQ(TakeWaylandInstanceLock("wayland-1"), InstanceLock::Unavailable);
+    const std::string folder = "/tmp/veshtar-" + std::to_string(getuid());
+    EXPECT_EQ(WaylandLockPath("wayland-1"), folder + "/veshtar-widget-wayland-wayland-1.lock");
+    struct stat info {};
+    ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, getuid());
 }
 
 TEST_F(RuntimeDir, OneHolderPerDisplay) {

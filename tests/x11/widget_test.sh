@@ -742,6 +742,24 @@ case_settings_retried() {
   kill -0 "$widget_pid" || fail "the widget ended"
 }
 
+# Without XDG_RUNTIME_DIR, another user who plants the lock file where the widget once
+# kept it (/tmp/veshtar-widget-UID-DISPLAY.lock), or makes /tmp/veshtar-UID first, or a
+# lock folder open to others, does not let eight copies started at once give more than
+# one window. Each round runs in a mount namespace with a private /tmp, so that no other
+# run's lock folder is touched; it needs root (and makes the user veshtar-test).
+case_lock_of_another_user() {
+  if [[ $(id -u) != 0 ]]; then echo "SKIP: needs root"; exit 77; fi
+  if ! id -u veshtar-test >/dev/null 2>&1; then
+    flock /tmp/veshtar-test-user.lock sh -c "id -u veshtar-test >/dev/null 2>&1 || useradd --create-home veshtar-test"
+  fi
+  local planted result
+  for planted in old_lock_file other_users_folder open_folder; do
+    result=$(unshare -m bash "$(dirname "$0")/planted_lock.sh" "$planted" "$widget") || fail "$planted: the round failed"
+    [[ $(head -1 <<<"$result") == 1 ]] || fail "$planted: $(head -1 <<<"$result") windows"
+    [[ $(tail -1 <<<"$result") == 7 ]] || fail "$planted: $(tail -1 <<<"$result") of 7 second copies ended with 0"
+  done
+}
+
 # The wheel over the grid steps the month; a click gives the keys, which step it too.
 case_wheel_and_keys() {
   start_widget
