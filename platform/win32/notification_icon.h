@@ -18,6 +18,8 @@ public:
     // there: the title and body cut to the balloon's 63 and 255 characters, a warning
     // icon for a critical one. What Shell_NotifyIconW answered.
     bool Balloon(HWND window, HINSTANCE instance, const Notification& notification);
+    // The shell started again (Explorer's "TaskbarCreated") and holds no icon of ours.
+    void ShellRestarted() { added = false; }
 
 private:
     bool added = false;

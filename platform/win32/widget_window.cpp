@@ -141,6 +141,10 @@ void OnNotificationIcon(HWND window, LPARAM lParam) {
     OnKeyDown(*HostOf(window).context, HostOf(window), NavigationKey::menu);
 }
 
+// Sent to every top-level window when the shell's taskbar is made again (Explorer
+// restarted): the notification-area icon has to be added anew.
+const UINT TaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+
 // The window's top left on the screen, after every move: the settings remember it.
 void OnMove(HWND window) {
     RECT rect;
@@ -239,6 +243,11 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         OnNotificationIcon(window, lParam);
         return 0;
     default:
+        if (message == TaskbarCreated && TaskbarCreated != 0) {
+            HostOf(window).notificationIcon.ShellRestarted();
+            HostOf(window).KeepNotificationIcon();
+            return 0;
+        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
 }

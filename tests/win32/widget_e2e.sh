@@ -27,8 +27,8 @@
 #                 once, 重置位置 puts a moved window back, 开机启动 sets the Run value
 #                 and 退出 ends the program with status 0
 #   reminders     no notification-area icon while reminders are off; with them on, the
-#                 icon, --remind-now's reminder written down as shown, and a right click
-#                 on the icon opens the menu
+#                 icon (again after Explorer's TaskbarCreated), --remind-now's reminder
+#                 written down as shown, and a right click on the icon opens the menu
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
 #                 width - 820, 60), shows the 2x top glass and closes by its cross at
 #                 twice its place, the wheel steps the month over the grid only; a bad --scale or
@@ -408,6 +408,8 @@ reminders)
     probe wait 30 >/dev/null || fail "no window of the widget's class appeared"
     sleep 1
     [[ $(probe tray-icon) == icon=1 ]] || fail "no notification-area icon with reminders on"
+    probe tray-restart
+    [[ $(probe tray-icon) == icon=1 ]] || fail "the icon did not come back after the taskbar was made again"
     for _ in $(seq 30); do grep -qx "reminded_day = 2050-01-01" "$settings_file" && break; sleep 0.1; done
     grep -qx "reminded_day = 2050-01-01" "$settings_file" || fail "the reminder was not shown: $(cat "$settings_file")"
     # The list opens at the menu key's place, the top glass's left, and reaches down over

@@ -11,6 +11,8 @@
 //   window_probe tray-icon  prints icon=1 when the shell holds the first window's
 //                           notification-area icon, else icon=0
 //   window_probe tray-click right-clicks that icon, as the shell tells the window
+//   window_probe tray-restart   takes that icon away and tells the window that the
+//                           taskbar was made again, as after a restart of Explorer
 #include <windows.h>
 #include <shellapi.h>
 
@@ -57,12 +59,17 @@ int Find() {
     return 0;
 }
 
-// The shell changes only an icon it holds.
-bool HasTrayIcon(HWND window) {
+NOTIFYICONDATAW TrayIcon(HWND window) {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window;
     data.uID = 1;
+    return data;
+}
+
+// The shell changes only an icon it holds.
+bool HasTrayIcon(HWND window) {
+    NOTIFYICONDATAW data = TrayIcon(window);
     data.uFlags = NIF_TIP;
     std::wcscpy(data.szTip, L"Veshtar");
     return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
@@ -98,14 +105,20 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
-    if (std::wcscmp(command, L"tray-icon") == 0 || std::wcscmp(command, L"tray-click") == 0) {
+    if (std::wcsncmp(command, L"tray-", 5) == 0) {
         std::vector<HWND> windows = WidgetWindows();
         if (windows.empty()) return 1;
         if (std::wcscmp(command, L"tray-icon") == 0) {
             std::printf("icon=%d\n", HasTrayIcon(windows.front()) ? 1 : 0);
-        } else {
+        } else if (std::wcscmp(command, L"tray-restart") == 0) {
+            NOTIFYICONDATAW data = TrayIcon(windows.front());
+            Shell_NotifyIconW(NIM_DELETE, &data);
+            SendMessageW(windows.front(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+        } else if (std::wcscmp(command, L"tray-click") == 0) {
             SendMessageW(windows.front(), NotificationIconMessage, 1, WM_RBUTTONDOWN);
             SendMessageW(windows.front(), NotificationIconMessage, 1, WM_RBUTTONUP);
+        } else {
+            return 2;
         }
         return 0;
     }
