@@ -23,15 +23,18 @@ struct ImageOp {
 };
 
 // A text on one line, never wrapped, its layout box's top left at (x, y), in an opaque
-// colour over its shadow: four copies in ShadowColour at ShadowOffsets right and down
-// from the anchor, drawn first. Drawing the shadow is the backend's part, so that it
-// can keep the whole picture of a text.
+// colour, over its shadow where it has one: four copies in ShadowColour at
+// ShadowOffsets right and down from the anchor, drawn first. Texts on the opaque dark
+// glass have none, since a shadow lighter than that glass would only blur their
+// strokes. Drawing the shadow is the backend's part, so that it can keep the whole
+// picture of a text.
 struct TextOp {
     TextStyle style;
     std::u16string text;
     Argb colour;  // 0xFFRRGGBB
     float x;
     float y;
+    bool shadowed = true;
     bool operator==(const TextOp&) const = default;
 };
 

@@ -54,13 +54,19 @@ cairo_surface_t* ScaledCopyOf(const DecodedImage& image, ImageRect src, double s
 
 // The op's copies in drawing order: the shadow's, then the text's own, at device
 // positions. Positions are taken as floats, as the widget gives them.
-std::array<TextDraw, 5> CopiesOf(const TextOp& op, double scale) {
-    std::array<TextDraw, 5> copies;
+struct TextCopies {
+    std::array<TextDraw, 5> all;
+    bool shadowed;
+    operator std::span<const TextDraw>() const { return std::span(all).subspan(shadowed ? 0 : 4); }
+};
+
+TextCopies CopiesOf(const TextOp& op, double scale) {
+    TextCopies copies{{}, op.shadowed};
     for (size_t i = 0; i < 4; ++i) {
-        copies[i] = TextDraw{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]) * scale,
-                             static_cast<float>(op.y + ShadowOffsets[i]) * scale};
+        copies.all[i] = TextDraw{ShadowColour, static_cast<float>(op.x + ShadowOffsets[i]) * scale,
+                                 static_cast<float>(op.y + ShadowOffsets[i]) * scale};
     }
-    copies[4] = TextDraw{op.colour, op.x * scale, op.y * scale};
+    copies.all[4] = TextDraw{op.colour, op.x * scale, op.y * scale};
     return copies;
 }
 

@@ -7,6 +7,15 @@
 
 using namespace Gdiplus::DllExports;
 
+namespace {
+
+// The copies of the op that are drawn: the text's own alone where it has no shadow.
+std::span<const TextCopy> Drawn(const std::array<TextCopy, 5>& copies, const TextOp& op) {
+    return std::span(copies).subspan(op.shadowed ? 0 : 4);
+}
+
+}  // namespace
+
 GdiplusCanvas::GdiplusCanvas(const SkinPictures& pictures, double scale)
     : scale_(scale),
       setScale_(SkinSets[SkinSetFor(scale)].scale),
@@ -75,7 +84,7 @@ void GdiplusCanvas::DrawText(const TextOp& op) {
     const CanvasFont* font = fonts_.Of(op.style);
     if (!painting_ || !font) return;
     const std::array<TextCopy, 5> copies = CopiesOf(op);
-    texts_.Draw(*font, op.text, copies, Target(), clip_);
+    texts_.Draw(*font, op.text, Drawn(copies, op), Target(), clip_);
 }
 
 // A fill is drawn straight onto the surface, within the painted area.
@@ -131,7 +140,7 @@ Rect GdiplusCanvas::TextBounds(const TextOp& op) {
     const CanvasFont* font = fonts_.Of(op.style);
     if (!font) return Rect{0, 0, 0, 0};
     const std::array<TextCopy, 5> copies = CopiesOf(op);
-    return ToUnits(texts_.Bounds(*font, op.text, copies), scale_);
+    return ToUnits(texts_.Bounds(*font, op.text, Drawn(copies, op)), scale_);
 }
 
 // What GDI+ draws straight is flushed at once: the kept pictures are composited into the
@@ -143,7 +152,8 @@ void GdiplusCanvas::DrawImageDirect(const ImageOp& op) {
 }
 
 void GdiplusCanvas::DrawTextDirect(const TextOp& op) {
-    for (const TextCopy& copy : CopiesOf(op)) DrawString(op.style, op.text, copy.colour, copy.x, copy.y);
+    const std::array<TextCopy, 5> copies = CopiesOf(op);
+    for (const TextCopy& copy : Drawn(copies, op)) DrawString(op.style, op.text, copy.colour, copy.x, copy.y);
 }
 
 void GdiplusCanvas::DrawPicture(const DecodedImage* image, ImageRect src, ImageRect dst) {
