@@ -1,5 +1,6 @@
 // The hit list of the displayed day, the legend panel with the 十斋日 check box, and
 // the link caption.
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -40,26 +41,31 @@ constexpr LegendText LegendTexts[] = {
     {u"切记！！！！！！", 210, 295, TextStyle::plain13, LegendYellow},
 };
 
-// Counting a Chinese character as two columns and a blank or hyphen as one, the blanks
-// bring every line with a consequence to 46 columns, so the consequences end together.
-std::u16string HitLine(const RuleHit& hit) {
-    std::u16string line = u"●";
-    line += hit.name.utf16();
-    if (hit.consequence.empty()) return line;
-    const int blanks =
-        2 * (22 - static_cast<int>(hit.consequence.utf16().size()) - static_cast<int>(line.size()));
-    if (blanks > 0) line.append(blanks, u' ');
-    line += u"--";
-    line += hit.consequence.utf16();
-    return line;
-}
+constexpr uint32_t HitListColour = 0x6432FF;
+constexpr float HitListLeft = 18;
+// Every consequence ends here: where a line of 46 half-width columns of 黑体 at 12
+// pixels (6 pixels a column) ends, so that the lines of Chinese characters keep their
+// place in that face.
+constexpr float HitListRight = 294;
 
 }  // namespace
 
-void DrawHitList(std::span<const RuleHit> hits, DrawList& frame) {
+void DrawHitList(std::span<const RuleHit> hits, TextMeasure& measure, DrawList& frame) {
     // Lines below the frame's bottom are cut off by it; there is no limit on their number.
-    for (size_t i = 0; i < hits.size(); ++i)
-        DrawShadowedText(frame, TextStyle::plain12, HitLine(hits[i]), 0x6432FF, 18, static_cast<float>(350 + 14 * i));
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const float y = static_cast<float>(350 + 14 * i);
+        std::u16string name = u"●";
+        name += hits[i].name.utf16();
+        DrawShadowedText(frame, TextStyle::plain12, name, HitListColour, HitListLeft, y);
+        if (hits[i].consequence.empty()) continue;
+        // The consequence ends at the right edge by its advance in the face that draws
+        // it, and never runs into the name.
+        std::u16string consequence = u"--";
+        consequence += hits[i].consequence.utf16();
+        const float x = std::max(HitListLeft + measure.TextAdvance(TextStyle::plain12, name),
+                                 HitListRight - measure.TextAdvance(TextStyle::plain12, consequence));
+        DrawShadowedText(frame, TextStyle::plain12, consequence, HitListColour, x, y);
+    }
 }
 
 void DrawLegendPanel(const AppContext& context, DrawList& frame) {
@@ -67,7 +73,7 @@ void DrawLegendPanel(const AppContext& context, DrawList& frame) {
     const int32_t frameX = context.tenFastDaysOn ? 14 : 0;  // frame 1 holds the tick
     frame.ops.push_back(ImageOp{check.image, ImageRect{frameX, 0, 14, 14}, ImageRect{check.x, check.y, 14, 14}});
     for (const LegendText& text : LegendTexts) {
-        DrawShadowedText(frame, text.style, text.text, text.colour, static_cast<float>(text.x),
+        DrawGlassText(frame, text.style, text.text, text.colour, static_cast<float>(text.x),
                          static_cast<float>(text.y));
     }
 }
@@ -82,5 +88,5 @@ void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& 
     // Chinese characters, 13 pixels each, lands where counting them puts it.
     const float width = measure.TextAdvance(TextStyle::plain13, caption);
     const float x = 24 + std::floor((166 - width) / 2);
-    DrawShadowedText(frame, TextStyle::plain13, caption, colour, x, 84);
+    DrawGlassText(frame, TextStyle::plain13, caption, colour, x, 84);
 }

@@ -24,7 +24,8 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows
 void DrawWeekdayHeader(const AppContext& context, DrawList& frame);  // 日 一 二 三 四 五 六, or from 一
 void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame);  // one cell per day
-void DrawHitList(std::span<const RuleHit> hits, DrawList& frame);   // one line per hit
+void DrawHitList(std::span<const RuleHit> hits, TextMeasure& measure,
+                 DrawList& frame);  // one line per hit, the consequences ending at one edge
 void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box, colour legend, warning
 void DrawLinkCaption(const AppContext& context, TextMeasure& measure, DrawList& frame);  // the caption at linkIndex, centred
 void DrawDayTooltip(const AppContext& context, DrawList& frame);    // over everything, while tooltipDay is shown
@@ -40,5 +41,10 @@ void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, TextStyle style, 
 // The tooltip's line of the mark: "春节 · 休", "春节 · 调休上班".
 std::u16string HolidayLine(const HolidayMark& mark);
 
-// A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left.
+// A shadowed text in the colour (0xRRGGBB, drawn opaque), anchored at its top left:
+// for a text over a translucent part, which its shadow outlines.
 void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);
+// The same text without a shadow: for a text on the opaque dark glass, against which
+// the shadow would only lighten the glass around its strokes (and double the strokes
+// of the small labels).
+void DrawGlassText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);

@@ -38,16 +38,16 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
 
     const std::u16string dateLine =
         ZeroPadded(year, 4) + u"年" + ZeroPadded(month, 2) + u"月" + ZeroPadded(day, 2) + u"日 ";
-    DrawShadowedText(frame, TextStyle::plain15, dateLine, White, 17, 15);
-    DrawShadowedText(frame, TextStyle::plain15, WeekdayName(WeekdayOf(year, month, day)), White, 135, 14);
+    DrawGlassText(frame, TextStyle::plain15, dateLine, White, 17, 15);
+    DrawGlassText(frame, TextStyle::plain15, WeekdayName(WeekdayOf(year, month, day)), White, 135, 14);
     const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
                                  u":" + ZeroPadded(context.clockSecond, 2);
-    DrawShadowedText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
+    DrawGlassText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
     if (const HolidayMark* holiday = HolidayMarkOf(context, SolarDate{year, month, day}))
         DrawClockHoliday(*holiday, std::ceil(22 + measure.TextAdvance(TextStyle::bold35, u"00:00:00")), frame);
 
     // The hit list lies under every later layer of the frame.
-    DrawHitList(view.displayedHits, frame);
+    DrawHitList(view.displayedHits, measure, frame);
 
     const int32_t dayNumber = DayNumber(year, month, day);
     const LunarDate lunar = LunarFromDayNumber(dayNumber);
@@ -61,22 +61,22 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
     const float monthX = std::floor(105 - monthWidth / 2);
     const float yearX = std::floor(monthX - 14 - measure.TextAdvance(TextStyle::plain14, yearText));
     const float dayX = std::floor(monthX + monthWidth + 15);
-    DrawShadowedText(frame, TextStyle::plain14, monthText, White, monthX, 65);
-    DrawShadowedText(frame, TextStyle::plain14, yearText, White, yearX, 65);
-    DrawShadowedText(frame, TextStyle::plain14, SexagenaryDayName(SexagenaryDayIndex(dayNumber)), White, dayX, 65);
+    DrawGlassText(frame, TextStyle::plain14, monthText, White, monthX, 65);
+    DrawGlassText(frame, TextStyle::plain14, yearText, White, yearX, 65);
+    DrawGlassText(frame, TextStyle::plain14, SexagenaryDayName(SexagenaryDayIndex(dayNumber)), White, dayX, 65);
 
     DrawLinkCaption(context, measure, frame);
 }
 
 void DrawMonthCaption(const AppContext& context, DrawList& frame) {
-    DrawShadowedText(frame, TextStyle::plain14, ZeroPadded(context.displayYear, 4) + u"年", White, 35, 114);
-    DrawShadowedText(frame, TextStyle::plain14, ZeroPadded(context.displayMonth, 2) + u"月", White, 116, 114);
+    DrawGlassText(frame, TextStyle::plain14, ZeroPadded(context.displayYear, 4) + u"年", White, 35, 114);
+    DrawGlassText(frame, TextStyle::plain14, ZeroPadded(context.displayMonth, 2) + u"月", White, 116, 114);
 }
 
 void DrawWeekdayHeader(const AppContext& context, DrawList& frame) {
     for (int column = 0; column < 7; ++column) {
         const int weekday = WeekdayOfColumn(column, context.weekStart);
-        DrawShadowedText(frame, TextStyle::plain14, WeekdayLabels[weekday], WeekdayHeaderColours[weekday],
+        DrawGlassText(frame, TextStyle::plain14, WeekdayLabels[weekday], WeekdayHeaderColours[weekday],
                          static_cast<float>(16 + 28 * column), 139);
     }
 }

@@ -165,23 +165,36 @@ TEST_F(PanelsTest, WeekdayHeaderFromSundayOrMonday) {
     }
 }
 
-TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
+// Each hit's name at x 18 and its consequence ending at x 294 by the canvas's advance
+// (the recording canvas: 12 pixels a Chinese character, 6 a hyphen), where the
+// consequences of Chinese characters stood when blanks lined them up; a consequence
+// too long for that follows its name.
+TEST_F(PanelsTest, HitLinesEndTheirConsequencesAtOneEdge) {
     const std::vector<RuleHit> hits = {
-        RuleHit{Text<u"十斋日">, {}, 1, {}},                                          // no separator
-        RuleHit{Text<u"晦日">, Text<u"减寿">, 1, {}},                                 // 2 * (22 - 2 - 3) = 34 blanks
-        RuleHit{Text<u"二分之月之惊蛰">, Text<u"生子五官四肢不全">, 1, {}},           // 2 * (22 - 8 - 8) = 12 blanks
-        RuleHit{Text<u"一二三四五六七八九十">, Text<u"一二三四五六七八九十一">, 1, {}},  // 22 units: no blanks
+        RuleHit{Text<u"十斋日">, {}, 1, {}},                                          // no consequence
+        RuleHit{Text<u"晦日">, Text<u"减寿">, 1, {}},                                 // 294 - 36
+        RuleHit{Text<u"二分之月之惊蛰">, Text<u"生子五官四肢不全">, 1, {}},           // 294 - 108
+        RuleHit{Text<u"一二三四五六七八九十">, Text<u"一二三四五六七八九十一">, 1, {}},  // 18 + 132, past 294 - 144
     };
-    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, list); });
+    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, measure, list); });
     const auto texts = frame.Texts();
-    ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[0].text, u"●十斋日");
-    EXPECT_EQ(texts[1].text, u"●晦日" + std::u16string(34, u' ') + u"--减寿");
-    EXPECT_EQ(texts[2].text, u"●二分之月之惊蛰" + std::u16string(12, u' ') + u"--生子五官四肢不全");
-    EXPECT_EQ(texts[3].text, u"●一二三四五六七八九十--一二三四五六七八九十一");
+    ASSERT_EQ(texts.size(), 7u);
+    const struct {
+        std::u16string_view text;
+        float x, y;
+    } expected[] = {
+        {u"●十斋日", 18, 350},
+        {u"●晦日", 18, 364},
+        {u"--减寿", 258, 364},
+        {u"●二分之月之惊蛰", 18, 378},
+        {u"--生子五官四肢不全", 186, 378},
+        {u"●一二三四五六七八九十", 18, 392},
+        {u"--一二三四五六七八九十一", 150, 392},
+    };
     for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].x, 18.0f);
-        EXPECT_EQ(texts[i].y, 350.0f + 14 * i);
+        EXPECT_EQ(texts[i].text, expected[i].text);
+        EXPECT_EQ(texts[i].x, expected[i].x) << i;
+        EXPECT_EQ(texts[i].y, expected[i].y);
         EXPECT_EQ(texts[i].size, 12);
         EXPECT_FALSE(texts[i].bold);
         EXPECT_EQ(texts[i].colour, 0xFF6432FFu);
@@ -190,13 +203,13 @@ TEST_F(PanelsTest, HitLinesLineUpTheirConsequences) {
 
 TEST_F(PanelsTest, TenHitsAreAllDrawnTheFrameCutsThem) {
     const std::vector<RuleHit> hits(10, RuleHit{Text<u"十斋日">, {}, 1, {}});
-    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, list); });
+    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList(hits, measure, list); });
     ASSERT_EQ(frame.Texts().size(), 10u);
     EXPECT_EQ(frame.Texts()[7].y, 448.0f);
 }
 
 TEST_F(PanelsTest, NoHitsNoLines) {
-    const RecordingCanvas frame = Ops([](DrawList& list) { DrawHitList({}, list); });
+    const RecordingCanvas frame = Ops([&](DrawList& list) { DrawHitList({}, measure, list); });
     EXPECT_TRUE(frame.ops.empty());
 }
 
