@@ -153,7 +153,7 @@ void DrawDayTooltip(const AppContext& context, DrawList& frame) {
             x += SwatchSize + 5;
         }
         for (const Run& run : line.runs) {
-            DrawShadowedText(frame, line.style, run.text, run.colour, static_cast<float>(x), static_cast<float>(y));
+            DrawGlassText(frame, line.style, run.text, run.colour, static_cast<float>(x), static_cast<float>(y));
             x += CountedWidth(line.style, run.text);
         }
         y += LineHeight(line);

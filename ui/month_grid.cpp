@@ -1,5 +1,7 @@
 // The days of the displayed month, each coloured by its verdict, labelled with its
-// solar term, festival or lunar name, and marked 休 or 班 on an official holiday.
+// solar term, festival or lunar name, and marked 休 or 班 on an official holiday. The
+// marks under a cell's texts come first: today's ring while another day is displayed,
+// the chip of the most severe days.
 #include "app/app_context.h"
 #include "ui/draw_list.h"
 #include "ui/month_view.h"
@@ -10,14 +12,22 @@ void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& f
     for (const DayCell& cell : view.cells) {
         const float x = static_cast<float>(cell.x);
         const float y = static_cast<float>(cell.y);
-        DrawShadowedText(frame, TextStyle::plain14, ZeroPadded(cell.day, 2), cell.numberColour, x, y);
+        if (cell.today && !cell.highlighted) {
+            frame.ops.push_back(ImageOp{SkinImageId::todayRing, ImageRect{0, 0, 32, 32},
+                                        ImageRect{cell.x - 6, cell.y - 2, 32, 32}});
+        }
+        if (cell.severest) {
+            frame.ops.push_back(ImageOp{SkinImageId::severityChip, ImageRect{0, 0, 22, 16},
+                                        ImageRect{cell.x - 3, cell.y - 2, 22, 16}});
+        }
+        DrawGlassText(frame, TextStyle::plain14, ZeroPadded(cell.day, 2), cell.numberColour, x, y);
         if (cell.highlighted) {
             frame.ops.push_back(ImageOp{context.dayHighlight.image, ImageRect{0, 0, 48, 48},
                                         ImageRect{cell.x - 6, cell.y - 2, 48, 48}});
         }
         // Right of the two digits, at the cell's top right corner.
         if (cell.holiday) DrawHolidayChip(frame, *cell.holiday, TextStyle::plain9, cell.x + 15, cell.y - 2);
-        DrawShadowedText(frame, TextStyle::plain9, cell.label, cell.labelColour, static_cast<float>(cell.labelX),
+        DrawGlassText(frame, TextStyle::plain9, cell.label, cell.labelColour, static_cast<float>(cell.labelX),
                          y + 16);
     }
 }

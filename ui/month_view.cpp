@@ -30,10 +30,11 @@ MonthView MonthViewOf(const AppContext& context) {
             // Only a cell whose day is displayDay is highlighted: after a month step that
             // kept day 31, a shorter month shows none.
             const bool displayed = day == context.displayDay;
+            const bool today = year == context.clockYear && month == context.clockMonth && day == context.clockDay;
             view.cells.push_back(DayCell{day, place.x, place.y, Opaque(SeverityColours[verdict.severityClass]),
                                          std::u16string(labelText), Opaque(LabelColour(label.kind)),
                                          labelText.size() == 3 ? place.x - 6 : place.x - 2, displayed,
-                                         HolidayMarkOf(context, date)});
+                                         HolidayMarkOf(context, date), verdict.severityClass == 7, today});
             if (displayed && context.hitPanelVisible) {
                 view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
                 displayedDayJudged = true;

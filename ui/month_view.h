@@ -22,6 +22,8 @@ struct DayCell {
     int labelX;                // a three-character label starts 4 pixels further left
     bool highlighted;          // the displayed day
     const HolidayMark* holiday;  // 休 or 班, or none; held by the context's holiday table
+    bool severest;             // a total above 6: the number sits on a chip
+    bool today;                // the clock's date
 };
 
 struct MonthView {

@@ -12,10 +12,11 @@
 inline constexpr uint32_t WeekdayHeaderColours[7] = {0xFF6969, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                                      0xFFFFFF, 0xFFFFFF, 0x0EF55F};
 
-// The panels that float over the frame, the day tooltip and the menu: a dark glass
-// with the glass's light rim, dark enough for every severity colour but black.
+// The panels that float over the frame, the day tooltip and the menu: the smoked
+// glass's dark, opaque, with the glass's light rim, dark enough for every severity
+// colour but black.
 inline constexpr Argb PanelBorder = 0xF09CC8E8;
-inline constexpr Argb PanelFill = 0xF0243448;
+inline constexpr Argb PanelFill = 0xFF070B12;
 inline constexpr int32_t PanelRadius = 6;
 
 // Indexed by SeverityClass: totals 0 to 6, and 7 or more.

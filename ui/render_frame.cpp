@@ -10,6 +10,8 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
     frame.ops.reserve(160);
     const MonthView view = MonthViewOf(context);
 
+    // The hit list's light backing is the frame's lowest layer, under the list.
+    if (context.hitPanelVisible) DrawWhole(frame, context.bottomGlass, SkinImageId::hitBacking);
     DrawTopElements(context, frame);
     DrawTodayPanel(context, view, measure, frame);  // draws the hit list too, under every later layer
 
@@ -28,13 +30,8 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
         DrawLegendPanel(context, frame);
     }
 
-    if (context.hitPanelVisible) {
-        // The bottom glass, widened to 320 and cut off by the frame's bottom edge, lies
-        // over the hit list.
-        const SkinElement& glass = context.bottomGlass;
-        frame.ops.push_back(ImageOp{glass.image, ImageRect{2, 0, glass.width - 11, glass.height},
-                                    ImageRect{glass.x, glass.y, 320, glass.height + 5}});
-    }
+    // The bottom glass lies over the hit list and its backing, a frost on them.
+    if (context.hitPanelVisible) DrawWhole(frame, context.bottomGlass);
 
     // The tooltip belongs to a cell of the grid: it shows only with the main panel.
     if (context.mainPanelVisible && context.tooltipDay != 0) DrawDayTooltip(context, frame);

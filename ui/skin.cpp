@@ -35,18 +35,19 @@ constexpr ElementLayout SkinLayout[] = {
     {&AppContext::monthNextButton,   rightArrow,     150, 115, 14,  30,  {150, 115, 164, 145}},
     {&AppContext::todayButton,       todayWord,      173, 110, 34,  35,  {173, 110, 207, 145}},
     {&AppContext::tallGlass,         tallGlass,      210, 5,   120, 350, {210, 5, 330, 355}},
-    {&AppContext::bottomGlass,       smallGlass,     0,   336, 220, 144, {0, 336, 220, 480}},
+    {&AppContext::bottomGlass,       bottomGlass,    0,   344, 320, 111, {0, 344, 320, 455}},
     {&AppContext::dayHighlight,      dayHighlight,   0,   0,   48,  48,  {0, 0, 48, 48}},
     {&AppContext::tenFastDaysCheck,  checkBox,       212, 55,  14,  14,  {212, 55, 226, 69}},
 };
 
-// A glass panel is one picture: its top left part of the element's size.
-void DrawWhole(DrawList& frame, const SkinElement& element) {
-    frame.ops.push_back(ImageOp{element.image, ImageRect{0, 0, element.width, element.height},
+}  // namespace
+
+void DrawWhole(DrawList& frame, const SkinElement& element, SkinImageId image) {
+    frame.ops.push_back(ImageOp{image, ImageRect{0, 0, element.width, element.height},
                                 ImageRect{element.x, element.y, element.width, element.height}});
 }
 
-}  // namespace
+void DrawWhole(DrawList& frame, const SkinElement& element) { DrawWhole(frame, element, element.image); }
 
 void LayOutSkinElements(AppContext& context) {
     for (const ElementLayout& layout : SkinLayout) {
@@ -81,7 +82,8 @@ void DrawTopElements(const AppContext& context, DrawList& frame) {
 }
 
 void DrawMainElements(const AppContext& context, DrawList& frame) {
-    DrawWhole(frame, context.mainGlass);
+    // Without the legend beside it, the main glass ends in a rim and a corner of its own.
+    DrawWhole(frame, context.mainGlass, context.legendPanelVisible ? mainGlass : mainGlassAlone);
     DrawSprite(frame, context.monthPrevButton);
     DrawSprite(frame, context.monthNextButton);
     DrawSprite(frame, context.yearPrevButton);

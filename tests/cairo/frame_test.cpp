@@ -68,12 +68,13 @@ TEST(Frame, ShowsGlassOnlyWhereAShownPanelLies) {
 
 TEST(Frame, HighlightsTheSelectedDayOnly) {
     // 18 December 2026: row 2, column 5 of a five-row month, anchor (156, 230); the
-    // highlight square covers (150, 228)-(182, 260). (151, 244) lies on its lit rim,
-    // clear of the day's number and label.
+    // highlight square covers (150, 228)-(182, 260). (150, 244) lies on its lit rim,
+    // clear of the day's number and label; with the 17th displayed, today's warm ring
+    // lies there instead.
     FramePixels selected = RenderWidget();
     FramePixels other = RenderWidget([](AppContext& c) { c.displayDay = 17; });
-    Pixel lit = selected.At(151, 244);
-    Pixel plain = other.At(151, 244);
+    Pixel lit = selected.At(150, 244);
+    Pixel plain = other.At(150, 244);
     EXPECT_GT(lit.b, plain.b + 40);
     EXPECT_GT(lit.b, lit.r + 40);
     // 31 March moved to February: no cell has that day, so the grid looks as it

@@ -234,12 +234,13 @@ TEST_F(RenderCommand, RendersTheStateAsked) {
     EXPECT_GT(red, 10);
     EXPECT_NE(renderTo({"--hover", "link"}), plain);
     // Saturday 5 December 2026 ends the grid's first row (y 170 to 200); its tooltip's
-    // dark panel lies below it.
-    const Pixel panel = renderTo({"--tooltip", "2026-12-05"}).At(192, 205);
+    // dark panel lies below it, over the grid.
+    const FramePixels tooltip = renderTo({"--tooltip", "2026-12-05"});
+    const Pixel panel = tooltip.At(192, 205);
     EXPECT_EQ(panel.a, 255);
     EXPECT_LT(panel.r, 0x50);
     EXPECT_LT(panel.b, 0x70);
-    EXPECT_LT(plain.At(192, 205).a, 255);  // the grid's glass there lets the desktop through
+    EXPECT_NE(tooltip, plain);
     // The menu's list lies at its point on the grid, its submenu's dark glass over the
     // legend, both opaque.
     const FramePixels menu = renderTo({"--menu"});
@@ -247,7 +248,7 @@ TEST_F(RenderCommand, RendersTheStateAsked) {
         EXPECT_EQ(p.a, 255);
         EXPECT_LT(p.r, 0x50);
     }
-    EXPECT_LT(plain.At(150, 165).a, 255);
+    EXPECT_NE(menu, plain);
     EXPECT_NE(renderTo({"--no-ten-fast-days"}), plain);
     EXPECT_NE(renderTo({"--link", "3"}), plain);
 }

@@ -109,7 +109,8 @@ sx() { echo $((WinX + $1)); }
 sy() { echo $((WinY + $1)); }
 screen_rgb() { grim -g "$1,$2 ${3}x${4}" -t ppm - | tail -c $(($3 * $4 * 3)); }
 pixel() { screen_rgb "$(sx "$1")" "$(sy "$2")" 1 1 | od -An -tx1 | tr -d ' \n'; }
-region() { screen_rgb "$(sx "$1")" "$(sy "$2")" "$3" "$4" | md5sum | cut -d' ' -f1; }
+# The whole picture of a region, every device pixel of it at any output scale.
+region() { grim -g "$(sx "$1"),$(sy "$2") ${3}x${4}" -t ppm - | md5sum | cut -d' ' -f1; }
 pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
 region_is() { local want=$1; shift; [[ $(region "$@") == "$want" ]]; }
@@ -190,14 +191,14 @@ readonly ClearX=325 ClearY=200                      # right of the tall glass: a
 # glass drawn and the transparent pixels showing what lies below.
 case_placement() {
   start_widget
-  # The glass's outermost pixels on each side (the bottom glass spans x 0 to 319 and
+  # The glass's outermost pixels on each side (the bottom glass spans x 2 to 319 and
   # ends in row 453).
-  for point in "100 5" "60 40" "150 108" "0 445" "319 445" "171 0" "306 453"; do
+  for point in "100 5" "60 40" "150 108" "2 445" "319 445" "171 0" "306 453"; do
     pixel_is_not $point "$Below" || fail "no glass at $point"
   done
   pixel_is $ClearX $ClearY "$Below" || fail "the transparent pixel is not see-through"
   # Just outside them: what lies below.
-  for point in "-1 445" "330 445" "171 -1" "306 455"; do
+  for point in "1 445" "330 445" "171 -1" "306 455"; do
     pixel_is $point "$Below" || fail "the widget reaches $point: not at ($WinX, $WinY)"
   done
 }
@@ -384,10 +385,10 @@ case_scale() {
     fail "1x buffers drawn as well"
   # The glass's outermost device pixels on each side (as at 1x, each 2 x 2), and just
   # outside them what lies below.
-  for point in "200 10" "120 80" "0 890" "639 890" "342 0" "612 907"; do
+  for point in "200 10" "120 80" "4 890" "639 890" "342 0" "612 907"; do
     [[ $(device_pixel $point) != "$Below" ]] || fail "no glass at device pixel $point"
   done
-  for point in "-1 890" "660 890" "342 -1" "612 910" "$((ClearX * 2)) $((ClearY * 2))"; do
+  for point in "3 890" "660 890" "342 -1" "612 910" "$((ClearX * 2)) $((ClearY * 2))"; do
     [[ $(device_pixel $point) == "$Below" ]] || fail "the widget reaches device pixel $point"
   done
   # The cursor is drawn at the output's scale too.

@@ -34,6 +34,23 @@ TEST(DrawShadowedText, OneOpaqueTextOpInItsStyle) {
     ASSERT_EQ(frame.ops.size(), 1u);
     // Always opaque, whatever the top byte said; the shadow is the canvas's part.
     EXPECT_EQ(std::get<TextOp>(frame.ops[0]), (TextOp{TextStyle::bold12, u"十斋日", 0xFF1EBEED, 225.0f, 56.3f}));
+    EXPECT_TRUE(std::get<TextOp>(frame.ops[0]).shadowed);
+}
+
+// Only the hit list, on its light backing under the frosted glass, keeps the shadow;
+// every text on the opaque dark glass is drawn without one.
+TEST_F(FrameTest, OnlyTheHitListIsShadowed) {
+    context.tooltipDay = 12;
+    const RecordingCanvas frame = Render();
+    int hitTexts = 0;
+    for (const DrawOp& op : frame.ops) {
+        const auto* text = std::get_if<TextOp>(&op);
+        if (!text) continue;
+        const bool hitList = text->style == TextStyle::plain12 && text->colour == 0xFF6432FF;
+        hitTexts += hitList;
+        EXPECT_EQ(text->shadowed, hitList) << Utf8(text->text);
+    }
+    EXPECT_GT(hitTexts, 0);
 }
 
 TEST(TextStyles, TheFramesEightStylesAllIn黑体) {
@@ -63,6 +80,9 @@ TEST_F(FrameTest, LayersInOrderWithEveryPanelShown) {
     const size_t bottomGlass = IndexOfElement(frame, context.bottomGlass);
     const size_t order[] = {hitToggle, dateLine, mainGlass, monthCaption, header,
                             highlight, tallGlass, checkBox, legend, bottomGlass};
+    // Under them all, the hit list's backing, in the bottom glass's place.
+    EXPECT_EQ(std::get<ImageOp>(frame.ops[0]),
+              (ImageOp{SkinImageId::hitBacking, ImageRect{0, 0, 320, 111}, ImageRect{0, 344, 320, 111}}));
     for (size_t index : order) ASSERT_NE(index, SIZE_MAX);
     EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
     EXPECT_EQ(bottomGlass, frame.ops.size() - 1);  // the bottom glass lies over everything
@@ -71,8 +91,10 @@ TEST_F(FrameTest, LayersInOrderWithEveryPanelShown) {
     EXPECT_EQ(tall.src, (ImageRect{0, 0, 120, 350}));
     EXPECT_EQ(tall.dst, (ImageRect{210, 5, 120, 353}));
     const ImageOp& bottom = std::get<ImageOp>(frame.ops[bottomGlass]);
-    EXPECT_EQ(bottom.src, (ImageRect{2, 0, 209, 144}));
-    EXPECT_EQ(bottom.dst, (ImageRect{0, 336, 320, 149}));
+    // Drawn at its own size, one to one.
+    EXPECT_EQ(bottom.src, (ImageRect{0, 0, 320, 111}));
+    EXPECT_EQ(bottom.dst, (ImageRect{0, 344, 320, 111}));
+    EXPECT_EQ(std::get<ImageOp>(frame.ops[mainGlass]).image, SkinImageId::mainGlass);
 }
 
 TEST_F(FrameTest, HitListLiesUnderTheMainGlass) {
@@ -102,9 +124,17 @@ TEST_F(FrameTest, MainPanelAloneDrawsNoOtherGlassAndNoHitList) {
     context.legendPanelVisible = false;
     context.hitPanelVisible = false;
     const RecordingCanvas frame = Render();
-    EXPECT_NE(IndexOfElement(frame, context.mainGlass), SIZE_MAX);
+    // Without the tall glass beside it, the main glass with a rim of its own.
+    const std::vector<ImageOp> images = frame.Images();
+    const auto alone = std::ranges::find_if(images, [](const ImageOp& image) {
+        return image.image == SkinImageId::mainGlassAlone;
+    });
+    ASSERT_NE(alone, images.end());
+    EXPECT_EQ(alone->dst, (ImageRect{0, 100, 220, 255}));
+    EXPECT_EQ(IndexOfElement(frame, context.mainGlass), SIZE_MAX);
     EXPECT_EQ(IndexOfElement(frame, context.tallGlass), SIZE_MAX);
     EXPECT_EQ(IndexOfElement(frame, context.bottomGlass), SIZE_MAX);
+    for (const ImageOp& image : frame.Images()) EXPECT_NE(image.image, SkinImageId::hitBacking);
     EXPECT_EQ(IndexOfElement(frame, context.tenFastDaysCheck), SIZE_MAX);
     for (const DrawnText& text : frame.Texts()) EXPECT_NE(text.text.substr(0, 1), u"●");
 }

@@ -118,23 +118,82 @@ TEST_F(MonthGridTest, CommonLabelsInTheGrid) {
     }
 }
 
+// The ops of the image in the frame, in order, with their places in the frame's ops.
+std::vector<std::pair<size_t, ImageOp>> ImagesOf(const RecordingCanvas& frame, SkinImageId image) {
+    std::vector<std::pair<size_t, ImageOp>> found;
+    for (size_t i = 0; i < frame.ops.size(); ++i) {
+        const auto* op = std::get_if<ImageOp>(&frame.ops[i]);
+        if (op && op->image == image) found.emplace_back(i, *op);
+    }
+    return found;
+}
+
 TEST_F(MonthGridTest, HighlightOverTheDisplayedDayOnly) {
     DrawGrid(2017, 12, 31);
-    const auto images = frame.Images();
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].image, context.dayHighlight.image);
-    EXPECT_EQ(images[0].src, (ImageRect{0, 0, 48, 48}));
-    EXPECT_EQ(images[0].dst, (ImageRect{10, 308, 48, 48}));
+    const auto highlights = ImagesOf(frame, context.dayHighlight.image);
+    ASSERT_EQ(highlights.size(), 1u);
+    const auto [highlight, image] = highlights[0];
+    EXPECT_EQ(image.src, (ImageRect{0, 0, 48, 48}));
+    EXPECT_EQ(image.dst, (ImageRect{10, 308, 48, 48}));
     // Over the day's number, under its label.
-    size_t highlight = 0;
-    while (!std::holds_alternative<ImageOp>(frame.ops[highlight])) ++highlight;
     EXPECT_EQ(std::get<TextOp>(frame.ops[highlight - 1]).text, u"31");
     EXPECT_EQ(std::get<TextOp>(frame.ops[highlight + 1]).style, TextStyle::plain9);
 }
 
 TEST_F(MonthGridTest, NoHighlightWhenTheMonthLacksTheDisplayedDay) {
     DrawGrid(2018, 2, 31);
-    EXPECT_TRUE(frame.Images().empty());
+    EXPECT_TRUE(ImagesOf(frame, context.dayHighlight.image).empty());
+}
+
+// Every day whose total is above 6 has its number on a chip, drawn just before it
+// (so under the highlight), 3 left of and 2 above its anchor, in both row layouts;
+// no other day has one.
+TEST_F(MonthGridTest, ChipsBehindTheMostSevereDaysOnly) {
+    struct Case {
+        uint16_t year, month, day;  // the displayed day carries the highlight
+    };
+    for (Case c : {Case{1901, 8, 3}, Case{1902, 8, 20}}) {
+        SCOPED_TRACE(c.month);
+        const auto cells = DrawGrid(c.year, c.month, c.day);
+        int severest = 0;
+        for (const auto& [day, cell] : cells) {
+            const Verdict verdict = Evaluate(FactsOf(SolarDate{c.year, c.month, static_cast<uint16_t>(day)}), {true});
+            severest += verdict.total > 6;
+        }
+        const auto chips = ImagesOf(frame, SkinImageId::severityChip);
+        ASSERT_GT(severest, 0);
+        ASSERT_EQ(chips.size(), static_cast<size_t>(severest));
+        for (const auto& [index, chip] : chips) {
+            const auto& number = std::get<TextOp>(frame.ops[index + 1]);
+            EXPECT_EQ(number.colour, 0xFF000000u);
+            EXPECT_EQ(chip.src, (ImageRect{0, 0, 22, 16}));
+            EXPECT_EQ(chip.dst, (ImageRect{static_cast<int32_t>(number.x) - 3, static_cast<int32_t>(number.y) - 2, 22, 16}));
+        }
+    }
+    // 3 August 1901 is of the highest class: its chip lies under its highlight.
+    DrawGrid(1901, 8, 3);
+    EXPECT_LT(ImagesOf(frame, SkinImageId::severityChip)[0].first, ImagesOf(frame, context.dayHighlight.image)[0].first);
+}
+
+// Today's cell keeps a ring of its own while another day is displayed, drawn before
+// its number; on today itself the highlight alone marks it.
+TEST_F(MonthGridTest, TodayRingedWhileAnotherDayIsDisplayed) {
+    context.clockYear = 2026;
+    context.clockMonth = 12;
+    context.clockDay = 18;
+    const auto cells = DrawGrid(2026, 12, 5);
+    const auto rings = ImagesOf(frame, SkinImageId::todayRing);
+    ASSERT_EQ(rings.size(), 1u);
+    const GridCell& today = cells.at(18);
+    EXPECT_EQ(rings[0].second.dst, (ImageRect{static_cast<int32_t>(today.number.x) - 6,
+                                              static_cast<int32_t>(today.number.y) - 2, 32, 32}));
+    EXPECT_EQ(std::get<TextOp>(frame.ops[rings[0].first + 1]).text, u"18");
+    EXPECT_EQ(ImagesOf(frame, context.dayHighlight.image).size(), 1u);
+
+    DrawGrid(2026, 12, 18);
+    EXPECT_TRUE(ImagesOf(frame, SkinImageId::todayRing).empty());
+    DrawGrid(2026, 11, 18);  // another month: today is not in the grid
+    EXPECT_TRUE(ImagesOf(frame, SkinImageId::todayRing).empty());
 }
 
 // Each number is coloured by its day's total: 0 white to 6 red, 7 or more black.

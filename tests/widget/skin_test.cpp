@@ -30,7 +30,7 @@ TEST_F(SkinTest, ElementsGetTheirImagesPlacesAndHitRectangles) {
         {"monthNextButton", context.monthNextButton, rightArrow, {150, 115, 14, 30}, {150, 115, 164, 145}},
         {"todayButton", context.todayButton, todayWord, {173, 110, 34, 35}, {173, 110, 207, 145}},
         {"tallGlass", context.tallGlass, tallGlass, {210, 5, 120, 350}, {210, 5, 330, 355}},
-        {"bottomGlass", context.bottomGlass, smallGlass, {0, 336, 220, 144}, {0, 336, 220, 480}},
+        {"bottomGlass", context.bottomGlass, bottomGlass, {0, 344, 320, 111}, {0, 344, 320, 455}},
         {"dayHighlight", context.dayHighlight, dayHighlight, {0, 0, 48, 48}, {0, 0, 48, 48}},
         {"tenFastDaysCheck", context.tenFastDaysCheck, checkBox, {212, 55, 14, 14}, {212, 55, 226, 69}},
     };

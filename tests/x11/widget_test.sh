@@ -271,27 +271,22 @@ case_compositor() {
     fail "a black box where the frame is transparent"
 }
 
-# Without a compositing manager the frame is laid over the root's picture: the clear
-# glass shows the checkered picture through it, and no dark rim rings its corners.
+# Without a compositing manager the frame is laid over the root's picture: the bottom
+# glass's translucent rim is blended with the light checkered picture (not with black),
+# and the picture shows just outside the glass's rounded corners.
 light() { local c; c=$(pixel "$1" "$2"); (( 16#${c:1:2} >= 0xB0 && 16#${c:3:2} >= 0xB0 && 16#${c:5:2} >= 0xB0 )); }
-dark_pixels() {  # pixels of the region with every channel below 0x70
-  local n=0 c
-  for c in $(import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'); do
-    (( 16#${c:1:2} < 0x70 && 16#${c:3:2} < 0x70 && 16#${c:5:2} < 0x70 )) && n=$((n + 1))
-  done
-  echo $n
-}
+blended() { local c; c=$(pixel "$1" "$2"); (( 16#${c:1:2} >= 0x50 && 16#${c:3:2} >= 0x50 && 16#${c:5:2} >= 0x50 )); }
 case_root_picture() {
   "$root_picture" '#FFFFFF' '#FFC8C8'
   start_widget
   [[ $(pixel $ClearX $ClearY) =~ ^#FF(FFFF|C8C8)$ ]] || fail "the picture does not show where the frame is clear"
-  for spot in "110 6" "8 100" "205 90"; do
+  for spot in "2 400" "319 400" "10 345"; do
     # shellcheck disable=SC2086
-    light $spot || fail "the clear glass at ($spot) shows $(pixel $spot), not the picture under it"
+    blended $spot || fail "the translucent rim at ($spot) shows $(pixel $spot), not a blend with the picture"
   done
-  for corner in "0 0" "199 0" "0 443" "308 443"; do  # the clear glass's rounded corners
+  for corner in "2 0" "210 0" "3 453" "318 453"; do  # outside the glass's rounded corners
     # shellcheck disable=SC2086
-    (( $(dark_pixels $corner 12 9) == 0 )) || fail "a dark rim at the corner ($corner)"
+    light $corner || fail "a dark pixel outside the corner ($corner): $(pixel $corner)"
   done
 }
 
