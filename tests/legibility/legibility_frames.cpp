@@ -1,0 +1,116 @@
+#include "tests/legibility/legibility_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "app/app_context.h"
+#include "calendar/utf8.h"
+#include "ui/frame.h"
+#include "ui/host.h"
+#include "ui/text_format.h"
+
+namespace {
+
+// A host whose clock stands at one instant and which asks nothing of a window.
+class StillHost final : public Host {
+public:
+    explicit StillHost(LocalTime now) : now_(now) {}
+    void Invalidate(Rect) override {}
+    void RenderNow() override {}
+    void SetHandCursor() override {}
+    void StartRepeatTimer() override {}
+    void StopRepeatTimer() override {}
+    void StartTooltipTimer() override {}
+    void StopTooltipTimer() override {}
+    void CapturePointer() override {}
+    void ReleasePointer() override {}
+    void OpenAddress(std::u16string_view) override {}
+    void BeginWindowMove() override {}
+    [[noreturn]] void ExitNow(int) override { std::abort(); }
+    LocalTime Now() override { return now_; }
+    int32_t ScreenWidth() override { return 1920; }
+    void SaveSettings(std::string_view) override {}
+
+private:
+    LocalTime now_;
+};
+
+struct Frame {
+    std::string name;
+    AppContext context;
+    std::function<bool(const TextOp&)> wanted;
+};
+
+bool EveryText(const TextOp&) { return true; }
+
+// Today is 18 December 2026.
+AppContext Showing(uint16_t year, uint16_t month, uint16_t day) {
+    StillHost host(LocalTime{2026, 12, 18, 12, 34, 56});
+    AppContext context;
+    ConstructAppContext(context, host);
+    context.displayYear = year;
+    context.displayMonth = month;
+    context.displayDay = day;
+    return context;
+}
+
+std::vector<Frame> Frames() {
+    std::vector<Frame> frames;
+    // 7 August 1901 has seven hits; its month shows every severity colour in five rows,
+    // August 1902 in six; 3 August 1901 is of the highest class.
+    frames.push_back({"1901-08-07", Showing(1901, 8, 7), EveryText});
+    frames.push_back({"1902-08-20", Showing(1902, 8, 20), EveryText});
+    frames.push_back({"1901-08-03 selected", Showing(1901, 8, 3), EveryText});
+    frames.push_back({"2026-12-05, today ringed", Showing(2026, 12, 5), EveryText});
+    Frame tooltip{"tooltip of 1901-08-07", Showing(1901, 8, 7), EveryText};
+    tooltip.context.tooltipDay = 7;
+    frames.push_back(std::move(tooltip));
+    Frame hover{"link hovered", Showing(2026, 12, 18), [](const TextOp& t) { return t.y == 84; }};
+    hover.context.linkHover = true;
+    frames.push_back(std::move(hover));
+    // A day of August 1901 for each severity class, 0 to 7 or more, selected.
+    for (uint16_t day : {22, 23, 4, 2, 10, 9, 1, 3}) {
+        const std::u16string number = ZeroPadded(day, 2);
+        frames.push_back({"selected 1901-08-" + ToUtf8(number), Showing(1901, 8, day), [number](const TextOp& t) {
+                              return t.text == number && t.style == TextStyle::plain14 && t.y >= 160;
+                          }});
+    }
+    return frames;
+}
+
+// The part of the frame a text belongs to, for the summary.
+std::string Group(const TextOp& t) {
+    if (t.colour == 0xFF6432FF) return "hit list";
+    if (t.x >= 210 && t.y < 300) return "legend";
+    if (t.style == TextStyle::plain9) return "day labels";
+    if (t.y >= 160) return "day numbers, tooltip";
+    if (t.y >= 110) return "month caption, weekdays";
+    return "top glass";
+}
+
+}  // namespace
+
+void ExpectLegibleFrames(TextMeasure& measure, double scale, const FrameDrawer& draw) {
+    std::vector<Desktop> desktops;
+    for (const Frame& frame : Frames()) {
+        const DrawList list = BuildFrame(frame.context, measure);
+        if (desktops.empty()) {
+            const FrameImage size = draw(DrawList{});
+            desktops = TestDesktops(size.width, size.height, scale);
+        }
+        std::map<std::string, double> worst;
+        for (const TextContrast& r : MeasureTexts(list, scale, draw, desktops, frame.wanted)) {
+            const std::string key = Group(r.text) + " over " + r.desktop;
+            worst[key] = worst.contains(key) ? std::min(worst[key], r.ratio) : r.ratio;
+            EXPECT_GE(r.ratio, MarkOf(r.text))
+                << frame.name << " at scale " << scale << ": \"" << ToUtf8(r.text.text) << "\" ("
+                << StyleOf(r.text.style).cellHeight << " px, #" << std::hex << (r.text.colour & 0xFFFFFF) << std::dec
+                << ") at " << r.text.x << "," << r.text.y << " over " << r.desktop << ": " << r.ratio;
+        }
+        for (const auto& [key, ratio] : worst)
+            std::printf("  %s, scale %g: %s %.2f\n", frame.name.c_str(), scale, key.c_str(), ratio);
+    }
+}

@@ -1,0 +1,13 @@
+// The frames whose every text must read over every test desktop, and the check of
+// them, shared by the Linux canvas's suite and the Windows one's.
+#pragma once
+#include "tests/legibility/legibility_measure.h"
+
+class TextMeasure;
+
+// Builds each frame with the canvas's measures, draws it at the scale and expects
+// every text of it at its mark over each desktop: a five-row month with a seven-hit
+// day, a six-row month, a black day selected, today marked while another day is shown,
+// a day's tooltip, the link caption hovered and the selected day in each severity
+// class. Prints the worst ratio of each part of the frame.
+void ExpectLegibleFrames(TextMeasure& measure, double scale, const FrameDrawer& draw);
