@@ -3,40 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 
 #include "app/app_context.h"
 #include "calendar/utf8.h"
+#include "tests/widget/fakes.h"
 #include "ui/frame.h"
-#include "ui/host.h"
 #include "ui/text_format.h"
 
 namespace {
-
-// A host whose clock stands at one instant and which asks nothing of a window.
-class StillHost final : public Host {
-public:
-    explicit StillHost(LocalTime now) : now_(now) {}
-    void Invalidate(Rect) override {}
-    void RenderNow() override {}
-    void SetHandCursor() override {}
-    void StartRepeatTimer() override {}
-    void StopRepeatTimer() override {}
-    void StartTooltipTimer() override {}
-    void StopTooltipTimer() override {}
-    void CapturePointer() override {}
-    void ReleasePointer() override {}
-    void OpenAddress(std::u16string_view) override {}
-    void BeginWindowMove() override {}
-    [[noreturn]] void ExitNow(int) override { std::abort(); }
-    LocalTime Now() override { return now_; }
-    int32_t ScreenWidth() override { return 1920; }
-    void SaveSettings(std::string_view) override {}
-
-private:
-    LocalTime now_;
-};
 
 struct Frame {
     std::string name;
@@ -48,7 +23,8 @@ bool EveryText(const TextOp&) { return true; }
 
 // Today is 18 December 2026.
 AppContext Showing(uint16_t year, uint16_t month, uint16_t day) {
-    StillHost host(LocalTime{2026, 12, 18, 12, 34, 56});
+    FakeHost host;
+    host.now = LocalTime{2026, 12, 18, 12, 34, 56};
     AppContext context;
     ConstructAppContext(context, host);
     context.displayYear = year;
