@@ -9,6 +9,7 @@
 #include "calendar/utf8.h"
 #include "tests/widget/fakes.h"
 #include "ui/frame.h"
+#include "ui/input/input.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -47,6 +48,20 @@ std::vector<Frame> Frames() {
     Frame hover{"link hovered", Showing(2026, 12, 18), [](const TextOp& t) { return t.y == 84; }};
     hover.context.linkHover = true;
     frames.push_back(std::move(hover));
+    // The menu over a grid of every colour, with its submenu open (a radio dot in it),
+    // then lit by the keys on 重置位置, then its About page; the grid's texts under it
+    // are not seen.
+    FakeHost host;
+    Frame menu{"menu and submenu", Showing(1901, 8, 7), EveryText};
+    menu.context.reminder = ReminderTime::Evening;
+    OpenMenu(menu.context, host, Point{20, 150});
+    OnMouseMove(menu.context, host, Point{90, 210});  // on 提醒: the submenu opens, the row is lit
+    frames.push_back(menu);
+    OnKeyDown(menu.context, host, NavigationKey::escape);
+    OnKeyDown(menu.context, host, NavigationKey::down);
+    frames.push_back({"menu lit by the keys", menu.context, EveryText});
+    menu.context.menu.page = MenuPage::about;
+    frames.push_back({"about panel", menu.context, EveryText});
     // A day of August 1901 for each severity class, 0 to 7 or more, selected.
     for (uint16_t day : {22, 23, 4, 2, 10, 9, 1, 3}) {
         const std::u16string number = ZeroPadded(day, 2);

@@ -8,6 +8,7 @@ class TextMeasure;
 // Builds each frame with the canvas's measures, draws it at the scale and expects
 // every text of it at its mark over each desktop: a five-row month with a seven-hit
 // day, a six-row month, a black day selected, today marked while another day is shown,
-// a day's tooltip, the link caption hovered and the selected day in each severity
-// class. Prints the worst ratio of each part of the frame.
+// a day's tooltip, the link caption hovered, the menu with its submenu and its About
+// page, and the selected day in each severity class. Prints the worst ratio of each
+// part of the frame.
 void ExpectLegibleFrames(TextMeasure& measure, double scale, const FrameDrawer& draw);
