@@ -291,17 +291,18 @@ case_root_picture() {
 }
 
 # The picture taken away and a plain colour set, as xsetroot does without telling
-# anyone: the clear glass comes to show the new colour through it.
-grey() { local c; c=$(pixel "$1" "$2"); (( 16#${c:1:2} >= 0x70 && 16#${c:1:2} < 0xB0 && 16#${c:3:2} >= 0x70 && 16#${c:3:2} < 0xB0 )); }
+# anyone: the bottom glass's translucent rim comes to show the new colour through it
+# (about #7B over the white picture, #4A over #808080, #18 over black).
+over_grey() { local c; c=$(pixel "$1" "$2"); (( 16#${c:1:2} >= 0x40 && 16#${c:1:2} < 0x58 && 16#${c:3:2} >= 0x40 && 16#${c:3:2} < 0x58 )); }
 case_root_colour() {
   "$root_picture" '#FFFFFF' '#FFC8C8'
   start_widget
-  light 110 6 || fail "the clear glass shows $(pixel 110 6) over the picture"
+  blended 2 400 || fail "the translucent rim shows $(pixel 2 400) over the picture"
   xprop -root -remove _XROOTPMAP_ID
   xsetroot -solid '#808080'
-  for spot in "110 6" "8 100" "205 90"; do
+  for spot in "2 400" "319 400" "10 345"; do
     # shellcheck disable=SC2086
-    wait_for grey $spot || fail "the clear glass at ($spot) shows $(pixel $spot), not the grey under it"
+    wait_for over_grey $spot || fail "the translucent rim at ($spot) shows $(pixel $spot), not a blend with the grey under it"
   done
 }
 
