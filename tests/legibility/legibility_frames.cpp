@@ -7,6 +7,7 @@
 
 #include "app/app_context.h"
 #include "calendar/utf8.h"
+#include "holidays/holiday_loader.h"
 #include "tests/widget/fakes.h"
 #include "ui/frame.h"
 #include "ui/input/input.h"
@@ -55,13 +56,28 @@ std::vector<Frame> Frames() {
     Frame menu{"menu and submenu", Showing(1901, 8, 7), EveryText};
     menu.context.reminder = ReminderTime::Evening;
     OpenMenu(menu.context, host, Point{20, 150});
-    OnMouseMove(menu.context, host, Point{90, 210});  // on 提醒: the submenu opens, the row is lit
+    OnMouseMove(menu.context, host, Point{90, 282});  // on 提醒: the submenu opens, the row is lit
     frames.push_back(menu);
     OnKeyDown(menu.context, host, NavigationKey::escape);
     OnKeyDown(menu.context, host, NavigationKey::down);
     frames.push_back({"menu lit by the keys", menu.context, EveryText});
     menu.context.menu.page = MenuPage::about;
     frames.push_back({"about panel", menu.context, EveryText});
+    // February 2026 with its 休 and 班 chips, in both week layouts, the chips over plain
+    // and highlighted cells and beside the clock: every text around them. (The marks'
+    // own texts are not held to the mark yet: their chips leave them less than the
+    // measured margin, a white rim within it.)
+    const auto besideTheMarks = [](const TextOp& t) { return t.text != u"休" && t.text != u"班"; };
+    for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
+        for (const uint16_t day : {14, 17}) {
+            Frame holidays{std::string(start == WeekStart::Monday ? "from Monday" : "from Sunday") +
+                               ", holidays, selected 2026-02-" + std::to_string(day),
+                           Showing(2026, 2, day), besideTheMarks};
+            holidays.context.holidays = LoadHolidays({}).table;
+            holidays.context.weekStart = start;
+            frames.push_back(std::move(holidays));
+        }
+    }
     // A day of August 1901 for each severity class, 0 to 7 or more, selected.
     for (uint16_t day : {22, 23, 4, 2, 10, 9, 1, 3}) {
         const std::u16string number = ZeroPadded(day, 2);

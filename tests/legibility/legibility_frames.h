@@ -9,6 +9,7 @@ class TextMeasure;
 // every text of it at its mark over each desktop: a five-row month with a seven-hit
 // day, a six-row month, a black day selected, today marked while another day is shown,
 // a day's tooltip, the link caption hovered, the menu with its submenu and its About
-// page, and the selected day in each severity class. Prints the worst ratio of each
+// page, the holiday marks in both week layouts, and the selected day in each severity
+// class. Prints the worst ratio of each
 // part of the frame.
 void ExpectLegibleFrames(TextMeasure& measure, double scale, const FrameDrawer& draw);
