@@ -110,9 +110,18 @@ std::string BadArgumentLine(std::string_view command, std::string_view what, std
 
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
                                 unsigned allowed, size_t maxOperands, CommandOptions& options) {
+    bool optionsEnded = false;  // after "--" every argument is an operand
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if ((arg == "--labels" || arg.starts_with("--labels=")) && (allowed & LabelsOption)) {
+        if (optionsEnded) {
+            if (options.operands.size() == maxOperands) {
+                return std::string(command) + ": unexpected argument " + Quoted(arg) +
+                       "; see 'veshtar " + std::string(command) + " --help'";
+            }
+            options.operands.push_back(arg);
+        } else if (arg == EndOfOptions) {
+            optionsEnded = true;
+        } else if ((arg == "--labels" || arg.starts_with("--labels=")) && (allowed & LabelsOption)) {
             if (arg == "--labels" && i + 1 == args.size())
                 return std::string(command) + ": option '--labels' needs a value";
             const std::string_view value = arg == "--labels" ? args[++i] : arg.substr(9);
@@ -145,10 +154,19 @@ std::string ParseCommandOptions(std::string_view command, std::span<const std::s
 std::string ParseValueOptions(std::string_view command, std::span<const std::string_view> args,
                               std::span<const std::string_view> valueOptions, std::string_view optionList,
                               const std::function<std::string(std::string_view, std::string_view)>& takeValue,
-                              const std::function<bool(std::string_view)>& takeOther) {
+                              const std::function<bool(std::string_view, bool)>& takeOther) {
     std::vector<std::string_view> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
+        if (arg == EndOfOptions) {
+            for (std::string_view operand : args.subspan(i + 1)) {
+                if (!takeOther(operand, true)) {
+                    return std::string(command) + ": unexpected argument " + Quoted(operand) + "; see 'veshtar " +
+                           std::string(command) + " --help'";
+                }
+            }
+            return {};
+        }
         std::string_view option = arg;
         std::optional<std::string_view> value;
         if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
@@ -156,7 +174,7 @@ std::string ParseValueOptions(std::string_view command, std::span<const std::str
             value = arg.substr(equals + 1);
         }
         if (std::find(valueOptions.begin(), valueOptions.end(), option) == valueOptions.end()) {
-            if (takeOther(arg)) continue;
+            if (takeOther(arg, false)) continue;
             if (IsOption(arg)) {
                 return std::string(command) + ": unknown option " + Quoted(arg) + "; options are " +
                        std::string(optionList);

@@ -69,6 +69,10 @@ std::string Quoted(std::string_view arg);
 std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,
                             std::string_view accepted);
 
+// "--" ends the options: every argument after it is an operand, even one that starts
+// with '-'.
+inline constexpr std::string_view EndOfOptions = "--";
+
 // Sorts a command's arguments into options and operands. Returns the error line for
 // an option the command does not take, a bad value of --labels (given as "--labels
 // VALUE" or "--labels=VALUE") or an operand beyond maxOperands; empty when all is
@@ -79,10 +83,11 @@ std::string ParseCommandOptions(std::string_view command, std::span<const std::s
 // Sorts the arguments of a command whose options may take a value. An option named in
 // valueOptions comes as "NAME VALUE" or, for a long one, "--name=VALUE", at most once,
 // and goes to takeValue(name, value), which returns the error line for a bad value.
-// Any other argument goes to takeOther(arg), which returns false for one that it does
-// not take: an unknown option (the error line lists optionList) or an unexpected
-// operand. Returns the first error line; empty when all is well.
+// Any other argument goes to takeOther(arg, operand), operand true after "--", which
+// returns false for one that it does not take: an unknown option (the error line lists
+// optionList) or an unexpected operand. Returns the first error line; empty when all
+// is well.
 std::string ParseValueOptions(std::string_view command, std::span<const std::string_view> args,
                               std::span<const std::string_view> valueOptions, std::string_view optionList,
                               const std::function<std::string(std::string_view, std::string_view)>& takeValue,
-                              const std::function<bool(std::string_view)>& takeOther);
+                              const std::function<bool(std::string_view, bool)>& takeOther);

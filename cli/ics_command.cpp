@@ -42,7 +42,7 @@ constexpr std::string_view IcsHelp =
     "  --no-holidays        no holiday events, and no 休 or 班 in the descriptions\n"
     "  --labels WHICH       the festivals named: classic, the almanac's own (default), or\n"
     "                       common, with 腊八 and 小年 as calendars in China print them\n"
-    "  -o FILE.ics          write the file (default: standard output)\n"
+    "  -o FILE.ics          write the file (default, and -: standard output)\n"
     "  --help               show this help\n"
     "\n"
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n"
@@ -51,6 +51,7 @@ constexpr std::string_view IcsHelp =
     "\n"
     "Rule families:\n";
 
+constexpr std::string_view StandardOutputName = "-";  // -o -: the calendar on standard output
 constexpr std::string_view AcceptedSeverities = "a severity class from 1 to 7";
 constexpr std::string_view AcceptedRules = "a comma list of rule families (see 'veshtar ics --help')";
 constexpr std::string_view AcceptedAlarms = "HH:MM from 00:00 to 23:59";
@@ -59,7 +60,7 @@ constexpr std::string_view AcceptedEpochs = "a count of seconds from 0 to 253402
 struct IcsRequest {
     std::vector<std::string_view> dates;
     IcsOptions options;
-    std::string_view output;  // empty for standard output
+    std::string_view output;  // empty or "-" for standard output
     bool help = false;
     bool holidaysOn = true;
 };
@@ -144,8 +145,11 @@ std::string ParseIcsArgs(std::span<const std::string_view> args, IcsRequest& req
         "--min-severity, --rules, --no-ten-fast-days, --alarm, --holidays, --holidays-only, --no-holidays, --labels, "
         "-o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
-        [&request](std::string_view arg) {
-            if (arg == "--help" || arg == "-h") {
+        [&request](std::string_view arg, bool operand) {
+            if (operand) {
+                if (request.dates.size() == 2) return false;
+                request.dates.push_back(arg);
+            } else if (arg == "--help" || arg == "-h") {
                 request.help = true;
             } else if (arg == "--no-ten-fast-days") {
                 request.options.tenFastDays = false;
@@ -210,7 +214,7 @@ int RunIcs(std::span<const std::string_view> args) {
 
     const LoadedHolidays holidays = request.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};
     const HolidayTable* table = request.holidaysOn ? &holidays.table : nullptr;
-    if (request.output.empty()) {
+    if (request.output.empty() || request.output == StandardOutputName) {
         WriteIcsCalendar(output, *from, *to, request.options, *stamp, VESHTAR_VERSION, table);
         return FinishOutput(output);
     }

@@ -52,7 +52,7 @@ std::string CommandNames() {
 int PrintHelp() {
     Output output;
     output.buffer =
-        "Usage: veshtar COMMAND [ARGUMENTS]\n"
+        "Usage: veshtar [COMMAND] [ARGUMENTS]\n"
         "The Veshtar almanac for any date from 1901-01-01 to 2050-12-31.\n\nCommands:\n";
     for (const Command& command : Commands) {
         output.buffer += "  veshtar ";
@@ -64,8 +64,13 @@ int PrintHelp() {
         output.buffer += '\n';
     }
     output.buffer +=
-        "\n  veshtar --help       show this help ('veshtar COMMAND --help' for one command)\n"
-        "  veshtar --version    show the version\n";
+        "\nWithout a command, veshtar shows today's page, as veshtar day.\n"
+        "\n  veshtar help [COMMAND], veshtar --help\n"
+        "      show this help, or one command's (as veshtar COMMAND --help)\n"
+        "  veshtar --version, -V\n"
+        "      show the version\n"
+        "\n'--' ends the options: every argument after it is an operand.\n"
+        "'-o -' writes to standard output.\n";
     return FinishOutput(output);
 }
 
@@ -75,19 +80,37 @@ int PrintVersion() {
     return FinishOutput(output);
 }
 
-int Run(const std::vector<std::string_view>& args) {
-    if (args.empty()) {
-        return ReportUsageError("missing command; expected one of " + CommandNames() +
-                                " (see 'veshtar --help')");
-    }
-    if (args[0] == "--help" || args[0] == "-h") return PrintHelp();
-    if (args[0] == "--version") return PrintVersion();
+const Command* FindCommand(std::string_view name) {
     for (const Command& command : Commands) {
-        if (args[0] == command.name) return command.run(std::span(args).subspan(1));
+        if (name == command.name) return &command;
     }
-    std::string_view kind = !args[0].empty() && args[0][0] == '-' ? "option" : "command";
-    return ReportUsageError("unknown " + std::string(kind) + " " + Quoted(args[0]) +
-                            "; expected one of " + CommandNames() + " (see 'veshtar --help')");
+    return nullptr;
+}
+
+std::string UnknownLine(std::string_view arg) {
+    std::string_view kind = !arg.empty() && arg[0] == '-' ? "option" : "command";
+    return "unknown " + std::string(kind) + " " + Quoted(arg) + "; expected one of " + CommandNames() +
+           " (see 'veshtar --help')";
+}
+
+// veshtar help [COMMAND]: the help of veshtar, or of one command as COMMAND --help.
+int RunHelp(std::span<const std::string_view> args) {
+    if (args.empty()) return PrintHelp();
+    if (args.size() > 1) return ReportUsageError("help: unexpected argument " + Quoted(args[1]) + "; expected veshtar help [COMMAND]");
+    const Command* command = FindCommand(args[0]);
+    if (!command) return ReportUsageError("help: " + UnknownLine(args[0]));
+    const std::vector<std::string_view> help{"--help"};
+    return command->run(help);
+}
+
+int Run(const std::vector<std::string_view>& args) {
+    // Without a command, today's page, as veshtar day.
+    if (args.empty()) return RunDay({});
+    if (args[0] == "--help" || args[0] == "-h") return PrintHelp();
+    if (args[0] == "--version" || args[0] == "-V") return PrintVersion();
+    if (args[0] == "help") return RunHelp(std::span(args).subspan(1));
+    if (const Command* command = FindCommand(args[0])) return command->run(std::span(args).subspan(1));
+    return ReportUsageError(UnknownLine(args[0]));
 }
 
 }  // namespace

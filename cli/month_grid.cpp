@@ -39,11 +39,13 @@ void AppendRgb(std::string& out, uint32_t rgb) {
     out += std::to_string(rgb & 0xFF);
 }
 
-// Writes text, which takes width columns, at the line's end in argb; black gets a
-// light background so that it shows on a dark terminal.
+// Writes text, which takes width columns, at the line's end in argb (TerminalDefault:
+// no colour of its own); black gets a light background so that it shows on a dark
+// terminal.
 void Put(Line& line, std::string_view text, int width, uint32_t argb) {
     uint32_t rgb = argb & 0xFFFFFF;
-    if (line.colour) {
+    const bool coloured = line.colour && argb != TerminalDefault;
+    if (coloured) {
         line.out += "\x1b[38;2;";
         AppendRgb(line.out, rgb);
         if (rgb == 0) {
@@ -53,7 +55,7 @@ void Put(Line& line, std::string_view text, int width, uint32_t argb) {
         line.out += 'm';
     }
     line.out += text;
-    if (line.colour) line.out += "\x1b[0m";
+    if (coloured) line.out += "\x1b[0m";
     line.column += width;
 }
 
@@ -110,7 +112,7 @@ void AppendLegend(Line& line, bool tenFastDays, bool holidays) {
         if (severity == 7) entry += '+';
         PutPlain(line, " ");
         Put(line, entry, DisplayWidth(SeverityNames[severity]) + (severity == 7 ? 2 : 1),
-            Opaque(SeverityColours[severity]));
+            SeverityTerminalColour(severity));
     }
     if (holidays) {
         PutPlain(line, "  ");
@@ -147,7 +149,7 @@ void AppendMonthGrid(std::string& out, uint16_t year, uint16_t month, uint16_t m
             PadTo(line, c * CellWidth + (marked ? 1 : 2));
             if (marked) PutPlain(line, "[");
             const auto digits = TwoDigits(unsigned(day));
-            Put(line, std::string_view(digits.data(), 2), 2, Opaque(SeverityColours[verdict.severityClass]));
+            Put(line, std::string_view(digits.data(), 2), 2, SeverityTerminalColour(verdict.severityClass));
             if (marked) PutPlain(line, "]");
             if (const HolidayMark* holiday = holidays ? holidays->Find(facts.date) : nullptr) {
                 PadTo(line, c * CellWidth + HolidayColumn);

@@ -14,3 +14,13 @@ inline constexpr uint32_t HolidayOffColour = 0xFF6969;
 inline constexpr uint32_t HolidayWorkColour = 0x8FA8C8;
 
 inline constexpr uint32_t Opaque(uint32_t rgb) { return 0xFF000000 | rgb; }
+
+// No colour of our own: the terminal's default text colour, which shows on a light
+// terminal as on a dark one.
+inline constexpr uint32_t TerminalDefault = 0;
+
+// The colour of a severity class on the terminal: class 0, white in the widget, keeps
+// the terminal's default, as white text vanishes on a light background.
+inline constexpr uint32_t SeverityTerminalColour(int severityClass) {
+    return severityClass == 0 ? TerminalDefault : Opaque(SeverityColours[severityClass]);
+}

@@ -223,8 +223,10 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
         "--date, --time, --panels, --no-ten-fast-days, --monday, --labels, --link, --hover, --press, --tooltip, "
         "--menu, --background, --scale, -o, --help",
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
-        [&request](std::string_view arg) {
-            if (arg == "--help" || arg == "-h") {
+        [&request](std::string_view arg, bool operand) {
+            if (operand) {
+                return false;
+            } else if (arg == "--help" || arg == "-h") {
                 request.help = true;
             } else if (arg == "--no-ten-fast-days") {
                 request.tenFastDaysOn = false;

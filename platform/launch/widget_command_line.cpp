@@ -55,7 +55,7 @@ WidgetCommand ParseAction(std::span<const std::string_view> args) {
     WidgetCommand command;
     if (first == "--help" || first == "-h") {
         command.action = WidgetAction::Help;
-    } else if (first == "--version") {
+    } else if (first == "--version" || first == "-V") {
         command.action = WidgetAction::Version;
     } else {  // --autostart
         if (args.size() < 2) return Bad("--autostart needs on, off or status");
@@ -77,7 +77,7 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
     command.choosesBackend = choosesBackend;
     if (args.empty()) return command;
     const std::string_view first = args[0];
-    if (first == "--help" || first == "-h" || first == "--version" || first == "--autostart") {
+    if (first == "--help" || first == "-h" || first == "--version" || first == "-V" || first == "--autostart") {
         WidgetCommand action = ParseAction(args);
         action.choosesBackend = choosesBackend;
         return action;
@@ -108,7 +108,7 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
         } else if (arg == "--reset" || arg == "--remind-now" || arg == "--scale" || arg.starts_with("--scale=") ||
                    (choosesBackend && (arg == "--backend" || arg.starts_with("--backend=")))) {
             return Bad(Quoted(arg.substr(0, arg.find('='))) + " given twice");
-        } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "--autostart") {
+        } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-V" || arg == "--autostart") {
             return Bad(Quoted(arg) + " stands alone");
         } else {
             const std::string_view kind = arg.size() > 1 && arg[0] == '-' ? "option" : "argument";
@@ -147,7 +147,7 @@ std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
               "  --autostart off      do not start it at login\n"
               "  --autostart status   print on or off\n"
               "  --help               show this help\n"
-              "  --version            show the version\n");
+              "  --version, -V        show the version\n");
         return Finish({});
     case WidgetAction::Version:
         Print(stdout, "veshtar-widget " VESHTAR_VERSION "\n");

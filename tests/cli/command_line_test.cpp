@@ -310,6 +310,39 @@ TEST(Veshtar, HelpAndVersionSucceed) {
     EXPECT_EQ(version.out, "veshtar " VESHTAR_VERSION "\n");
 }
 
+// The conventions of a command line: no command is today's page, help COMMAND is
+// COMMAND --help, -V is --version, "--" ends the options, -o - is standard output.
+TEST(Veshtar, FollowsTheCommandLineConventions) {
+    EXPECT_EQ(Veshtar({}).out, Veshtar({"day"}).out);
+    EXPECT_TRUE(Veshtar({}).exitedWith(0));
+    EXPECT_EQ(Veshtar({"help"}).out, Veshtar({"--help"}).out);
+    for (std::string command : {"day", "month", "range", "ics", "holidays", "render"}) {
+        Outcome help = Veshtar({"help", command});
+        EXPECT_TRUE(help.exitedWith(0)) << command;
+        EXPECT_EQ(help.out, Veshtar({command, "--help"}).out) << command;
+        EXPECT_TRUE(help.out.starts_with("Usage: veshtar " + command)) << command;
+    }
+    EXPECT_EQ(Veshtar({"-V"}).out, "veshtar " VESHTAR_VERSION "\n");
+    EXPECT_EQ(Veshtar({"day", "--json", "--", "2017-02-11"}).out, Veshtar({"day", "2017-02-11", "--json"}).out);
+    EXPECT_EQ(Veshtar({"range", "--", "2017-02-11", "2017-02-12"}).out, Veshtar({"range", "2017-02-11", "2017-02-12"}).out);
+
+    const std::vector<std::string> env = {"SOURCE_DATE_EPOCH=0"};
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("veshtar-dash-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    Outcome toStdout = Veshtar({"ics", "2017-01-01", "2017-01-31", "-o", "-"}, -1, env);
+    Outcome plain = Veshtar({"ics", "2017-01-01", "2017-01-31"}, -1, env);
+    Outcome afterEnd = Veshtar({"ics", "-o", "-", "--", "2017-01-01", "2017-01-31"}, -1, env);
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(toStdout.exitedWith(0));
+    EXPECT_TRUE(toStdout.out.starts_with("BEGIN:VCALENDAR"));
+    EXPECT_EQ(toStdout.out, plain.out);
+    EXPECT_EQ(afterEnd.out, plain.out);
+    EXPECT_FALSE(std::filesystem::exists(dir / "-"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -317,7 +350,11 @@ TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
     };
     const std::string dates = "YYYY-MM-DD from 1901-01-01 to 2050-12-31";
     const Case cases[] = {
-        {{}, "missing command"},
+        {{"help", "week"}, "help: unknown command 'week'"},
+        {{"help", "day", "month"}, "help: unexpected argument 'month'"},
+        {{"day", "--", "--json"}, "bad date '--json'"},
+        {{"day", "--", "2017-02-11", "2017-02-12"}, "unexpected argument '2017-02-12'"},
+        {{"ics", "--", "2017-01-01", "2017-01-02", "-o"}, "unexpected argument '-o'"},
         {{""}, "unknown command ''"},
         {{"week"}, "unknown command 'week'"},
         {{"--bogus"}, "unknown option '--bogus'"},

@@ -102,6 +102,12 @@ TEST(AppendMonthGrid, ColoursNumbersBySeverityAndLabelsByKind) {
     EXPECT_NE(february.find("\x1b[38;2;14;245;95m六\x1b[0m"), std::string::npos);
     EXPECT_NE(february.find("\x1b[38;2;169;83;255m紫3\x1b[0m"), std::string::npos);
 
+    // 7 February 2017 totals 0: white in the widget, the terminal's own colour here
+    // so that it shows on a light terminal; so is 白0 in the legend.
+    EXPECT_NE(february.find(" 07 "), std::string::npos);
+    EXPECT_NE(february.find(" 白0 "), std::string::npos);
+    EXPECT_EQ(february.find("255;255;255m07"), std::string::npos);
+
     // 1 August 2017 totals 5 (orange).
     EXPECT_NE(Grid(2017, 8, 0, true).find("\x1b[38;2;255;128;64m01\x1b[0m"), std::string::npos);
 
@@ -109,12 +115,12 @@ TEST(AppendMonthGrid, ColoursNumbersBySeverityAndLabelsByKind) {
 }
 
 TEST(AppendMonthGrid, LeavesTheTenFastDaysOutWhenAsked) {
-    // 20 February 2017 (lunar 正月廿四) falls under 十斋日 alone: green with it, white
-    // without it, and the legend says that the fast days are left out.
+    // 20 February 2017 (lunar 正月廿四) falls under 十斋日 alone: green with it, in the
+    // terminal's own colour without it, and the legend says that the fast days are left out.
     std::string with = Grid(2017, 2, 0, true, 1);
     std::string without = Grid(2017, 2, 0, true, 0);
     EXPECT_NE(with.find("\x1b[38;2;0;255;128m20\x1b[0m"), std::string::npos);
-    EXPECT_NE(without.find("\x1b[38;2;255;255;255m20\x1b[0m"), std::string::npos);
+    EXPECT_NE(without.find(" 20 "), std::string::npos);
     EXPECT_EQ(with.find("十斋日不计"), std::string::npos);
     EXPECT_NE(without.find("十斋日不计"), std::string::npos);
 }

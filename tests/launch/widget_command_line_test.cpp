@@ -18,6 +18,7 @@ TEST(WidgetCommandLine, ParsesEachFormAndNamesTheFaultOfBadOnes) {
         {{"--help"}, WidgetAction::Help, ""},
         {{"-h"}, WidgetAction::Help, ""},
         {{"--version"}, WidgetAction::Version, ""},
+        {{"-V"}, WidgetAction::Version, ""},
         {{"--autostart", "on"}, WidgetAction::AutostartOn, ""},
         {{"--autostart", "off"}, WidgetAction::AutostartOff, ""},
         {{"--autostart", "status"}, WidgetAction::AutostartStatus, ""},
