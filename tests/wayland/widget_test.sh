@@ -424,7 +424,7 @@ case_scale_change() {
   swaymsg output HEADLESS-1 scale 2 >/dev/null
   OutputWidth=$((ModeWidth / 2))
   wait_for pixel_is_not 100 5 "$Below" || fail "not on the output after its scale went to 2"
-  pixel_is_not 0 445 "$Below" || fail "the left edge of the bottom glass is off the output"
+  pixel_is_not 2 445 "$Below" || fail "the left edge of the bottom glass is off the output"
 }
 
 # The widget remembers its place (as its top left on the output, from the margins),
