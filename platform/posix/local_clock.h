@@ -3,6 +3,7 @@
 #pragma once
 #include "ui/host.h"
 
-// Now in the local time zone, the date clamped into the range before any field is
+// Now in the local time zone, the system's zone as it is now (read anew when it has
+// changed), the date clamped into the range before any field is
 // narrowed (app/local_time.h).
 LocalTime ReadLocalClock();

@@ -756,6 +756,33 @@ case_lock_of_another_user() {
   done
 }
 
+# A change of the system's time zone is followed while the widget runs: with its own
+# /etc/localtime in a mount namespace, moved from UTC-12 to UTC+14 (a day and two hours
+# on), the date line comes to show what a widget started in the new zone shows. Needs
+# root for the namespace.
+DateLine="17 14 170 18"
+start_zoned_widget() {
+  (cd "$work" && exec env -u TZ unshare -m sh -c \
+    'mount --make-rprivate / && mount --bind "$0" /etc/localtime && exec "$1"' "$1" "$widget" 2>>"$work/widget.err") &
+  widget_pid=$!
+  pids+=("$widget_pid")
+  wait_for_start is_viewable || fail "no widget window"
+  wait_for top_glass_drawn || fail "the first frame did not arrive"
+  sleep 0.5
+}
+case_zone_change() {
+  if [[ $(id -u) != 0 ]]; then echo "SKIP: needs root"; exit 77; fi
+  local west=/usr/share/zoneinfo/Etc/GMT+12 east=/usr/share/zoneinfo/Etc/GMT-14
+  start_zoned_widget "$east"
+  local eastern; eastern=$(region $DateLine)
+  kill "$widget_pid"; wait "$widget_pid" || true
+  wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
+  start_zoned_widget "$west"
+  [[ $(region $DateLine) != "$eastern" ]] || fail "the same date line in both zones"
+  nsenter -t "$widget_pid" -m mount --bind "$east" /etc/localtime
+  wait_for region_is "$eastern" $DateLine || fail "the date line did not move to the new zone"
+}
+
 # The wheel over the grid steps the month; a click gives the keys, which step it too.
 case_wheel_and_keys() {
   start_widget
