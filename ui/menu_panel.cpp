@@ -1,6 +1,7 @@
-// The open menu over everything else: its list on the tooltip's dark glass, the item
-// under the pointer or the keys lit, a check or a dot before the items that are on,
-// a small arrow after the one that opens the submenu; or the About panel in its place.
+// The open menu over everything else: its list on the tooltip's dark glass (its texts
+// without shadows, as on all the opaque glass), the item under the pointer or the keys
+// lit, a check or a dot before the items that are on, a small arrow after the one that
+// opens the submenu; or the About panel in its place.
 #include "app/app_context.h"
 #include "ui/draw_list.h"
 #include "ui/menu_layout.h"
@@ -39,11 +40,11 @@ void DrawMenuList(const MenuList& list, int highlight, DrawList& frame) {
             frame.ops.push_back(FillOp{Rect{row.left + 3, row.top, row.right - 3, row.bottom}, 3, Highlight});
         const float textTop = static_cast<float>(row.top + (MenuRowHeight - StyleOf(LabelStyle).cellHeight) / 2);
         if (item.marked && item.mark == MenuMark::check)
-            DrawShadowedText(frame, LabelStyle, u"√", MarkColour, static_cast<float>(row.left + MarkLeft), textTop);
+            DrawGlassText(frame, LabelStyle, u"√", MarkColour, static_cast<float>(row.left + MarkLeft), textTop);
         if (item.marked && item.mark == MenuMark::radio)
-            DrawShadowedText(frame, TextStyle::plain12, u"●", MarkColour, static_cast<float>(row.left + MarkLeft),
+            DrawGlassText(frame, TextStyle::plain12, u"●", MarkColour, static_cast<float>(row.left + MarkLeft),
                              textTop + 1);
-        DrawShadowedText(frame, LabelStyle, item.label, TextColour, static_cast<float>(row.left + LabelLeft), textTop);
+        DrawGlassText(frame, LabelStyle, item.label, TextColour, static_cast<float>(row.left + LabelLeft), textTop);
         if (item.mark == MenuMark::submenu) DrawArrow(frame, row.right, (row.top + row.bottom) / 2);
         if (item.severity > 0) {
             const int32_t top = row.top + (MenuRowHeight - SwatchSize) / 2;
@@ -59,7 +60,7 @@ void DrawAbout(const AppContext& context, DrawList& frame) {
     int32_t y = panel.top + MenuPadding + 3;
     bool first = true;
     for (const std::u16string& line : AboutLines(context)) {
-        DrawShadowedText(frame, first ? TextStyle::plain15 : TextStyle::plain13, line, first ? TextColour : MarkColour,
+        DrawGlassText(frame, first ? TextStyle::plain15 : TextStyle::plain13, line, first ? TextColour : MarkColour,
                          static_cast<float>(panel.left + 12), static_cast<float>(y));
         y += AboutLineHeight;
         first = false;
