@@ -637,13 +637,22 @@ case_bad_settings() {
     fail "the warning: $(cat "$work/widget.err")"
 }
 
-# RandR's monitors, not the screen, decide: two of them, the right one 400 pixels high.
-# A place whose lower part hangs below that one comes back onto it, as high as it goes.
-case_monitors() {
+# Two RandR monitors side by side, each 640 pixels wide: the left one as high as the
+# screen, the right one as high as given; and the widget's remembered place.
+two_monitors() {
   xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null
-  xrandr --setmonitor right 640/169x400/106+640+0 none >/dev/null
+  xrandr --setmonitor right "640/169x$1/$(($1 * 211 / 800))+640+0" none >/dev/null
+}
+remembered_place() {
   mkdir -p "$(dirname "$settings_file")"
-  printf '[widget]\nx = 700\ny = 300\n' >"$settings_file"
+  printf '[widget]\nx = %s\ny = %s\n' "$1" "$2" >"$settings_file"
+}
+
+# RandR's monitors, not the screen, decide: the right one 400 pixels high. A place whose
+# lower part hangs below that one comes back onto it, as high as it goes.
+case_monitors() {
+  two_monitors 400
+  remembered_place 700 300
   WinX=700 WinY=0
   start_widget
   window_at $WinX $WinY || fail "not pulled onto the right monitor: $(xwininfo -id "$(widget_window)" | grep Absolute)"
@@ -652,10 +661,8 @@ case_monitors() {
 # The monitor it stands on goes away while it runs: the widget comes whole onto the one
 # left, as near as it can to where it was.
 case_monitor_removed() {
-  xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null
-  xrandr --setmonitor right 640/169x800/211+640+0 none >/dev/null
-  mkdir -p "$(dirname "$settings_file")"
-  printf '[widget]\nx = 900\ny = 30\n' >"$settings_file"
+  two_monitors 800
+  remembered_place 900 30
   WinX=900 WinY=30
   start_widget
   window_at 900 30 || fail "not on the right monitor: $(xwininfo -id "$(widget_window)" | grep Absolute)"
