@@ -671,6 +671,17 @@ case_monitor_removed() {
     fail "not pulled onto the monitor left: $(xwininfo -id "$(widget_window)" | grep Absolute)"
 }
 
+# The screen shrinks to 800 x 600 under the widget at its start place: it comes whole
+# onto what is left, its right edge on the new one.
+case_screen_shrunk() {
+  start_widget
+  xrandr --newmode 800x600 40 800 840 968 1056 600 601 605 628
+  xrandr --addmode screen 800x600
+  xrandr --output screen --mode 800x600
+  wait_for window_at $((800 - 330)) 30 ||
+    fail "not pulled onto the smaller screen: $(xwininfo -id "$(widget_window)" | grep Absolute)"
+}
+
 # A folder that takes no file is told once, and the widget goes on.
 case_settings_unwritable() {
   start_widget XDG_CONFIG_HOME=/proc/self/veshtar-test
