@@ -71,11 +71,28 @@ std::string ExecArgument(std::string_view program) {
     return argument + "\"";
 }
 
+std::string StringValue(std::string_view text) {
+    std::string value;
+    for (char c : text) {
+        switch (c) {
+        case '\\': value += "\\\\"; break;
+        case '\n': value += "\\n"; break;
+        case '\t': value += "\\t"; break;
+        case '\r': value += "\\r"; break;
+        default: value += c;
+        }
+    }
+    return value;
+}
+
 std::string AutostartEntryText(std::string_view program) {
+    // TryExec: once the program is gone (the package removed), the session skips
+    // the entry rather than failing to start it at every login.
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Veshtar\n"
            "Comment=Desktop almanac widget\n"
+           "TryExec=" + StringValue(program) + "\n"
            "Exec=" + ExecArgument(program) + "\n"
            "Icon=veshtar\n"
            "Terminal=false\n"

@@ -11,5 +11,9 @@ std::string AutostartEntryPath();
 // the quoting and the string value both need, and % doubled.
 std::string ExecArgument(std::string_view program);
 
+// text as a string value of an entry (as TryExec takes it): with its backslashes and
+// control characters escaped.
+std::string StringValue(std::string_view text);
+
 // The entry's text, starting program.
 std::string AutostartEntryText(std::string_view program);

@@ -21,6 +21,21 @@ TEST(ExecArgument, QuotesThePathSoTheSessionRunsItUnchanged) {
     for (auto [program, expected] : cases) EXPECT_EQ(ExecArgument(program), expected) << program;
 }
 
+TEST(AutostartEntryText, TriesTheProgramBeforeStartingIt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"/usr/bin/veshtar-widget", "/usr/bin/veshtar-widget"},
+        {"/home/a b/100%/veshtar-widget", "/home/a b/100%/veshtar-widget"},
+        {R"(/opt/back\slash)", R"(/opt/back\\slash)"},
+        {"/opt/new\nline\tand\rreturn", R"(/opt/new\nline\tand\rreturn)"},
+    };
+    for (auto [program, value] : cases) {
+        EXPECT_EQ(StringValue(program), value) << program;
+        const std::string text = AutostartEntryText(program);
+        EXPECT_NE(text.find("\nTryExec=" + std::string(value) + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nExec=" + ExecArgument(program) + "\n"), std::string::npos) << text;
+    }
+}
+
 // Sets or clears an environment variable for one test, restoring it afterwards.
 class ScopedVariable {
 public:
