@@ -84,8 +84,8 @@ int RunHolidays(std::span<const std::string_view> args) {
     const auto& operands = options.operands;
     if (operands.empty()) return ListYears();
     if (operands[0] != "add") {
-        return ReportUsageError("holidays: unknown action " + Quoted(operands[0]) +
-                                "; expected none or add FILE.json (see 'veshtar holidays --help')");
+        return ReportUsageError("holidays: " + Quoted(operands[0]) +
+                                " is not an action; expected none or add FILE.json (see 'veshtar holidays --help')");
     }
     if (operands.size() < 2) return ReportUsageError("holidays add: missing FILE.json");
     return AddFile(operands[1]);

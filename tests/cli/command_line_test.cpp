@@ -382,7 +382,7 @@ TEST(Veshtar, RefusesBadInputWithOneLineAndStatusTwo) {
         {{"month", "2026-02", "--labels", "modern"}, "bad labels 'modern'; expected classic or common"},
         {{"range", "2026-02-01", "2026-02-02", "--labels=Common"}, "bad labels 'Common'"},
         {{"ics", "2026-02-01", "2026-02-02", "--labels", ""}, "bad labels ''"},
-        {{"holidays", "remove"}, "unknown action 'remove'"},
+        {{"holidays", "remove"}, "'remove' is not an action; expected none or add FILE.json"},
         {{"holidays", "add"}, "missing FILE.json"},
         {{"holidays", "add", "/nonexistent/2028.json"}, "'/nonexistent/2028.json': no such file"},
         {{"holidays", "add", "a.json", "b.json"}, "unexpected argument 'b.json'"},

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: deb_test.sh BUILD_DIR VERSION
-#   made afresh from the build by cpack; lintian finds no error and no warning; it
-#   holds exactly the expected files; its control fields; apt would install it here;
-#   installed with dpkg into a fresh root (as root only), its programs run there in a
-#   chroot and its removal leaves none of its files.
+#   made afresh from the build by cpack; lintian finds nothing, down to its pedantic
+#   and informational tags; it holds exactly the expected files; its control fields;
+#   apt would install it here; installed with dpkg into a fresh root (as root only),
+#   its programs run there in a chroot and its removal leaves none of its files.
 set -euo pipefail
 build=$1
 version=$2
@@ -28,10 +28,10 @@ deb=$work/out/veshtar_${version}_${arch}.deb
 
 echo "== lintian"
 status=0
-lintian --fail-on error,warning --display-level '>=pedantic' --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning,info,pedantic --display-level '>=pedantic' --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
-[[ $status == 0 ]] || fail "lintian reports errors or warnings"
+[[ $status == 0 ]] || fail "lintian reports tags"
 
 echo "== files"
 listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort)
@@ -85,6 +85,10 @@ dpkg --root="$root" --force-depends --install "$deb" >"$work/dpkg.log" 2>&1 ||
     fail "the package is not installed in the root"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.veshtar.veshtar.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
+grep -qx 'TryExec=veshtar-widget' "$root/usr/share/applications/veshtar-widget.desktop" ||
+    fail "the menu entry has no TryExec"
+grep -q '^Keywords\[zh_CN\]=.*农历' "$root/usr/share/applications/veshtar-widget.desktop" ||
+    fail "the menu entry has no Chinese keywords"
 zcat "$root/usr/share/man/man1/veshtar-widget.1.gz" | grep -q 'autostart' || fail "the widget's man page lacks --autostart"
 
 # The installed programs run in a chroot holding the libraries they load, with /proc
@@ -105,8 +109,10 @@ in_root /usr/bin/veshtar render --date 2026-13-01 -o /tmp/frame.png 2>"$work/ren
 [[ $status == 2 ]] && grep -q 'date' "$work/render.log" ||
     fail "veshtar render did not reach veshtar-render: status $status, $(cat "$work/render.log")"
 in_root /usr/bin/veshtar-widget --autostart on || fail "--autostart on"
-grep -qx 'Exec="/usr/bin/veshtar-widget"' "$root/home/user/.config/autostart/veshtar-widget.desktop" ||
-    fail "the autostart entry does not start /usr/bin/veshtar-widget"
+entry=$root/home/user/.config/autostart/veshtar-widget.desktop
+grep -qx 'Exec="/usr/bin/veshtar-widget"' "$entry" || fail "the autostart entry does not start /usr/bin/veshtar-widget"
+# Once the package is gone, the session skips the entry rather than fail at every login.
+grep -qx 'TryExec=/usr/bin/veshtar-widget' "$entry" || fail "the autostart entry does not try /usr/bin/veshtar-widget"
 [[ $(in_root /usr/bin/veshtar-widget --autostart status) == on ]] || fail "--autostart status"
 if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
 
