@@ -23,7 +23,7 @@
 #   leave-hover   the close button lit by the pointer goes out when the pointer leaves
 #                 the window
 #   menu          a right click opens the menu (the screen under it changes), Escape
-#                 closes it, the menu key opens it too, its 十斋日 writes ten_fast_days = false to the settings at
+#                 closes it, the menu key and Shift+F10 open it too, its 十斋日 writes ten_fast_days = false to the settings at
 #                 once, 重置位置 puts a moved window back, 开机启动 sets the Run value
 #                 and 退出 ends the program with status 0
 #   reminders     no notification-area icon while reminders are off; with them on, the
@@ -371,6 +371,12 @@ menu)
     sleep 0.5
     key_area key_open
     differs key_closed key_open || fail "the menu key opened no menu"
+    xdotool key Escape
+    sleep 0.5
+    xdotool key shift+F10
+    sleep 0.5
+    key_area shift_f10
+    differs key_closed shift_f10 || fail "Shift+F10 opened no menu"
     xdotool key Escape
     sleep 0.5
     right_click
