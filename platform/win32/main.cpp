@@ -25,12 +25,14 @@
 
 namespace {
 
-// A second copy only brings the running copy's window forward.
-void ActivateRunningCopy() {
+// A second copy only brings the running copy's window forward, and passes its
+// --remind-now on.
+void ActivateRunningCopy(bool remindNow) {
     HWND running = FindWindowW(WidgetClassName, nullptr);
     if (IsWindow(running)) {
         ShowWindow(running, SW_SHOWNORMAL);
         SetForegroundWindow(running);
+        if (remindNow) PostMessageW(running, RemindNowMessage(), 0, 0);
     }
 }
 
@@ -93,7 +95,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Owned until the process ends; it marks the copy that runs in this logon.
     HANDLE mutex = CreateMutexW(nullptr, TRUE, L"Tarvik");
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        ActivateRunningCopy();
+        ActivateRunningCopy(command.remindNow);
         CloseHandle(mutex);
     } else {
         ULONG_PTR gdiplusToken = 0;

@@ -143,7 +143,10 @@ void OnNotificationIcon(HWND window, LPARAM lParam) {
 
 // Sent to every top-level window when the shell's taskbar is made again (Explorer
 // restarted): the notification-area icon has to be added anew.
-const UINT TaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
 
 // The window's top left on the screen, after every move: the settings remember it.
 void OnMove(HWND window) {
@@ -243,13 +246,22 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         OnNotificationIcon(window, lParam);
         return 0;
     default:
-        if (message == TaskbarCreated && TaskbarCreated != 0) {
+        if (message == RemindNowMessage() && message != 0) {
+            RemindNow(*HostOf(window).context, HostOf(window));
+            return 0;
+        }
+        if (message == TaskbarCreatedMessage() && message != 0) {
             HostOf(window).notificationIcon.ShellRestarted();
             HostOf(window).KeepNotificationIcon();
             return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+UINT RemindNowMessage() {
+    static const UINT message = RegisterWindowMessageW(L"VeshtarRemindNow");
+    return message;
 }
 
 UINT SystemDpi() {

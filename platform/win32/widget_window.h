@@ -8,6 +8,9 @@ class Win32Host;
 // Also how a second copy finds the running one; the window has no title.
 inline constexpr const wchar_t* WidgetClassName = L"Ormel日历";
 
+// A second copy's --remind-now, posted to the running copy's window.
+UINT RemindNowMessage();
+
 // The system's DPI (96 at 100 %), as a DPI-aware program sees it.
 UINT SystemDpi();
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/reminders.h"
 #include "app/settings.h"
 #include "app/timers.h"
 #include "platform/cairo/kept_frame.h"
@@ -94,10 +95,11 @@ void OnKey(X11Window&, AppContext& context, Host& host, XEvent& event) {
         OnKeyDown(context, host, *key);
 }
 
-void OnClientMessage(X11Window& x11, AppContext&, Host&, XEvent& event) {
+void OnClientMessage(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     if (event.xclient.message_type == x11.atoms.wmProtocols &&
         static_cast<Atom>(event.xclient.data.l[0]) == x11.atoms.wmDeleteWindow)
         x11.quit = true;
+    if (event.xclient.message_type == x11.atoms.remindNow) RemindNow(context, host);
 }
 
 void OnDestroy(X11Window& x11, AppContext&, Host&, XEvent& event) {

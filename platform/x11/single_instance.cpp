@@ -50,6 +50,16 @@ void ActivateRunningCopy(X11Window& x11, Window other) {
     XSync(x11.display, False);
 }
 
+void AskRunningCopyToRemind(X11Window& x11, Window other) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = other;
+    message.xclient.message_type = x11.atoms.remindNow;
+    message.xclient.format = 32;
+    XSendEvent(x11.display, other, False, NoEventMask, &message);
+    XSync(x11.display, False);
+}
+
 void RefuseSelectionRequest(X11Window& x11, const XSelectionRequestEvent& request) {
     XEvent reply{};
     reply.xselection.type = SelectionNotify;

@@ -12,4 +12,6 @@ Window RunningCopyWindow(X11Window& x11);      // None when no copy runs
 Window AwaitRunningCopyWindow(X11Window& x11);
 bool ClaimSingleInstance(X11Window& x11);      // false when another copy holds it already
 void ActivateRunningCopy(X11Window& x11, Window other);  // maps, raises and activates it
+// Asks the running copy to show the next due reminder, for a second copy's --remind-now.
+void AskRunningCopyToRemind(X11Window& x11, Window other);
 void RefuseSelectionRequest(X11Window& x11, const XSelectionRequestEvent& request);

@@ -67,7 +67,10 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     // a file that is not ours) the selection alone tells, claimed under a server grab.
     const InstanceLock lock = TakeInstanceLock(DisplayString(x11.display));
     if (lock == InstanceLock::HeldByOther || (lock == InstanceLock::Unavailable && RunningCopyWindow(x11))) {
-        if (Window other = AwaitRunningCopyWindow(x11)) ActivateRunningCopy(x11, other);
+        if (Window other = AwaitRunningCopyWindow(x11)) {
+            ActivateRunningCopy(x11, other);
+            if (remindNow) AskRunningCopyToRemind(x11, other);  // it keeps the day reminded of
+        }
         FreeAppContextLists(context);
         XCloseDisplay(x11.display);
         return 0;
@@ -88,7 +91,10 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     XMapWindow(x11.display, x11.window);
     // Claimed once the window is mapped, so that a copy raising it never maps it early.
     if (!ClaimSingleInstance(x11) && lock == InstanceLock::Unavailable) {  // a copy without a lock won
-        if (Window other = RunningCopyWindow(x11)) ActivateRunningCopy(x11, other);
+        if (Window other = RunningCopyWindow(x11)) {
+            ActivateRunningCopy(x11, other);
+            if (remindNow) AskRunningCopyToRemind(x11, other);
+        }
         FreeAppContextLists(context);
         CloseX11Window(x11);
         return 0;

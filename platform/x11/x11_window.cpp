@@ -28,7 +28,7 @@ void InternAtoms(X11Window& x11) {
         "_NET_WM_WINDOW_TYPE",   "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_ICON",
         "_NET_WM_PID",           "_NET_SUPPORTED",             "_NET_WM_MOVERESIZE",
         "_NET_ACTIVE_WINDOW",    cm.c_str(),                   instance.c_str(),
-        "_XROOTPMAP_ID",         "ESETROOT_PMAP_ID",
+        "_XROOTPMAP_ID",         "ESETROOT_PMAP_ID",           "_VESHTAR_REMIND_NOW",
     };
     constexpr int count = sizeof(names) / sizeof(names[0]);
     static_assert(count * sizeof(Atom) == sizeof(X11Atoms));

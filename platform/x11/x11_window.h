@@ -32,6 +32,7 @@ struct X11Atoms {
     Atom instance;          // _VESHTAR_WIDGET_<uid>: owned by the running copy's window
     Atom rootPixmap;        // _XROOTPMAP_ID: the root's background picture, set by wallpaper tools
     Atom esetrootPixmap;    // ESETROOT_PMAP_ID: the same picture, as Esetroot and its kin publish it too
+    Atom remindNow;         // _VESHTAR_REMIND_NOW: a second copy's --remind-now, sent to the running one
 };
 
 struct X11Window {

@@ -28,7 +28,8 @@
 #                 and 退出 ends the program with status 0
 #   reminders     no notification-area icon while reminders are off; with them on, the
 #                 icon (again after Explorer's TaskbarCreated), --remind-now's reminder
-#                 written down as shown, and a right click on the icon opens the menu
+#                 written down as shown, a right click on the icon opens the menu, and
+#                 a second copy's --remind-now makes the running one show the next
 #   scale         at 192 dpi (LogPixels of the prefix) the window is 660 x 910 at (screen
 #                 width - 820, 60), shows the 2x top glass and closes by its cross at
 #                 twice its place, the wheel steps the month over the grid only; a bad --scale or
@@ -428,6 +429,10 @@ reminders)
     sleep 0.5
     menu_area open
     differs closed open || fail "a right click on the icon opened no menu"
+    # A second copy's --remind-now: the running copy shows the next one, 2050-01-17.
+    wine "$widget" --remind-now </dev/null >"$work/widget-second.log" 2>&1 || fail "the second copy failed"
+    for _ in $(seq 30); do grep -qx "reminded_day = 2050-01-17" "$settings_file" && break; sleep 0.1; done
+    grep -qx "reminded_day = 2050-01-17" "$settings_file" || fail "the second copy's reminder: $(cat "$settings_file")"
     end_widget
     [[ $status == 0 ]] || fail "status $status"
     ;;

@@ -973,6 +973,24 @@ case_reminder_dunst() {
   [[ ! -s $work/widget.err ]] || fail "the widget complained"
 }
 
+# --remind-now given to a second copy reaches the running one, which shows the reminder
+# and writes the day down; the second copy ends with 0.
+case_reminder_second_copy() {
+  start_session_bus
+  dunst >"$work/dunst.log" 2>&1 &
+  pids+=($!)
+  wait_for_start dunstctl count || fail "dunst does not answer: $(cat "$work/dunst.log")"
+  write_reminder_settings
+  start_widget_with
+  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
+  local status=0
+  timeout 10 "$widget" --remind-now 2>>"$work/widget.err" || status=$?
+  [[ $status == 0 ]] || fail "the second copy ended with $status"
+  wait_for dunst_holds 1 || fail "no notification in dunst"
+  wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
+  [[ $(window_count) == 1 ]] || fail "$(window_count) windows"
+}
+
 # Without a notification service, or without a session bus, the widget says so in one
 # line and goes on.
 case_reminder_no_service() {
