@@ -26,8 +26,11 @@ for _ in $(seq 8); do
   (cd / && exec env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=/tmp/config "$widget" >/dev/null 2>&1) &
   copies+=($!)
 done
-for _ in $(seq 200); do xdotool search --classname '^veshtar-widget$' >/dev/null 2>&1 && break; sleep 0.05; done
-sleep 2
+# Until the second copies have ended (at most 12 s on a loaded machine), and a moment
+# more for any copy that would wrongly stay.
+running() { local n=0 copy; for copy in "${copies[@]}"; do kill -0 "$copy" 2>/dev/null && n=$((n + 1)); done; echo $n; }
+for _ in $(seq 240); do [[ $(running) -le 1 ]] && break; sleep 0.05; done
+sleep 0.5
 xdotool search --classname '^veshtar-widget$' 2>/dev/null | wc -l
 ended=0
 for copy in "${copies[@]}"; do
