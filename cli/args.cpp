@@ -37,14 +37,22 @@ std::optional<uint16_t> ReadDayOf(std::string_view text, const MonthArgument& mo
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
-std::string OptionList(unsigned allowed) {
-    std::string list;
-    if (allowed & JsonOption) list += "--json, ";
-    if (allowed & NoTenFastDaysOption) list += "--no-ten-fast-days, ";
-    if (allowed & NoHolidaysOption) list += "--no-holidays, ";
-    if (allowed & MondayOption) list += "--monday, ";
-    if (allowed & LabelsOption) list += "--labels, ";
-    return list + "--help";
+std::string UnknownOption(std::string_view command, std::string_view arg, std::span<const OptionSpec> table) {
+    return std::string(command) + ": unknown option " + Quoted(arg) + "; options are " + OptionNames(table);
+}
+
+std::string UnexpectedArgument(std::string_view command, std::string_view arg) {
+    return std::string(command) + ": unexpected argument " + Quoted(arg) + "; see 'veshtar " + std::string(command) +
+           " --help'";
+}
+
+// The option an argument names, without a "=VALUE" of a long option with an argument.
+std::string_view OptionName(std::string_view arg, std::span<const OptionSpec> table) {
+    if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+        const OptionSpec* option = FindOption(table, arg.substr(0, equals));
+        if (option && !option->argument.empty()) return arg.substr(0, equals);
+    }
+    return arg;
 }
 
 }  // namespace
@@ -109,50 +117,48 @@ std::string BadArgumentLine(std::string_view command, std::string_view what, std
 }
 
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
-                                unsigned allowed, size_t maxOperands, CommandOptions& options) {
+                                std::span<const OptionSpec> table, size_t maxOperands, CommandOptions& options) {
     bool optionsEnded = false;  // after "--" every argument is an operand
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded) {
-            if (options.operands.size() == maxOperands) {
-                return std::string(command) + ": unexpected argument " + Quoted(arg) +
-                       "; see 'veshtar " + std::string(command) + " --help'";
-            }
+        if (optionsEnded || !IsOption(arg)) {
+            if (options.operands.size() == maxOperands) return UnexpectedArgument(command, arg);
             options.operands.push_back(arg);
-        } else if (arg == EndOfOptions) {
+            continue;
+        }
+        if (arg == EndOfOptions) {
             optionsEnded = true;
-        } else if ((arg == "--labels" || arg.starts_with("--labels=")) && (allowed & LabelsOption)) {
-            if (arg == "--labels" && i + 1 == args.size())
+            continue;
+        }
+        const std::string_view name = OptionName(arg, table);
+        const OptionSpec* option = FindOption(table, name);
+        if (!option) return UnknownOption(command, arg, table);
+        if (option->name == "--labels") {
+            if (name == arg && i + 1 == args.size())
                 return std::string(command) + ": option '--labels' needs a value";
-            const std::string_view value = arg == "--labels" ? args[++i] : arg.substr(9);
+            const std::string_view value = name == arg ? args[++i] : arg.substr(name.size() + 1);
             const std::optional<DayLabels> labels = ParseLabels(value);
             if (!labels) return BadArgumentLine(command, "labels", value, AcceptedLabels);
             options.labels = *labels;
-        } else if (arg == "--help" || arg == "-h") {
+        } else if (option->name == "--help") {
             options.help = true;
-        } else if (arg == "--json" && (allowed & JsonOption)) {
+        } else if (option->name == "--json") {
             options.json = true;
-        } else if (arg == "--no-ten-fast-days" && (allowed & NoTenFastDaysOption)) {
+        } else if (option->name == "--no-ten-fast-days") {
             options.tenFastDaysOn = false;
-        } else if (arg == "--no-holidays" && (allowed & NoHolidaysOption)) {
+        } else if (option->name == "--no-holidays") {
             options.holidaysOn = false;
-        } else if (arg == "--monday" && (allowed & MondayOption)) {
+        } else if (option->name == "--monday") {
             options.monday = true;
-        } else if (IsOption(arg)) {
-            return std::string(command) + ": unknown option " + Quoted(arg) +
-                   "; options are " + OptionList(allowed);
-        } else if (options.operands.size() < maxOperands) {
-            options.operands.push_back(arg);
         } else {
-            return std::string(command) + ": unexpected argument " + Quoted(arg) +
-                   "; see 'veshtar " + std::string(command) + " --help'";
+            return UnknownOption(command, arg, table);
         }
     }
     return {};
 }
 
 std::string ParseValueOptions(std::string_view command, std::span<const std::string_view> args,
-                              std::span<const std::string_view> valueOptions, std::string_view optionList,
+                              std::span<const OptionSpec> table,
                               const std::function<std::string(std::string_view, std::string_view)>& takeValue,
                               const std::function<bool(std::string_view, bool)>& takeOther) {
     std::vector<std::string_view> seen;
@@ -160,37 +166,34 @@ std::string ParseValueOptions(std::string_view command, std::span<const std::str
         std::string_view arg = args[i];
         if (arg == EndOfOptions) {
             for (std::string_view operand : args.subspan(i + 1)) {
-                if (!takeOther(operand, true)) {
-                    return std::string(command) + ": unexpected argument " + Quoted(operand) + "; see 'veshtar " +
-                           std::string(command) + " --help'";
-                }
+                if (!takeOther(operand, true)) return UnexpectedArgument(command, operand);
             }
             return {};
         }
-        std::string_view option = arg;
-        std::optional<std::string_view> value;
-        if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
-            option = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
+        if (!IsOption(arg)) {
+            if (!takeOther(arg, true)) return UnexpectedArgument(command, arg);
+            continue;
         }
-        if (std::find(valueOptions.begin(), valueOptions.end(), option) == valueOptions.end()) {
-            if (takeOther(arg, false)) continue;
-            if (IsOption(arg)) {
-                return std::string(command) + ": unknown option " + Quoted(arg) + "; options are " +
-                       std::string(optionList);
-            }
-            return std::string(command) + ": unexpected argument " + Quoted(arg) + "; see 'veshtar " +
-                   std::string(command) + " --help'";
+        const std::string_view name = OptionName(arg, table);
+        const OptionSpec* option = FindOption(table, name);
+        if (!option) return UnknownOption(command, arg, table);
+        if (option->argument.empty()) {
+            if (!takeOther(option->name, false)) return UnknownOption(command, arg, table);
+            continue;
         }
-        if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
-            return std::string(command) + ": option " + Quoted(option) + " given twice";
+        if (std::find(seen.begin(), seen.end(), option->name) != seen.end()) {
+            return std::string(command) + ": option " + Quoted(name) + " given twice";
         }
-        seen.push_back(option);
-        if (!value) {
-            if (i + 1 == args.size()) return std::string(command) + ": option " + Quoted(option) + " needs a value";
+        seen.push_back(option->name);
+        std::string_view value;
+        if (name != arg) {
+            value = arg.substr(name.size() + 1);
+        } else if (i + 1 == args.size()) {
+            return std::string(command) + ": option " + Quoted(name) + " needs a value";
+        } else {
             value = args[++i];
         }
-        std::string error = takeValue(option, *value);
+        std::string error = takeValue(option->name, value);
         if (!error.empty()) return error;
     }
     return {};

@@ -11,6 +11,7 @@
 
 #include "calendar/festivals.h"
 #include "calendar/gregorian.h"
+#include "platform/launch/option_table.h"
 
 // What a date or month argument must look like, for the error lines.
 inline constexpr std::string_view AcceptedDates = "YYYY-MM-DD from 1901-01-01 to 2050-12-31";
@@ -37,15 +38,6 @@ struct ClockTime {
 };
 // "HH:MM:SS" from 00:00:00 to 23:59:59, nothing more.
 std::optional<ClockTime> ParseTime(std::string_view text);
-
-// The options a command accepts, as bits.
-enum OptionBits : unsigned {
-    JsonOption = 1u << 0,           // --json
-    NoTenFastDaysOption = 1u << 1,  // --no-ten-fast-days
-    NoHolidaysOption = 1u << 2,     // --no-holidays
-    MondayOption = 1u << 3,         // --monday
-    LabelsOption = 1u << 4,         // --labels classic|common
-};
 
 inline constexpr std::string_view AcceptedLabels = "classic or common";
 // "classic" or "common", nothing more.
@@ -74,20 +66,18 @@ std::string BadArgumentLine(std::string_view command, std::string_view what, std
 inline constexpr std::string_view EndOfOptions = "--";
 
 // Sorts a command's arguments into options and operands. Returns the error line for
-// an option the command does not take, a bad value of --labels (given as "--labels
-// VALUE" or "--labels=VALUE") or an operand beyond maxOperands; empty when all is
-// well. --help is always accepted.
+// an option not in table, a bad value of --labels (given as "--labels VALUE" or
+// "--labels=VALUE") or an operand beyond maxOperands; empty when all is well.
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
-                                unsigned allowed, size_t maxOperands, CommandOptions& options);
+                                std::span<const OptionSpec> table, size_t maxOperands, CommandOptions& options);
 
-// Sorts the arguments of a command whose options may take a value. An option named in
-// valueOptions comes as "NAME VALUE" or, for a long one, "--name=VALUE", at most once,
-// and goes to takeValue(name, value), which returns the error line for a bad value.
-// Any other argument goes to takeOther(arg, operand), operand true after "--", which
-// returns false for one that it does not take: an unknown option (the error line lists
-// optionList) or an unexpected operand. Returns the first error line; empty when all
-// is well.
+// Sorts the arguments of a command whose options may take a value. An option of table
+// with an argument comes as "NAME VALUE" or, for a long one, "--name=VALUE", at most
+// once, and goes to takeValue(name, value), which returns the error line for a bad
+// value. A switch of table goes to takeOther(name, false), an operand to
+// takeOther(arg, true); it returns false for one that it does not take. An option not
+// in table is refused. Returns the first error line; empty when all is well.
 std::string ParseValueOptions(std::string_view command, std::span<const std::string_view> args,
-                              std::span<const std::string_view> valueOptions, std::string_view optionList,
+                              std::span<const OptionSpec> table,
                               const std::function<std::string(std::string_view, std::string_view)>& takeValue,
                               const std::function<bool(std::string_view, bool)>& takeOther);

@@ -1,5 +1,6 @@
 #include "cli/args.h"
 #include "cli/command_holidays.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/day_page.h"
 #include "cli/day_record.h"
@@ -9,35 +10,23 @@
 
 namespace {
 
-constexpr std::string_view DayHelp =
-    "Usage: veshtar day [YYYY-MM-DD] [--json] [--no-ten-fast-days] [--no-holidays]\n"
-    "                   [--labels classic|common]\n"
+constexpr const char* DayDescription =
     "The almanac page of a date, today when none is given: Gregorian and lunar date,\n"
     "sexagenary names, solar term, festivals, the official day off (休) or make-up\n"
     "working day (班) it is, every abstinence rule the day falls under with its\n"
-    "consequence, and the severity total with its colour.\n"
-    "\n"
-    "  --json               print the day as one JSON object\n"
-    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
-    "  --no-holidays        leave the days off and make-up working days out\n"
-    "  --labels WHICH       the day labels: classic, the almanac's own (default), or\n"
-    "                       common, as calendars in China print them (闰六月, 冬月,\n"
-    "                       腊月, 腊八, 小年)\n"
-
-    "  --help               show this help\n"
-    "\n"
+    "consequence, and the severity total with its colour.\n";
+constexpr const char* DayNotes =
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31.\n";
 
 }  // namespace
 
 int RunDay(std::span<const std::string_view> args) {
     CommandOptions options;
-    std::string error = ParseCommandOptions(
-        "day", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption | LabelsOption, 1, options);
+    std::string error = ParseCommandOptions("day", args, FindCommandSpec("day")->options, 1, options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
-        output.buffer = DayHelp;
+        output.buffer = CommandHelp(*FindCommandSpec("day"), DayDescription, DayNotes);
         return FinishOutput(output);
     }
     SolarDate date{};

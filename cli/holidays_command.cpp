@@ -5,15 +5,14 @@
 
 #include "cli/args.h"
 #include "cli/command_holidays.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "files/atomic_file.h"
 
 namespace {
 
-constexpr std::string_view HolidaysHelp =
-    "Usage: veshtar holidays\n"
-    "       veshtar holidays add FILE.json\n"
+constexpr const char* HolidaysDescription =
     "The years whose official days off (休) and make-up working days (班) are known,\n"
     "one line each: the year and where its list comes from, 'shipped' (in the program)\n"
     "or the user's file that replaces it. A user's file is YYYY.json in the folder\n"
@@ -29,8 +28,7 @@ constexpr std::string_view HolidaysHelp =
     "\n"
     "  add FILE.json        check the file and copy it into the folder as YYYY.json,\n"
     "                       replacing that year's earlier file whole; a bad file is\n"
-    "                       refused and the earlier one stays\n"
-    "  --help               show this help\n";
+    "                       refused and the earlier one stays\n";
 
 int ListYears() {
     const LoadedHolidays loaded = LoadCommandHolidays();
@@ -74,11 +72,11 @@ int AddFile(std::string_view file) {
 
 int RunHolidays(std::span<const std::string_view> args) {
     CommandOptions options;
-    std::string error = ParseCommandOptions("holidays", args, 0, 2, options);
+    std::string error = ParseCommandOptions("holidays", args, FindCommandSpec("holidays")->options, 2, options);
     if (!error.empty()) return ReportUsageError(error);
     if (options.help) {
         Output output;
-        output.buffer = HolidaysHelp;
+        output.buffer = CommandHelp(*FindCommandSpec("holidays"), HolidaysDescription, nullptr);
         return FinishOutput(output);
     }
     const auto& operands = options.operands;

@@ -11,6 +11,7 @@
 
 #include "cli/args.h"
 #include "cli/command_holidays.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/ics_calendar.h"
 #include "cli/output.h"
@@ -19,32 +20,12 @@
 
 namespace {
 
-constexpr std::string_view IcsHelp =
-    "Usage: veshtar ics FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days]\n"
-    "                   [--alarm HH:MM] [--holidays | --holidays-only | --no-holidays]\n"
-    "                   [--labels classic|common] [-o FILE.ics]\n"
+constexpr const char* IcsDescription =
     "The abstinence days from FROM to TO (both included) as an iCalendar file: one\n"
     "all-day event for each day with at least one rule, for import into a calendar or\n"
     "to serve for a subscription. An event's description names the official day off\n"
-    "(休) or make-up working day (班) it is.\n"
-    "\n"
-    "  --min-severity N     only days whose severity class is N or more, 1 to 7 (default: 1)\n"
-    "  --rules LIST         only the hits of these rule families, a comma list of the\n"
-    "                       names below (default: all)\n"
-    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
-    "  --alarm HH:MM        a reminder at this local time on the day before each event;\n"
-    "                       00:00 rings at midnight also when the clocks change, but a\n"
-    "                       time before the change on that day (01:30 in Europe) may\n"
-    "                       ring an hour off in a calendar that counts hours exactly\n"
-    "  --holidays           also an event for each period of official days off and one\n"
-    "                       for each of make-up working days (休, 班)\n"
-    "  --holidays-only      only those events\n"
-    "  --no-holidays        no holiday events, and no 休 or 班 in the descriptions\n"
-    "  --labels WHICH       the festivals named: classic, the almanac's own (default), or\n"
-    "                       common, with 腊八 and 小年 as calendars in China print them\n"
-    "  -o FILE.ics          write the file (default, and -: standard output)\n"
-    "  --help               show this help\n"
-    "\n"
+    "(休) or make-up working day (班) it is.\n";
+constexpr const char* IcsNotes =
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n"
     "SOURCE_DATE_EPOCH, when set, gives the time stamp of every event (seconds since\n"
     "1970-01-01 UTC), so that the same arguments write the same bytes.\n"
@@ -66,7 +47,7 @@ struct IcsRequest {
 };
 
 std::string HelpText() {
-    std::string text(IcsHelp);
+    std::string text = CommandHelp(*FindCommandSpec("ics"), IcsDescription, IcsNotes);
     for (size_t i = 0; i < RuleFamilyCount; ++i) {
         const RuleFamilyName name = NameOf(static_cast<RuleFamily>(i));
         text += "  ";
@@ -139,17 +120,14 @@ std::string ApplyOption(std::string_view option, std::string_view value, IcsRequ
 }
 
 std::string ParseIcsArgs(std::span<const std::string_view> args, IcsRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--min-severity", "--rules", "--alarm", "--labels", "-o"};
     return ParseValueOptions(
-        "ics", args, ValueOptions,
-        "--min-severity, --rules, --no-ten-fast-days, --alarm, --holidays, --holidays-only, --no-holidays, --labels, "
-        "-o, --help",
+        "ics", args, FindCommandSpec("ics")->options,
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg, bool operand) {
             if (operand) {
                 if (request.dates.size() == 2) return false;
                 request.dates.push_back(arg);
-            } else if (arg == "--help" || arg == "-h") {
+            } else if (arg == "--help") {
                 request.help = true;
             } else if (arg == "--no-ten-fast-days") {
                 request.options.tenFastDays = false;
@@ -160,10 +138,8 @@ std::string ParseIcsArgs(std::span<const std::string_view> args, IcsRequest& req
                 request.options.abstinenceDays = false;
             } else if (arg == "--no-holidays") {
                 request.holidaysOn = false;
-            } else if ((arg.size() > 1 && arg[0] == '-') || request.dates.size() == 2) {
-                return false;
             } else {
-                request.dates.push_back(arg);
+                return false;
             }
             return true;
         });

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "cli/args.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/terminal.h"
 #include "calendar/utf8.h"
+#include "platform/launch/translation.h"
 
 #ifndef _WIN32
 #include "platform/posix/standard_fds.h"
@@ -19,24 +21,14 @@ namespace {
 
 struct Command {
     std::string_view name;
-    std::string_view synopsis;  // the arguments, for the help text
-    std::string_view summary;
     int (*run)(std::span<const std::string_view> args);
 };
 
 constexpr Command Commands[] = {
-    {"day", "[YYYY-MM-DD] [--json] [--no-ten-fast-days] [--no-holidays]", "the almanac page of a date", RunDay},
-    {"month", "[YYYY-MM[-DD]] [--no-ten-fast-days] [--no-holidays] [--monday]", "the month grid in severity colours",
-     RunMonth},
-    {"range", "FROM TO [--json] [--no-ten-fast-days] [--no-holidays]", "every day of a range, one line each",
-     RunRange},
-    {"ics", "FROM TO [--min-severity N] [--rules LIST] [--no-ten-fast-days] [--alarm HH:MM] [--holidays]\n"
-            "              [--holidays-only] [--no-holidays] [-o FILE.ics]",
-     "the abstinence days as an iCalendar file", RunIcs},
-    {"holidays", "[add FILE.json]", "the years of official days off known, and adding one", RunHolidays},
+    {"day", RunDay},   {"month", RunMonth},       {"range", RunRange},
+    {"ics", RunIcs},   {"holidays", RunHolidays},
 #ifdef VESHTAR_RENDER_COMMAND
-    {"render", "[--date D] [--time T] [--panels LIST] ... -o FILE.png", "one frame of the widget as a PNG",
-     StartRender},
+    {"render", StartRender},
 #endif
 };
 
@@ -51,26 +43,22 @@ std::string CommandNames() {
 
 int PrintHelp() {
     Output output;
-    output.buffer =
-        "Usage: veshtar [COMMAND] [ARGUMENTS]\n"
-        "The Veshtar almanac for any date from 1901-01-01 to 2050-12-31.\n\nCommands:\n";
-    for (const Command& command : Commands) {
-        output.buffer += "  veshtar ";
-        output.buffer += command.name;
-        output.buffer += ' ';
-        output.buffer += command.synopsis;
-        output.buffer += "\n      ";
-        output.buffer += command.summary;
-        output.buffer += '\n';
+    output.buffer = std::string(Translated("Usage: veshtar [COMMAND] [ARGUMENTS]\n"
+                                           "The Veshtar almanac for any date from 1901-01-01 to 2050-12-31.\n"
+                                           "\n"
+                                           "Commands:\n"));
+    for (const CommandSpec& command : CommandSpecs()) {
+        output.buffer += HelpEntry(command.name, InUserLanguage(command.summary));
     }
-    output.buffer +=
-        "\nWithout a command, veshtar shows today's page, as veshtar day.\n"
-        "\n  veshtar help [COMMAND], veshtar --help\n"
-        "      show this help, or one command's (as veshtar COMMAND --help)\n"
-        "  veshtar --version, -V\n"
-        "      show the version\n"
-        "\n'--' ends the options: every argument after it is an operand.\n"
-        "'-o -' writes to standard output.\n";
+    output.buffer += "  help [COMMAND]       ";
+    output.buffer += Translated("show this help, or one command's (as COMMAND --help)");
+    output.buffer += "\n\n";
+    output.buffer += OptionHelp(ProgramOptions());
+    output.buffer += "\n";
+    output.buffer += Translated("Without a command, veshtar shows today's page, as veshtar day.\n"
+                                "'--' ends the options: every argument after it is an operand.\n"
+                                "'-o -' writes to standard output.\n"
+                                "See 'veshtar COMMAND --help' for the arguments of a command.\n");
     return FinishOutput(output);
 }
 
@@ -120,6 +108,7 @@ int Run(const std::vector<std::string_view>& args) {
 // read: no code page stands between, so both platforms accept and refuse the same.
 int wmain(int argc, wchar_t** argv) {
     PrepareStandardOutput();
+    StartTranslation();
     std::vector<std::string> utf8(argc > 0 ? argc - 1 : 0);
     for (int i = 1; i < argc; ++i) {
         std::u16string wide;
@@ -132,6 +121,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
     OpenClosedStandardFds();
     PrepareStandardOutput();
+    StartTranslation();
     return Run(std::vector<std::string_view>(argv + 1, argv + argc));
 }
 #endif

@@ -1,26 +1,16 @@
 #include "cli/args.h"
 #include "cli/command_holidays.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/range_listing.h"
 
 namespace {
 
-constexpr std::string_view RangeHelp =
-    "Usage: veshtar range FROM TO [--json] [--no-ten-fast-days] [--no-holidays]\n"
-    "                     [--labels classic|common]\n"
+constexpr const char* RangeDescription =
     "Every day from FROM to TO (both included) in date order, one line each: a short\n"
-    "summary, or with --json the same JSON object as 'veshtar day --json' (JSON Lines).\n"
-    "\n"
-    "  --json               print one JSON object per line\n"
-    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
-    "  --no-holidays        leave the days off and make-up working days out\n"
-    "  --labels WHICH       the day labels: classic, the almanac's own (default), or\n"
-    "                       common, as calendars in China print them (闰六月, 冬月,\n"
-    "                       腊月, 腊八, 小年)\n"
-
-    "  --help               show this help\n"
-    "\n"
+    "summary, or with --json the same JSON object as 'veshtar day --json' (JSON Lines).\n";
+constexpr const char* RangeNotes =
     "Dates: YYYY-MM-DD from 1901-01-01 to 2050-12-31, FROM not after TO.\n";
 
 }  // namespace
@@ -28,12 +18,11 @@ constexpr std::string_view RangeHelp =
 int RunRange(std::span<const std::string_view> args) {
     CommandOptions options;
     std::string error =
-        ParseCommandOptions("range", args, JsonOption | NoTenFastDaysOption | NoHolidaysOption | LabelsOption, 2,
-                            options);
+        ParseCommandOptions("range", args, FindCommandSpec("range")->options, 2, options);
     if (!error.empty()) return ReportUsageError(error);
     Output output;
     if (options.help) {
-        output.buffer = RangeHelp;
+        output.buffer = CommandHelp(*FindCommandSpec("range"), RangeDescription, RangeNotes);
         return FinishOutput(output);
     }
     if (options.operands.size() < 2) {

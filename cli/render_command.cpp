@@ -15,6 +15,7 @@
 #include "app/app_context.h"
 #include "app/local_time.h"
 #include "cli/args.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "files/atomic_file.h"
@@ -29,37 +30,9 @@
 
 namespace {
 
-constexpr std::string_view RenderHelp =
-    "Usage: veshtar render [--date YYYY-MM-DD] [--time HH:MM:SS] [--panels LIST]\n"
-    "                      [--no-ten-fast-days] [--monday] [--labels classic|common]\n"
-    "                      [--link N] [--hover ELEMENT] [--press ELEMENT]\n"
-    "                      [--tooltip YYYY-MM-DD] [--menu] [--background COLOUR]\n"
-    "                      [--scale S] -o FILE.png\n"
+constexpr const char* RenderDescription =
     "One frame of the widget, 330 x 455 pixels with transparency at scale 1, as its window\n"
-    "shows it.\n"
-    "\n"
-    "  --date YYYY-MM-DD    the displayed date, 1901-01-01 to 2050-12-31 (default: today)\n"
-    "  --time HH:MM:SS      the clock (default: now)\n"
-    "  --panels LIST        the panels shown: a comma list of main, legend, hits, or none\n"
-    "                       (default: main,legend,hits)\n"
-    "  --no-ten-fast-days   leave the ten monthly fast days (十斋日) out\n"
-    "  --monday             weeks from Monday (default: from Sunday)\n"
-    "  --labels WHICH       the day labels: classic, the almanac's own (default), or\n"
-    "                       common, as calendars in China print them\n"
-    "  --link N             the link caption shown, 0 to 7 (default: 0)\n"
-    "  --hover ELEMENT      the pointer over a skin element (closeButton, todayButton,\n"
-    "                       monthNextButton, ...), or over the link caption: link\n"
-    "  --press ELEMENT      a skin element held pressed\n"
-    "  --tooltip YYYY-MM-DD the pointer resting on that day of the month grid: its\n"
-    "                       tooltip shows (the displayed month is that day's)\n"
-    "  --menu               the menu open, as a right click on the grid opens it, the\n"
-    "                       pointer on 提醒 and its submenu beside it\n"
-    "  --background COLOUR  a desktop under the frame: #RRGGBB, or a PNG file (at most\n"
-    "                       64 MiB) whose top left corner lies under the frame's\n"
-    "  --scale S            the display scale, 1 to 4 (default: VESHTAR_SCALE, else 1):\n"
-    "                       the frame is round(330 S) x round(455 S) pixels\n"
-    "  -o FILE.png          where to write the picture (-: standard output)\n"
-    "  --help               show this help\n";
+    "shows it.\n";
 
 struct NamedElement {
     std::string_view name;
@@ -216,17 +189,13 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
 }
 
 std::string ParseRenderArgs(std::span<const std::string_view> args, RenderRequest& request) {
-    constexpr std::string_view ValueOptions[] = {"--date",  "--time",  "--panels",  "--labels",     "--link", "--hover",
-                                                 "--press", "--tooltip", "--background", "--scale", "-o"};
     std::string error = ParseValueOptions(
-        "render", args, ValueOptions,
-        "--date, --time, --panels, --no-ten-fast-days, --monday, --labels, --link, --hover, --press, --tooltip, "
-        "--menu, --background, --scale, -o, --help",
+        "render", args, FindCommandSpec("render")->options,
         [&request](std::string_view option, std::string_view value) { return ApplyOption(option, value, request); },
         [&request](std::string_view arg, bool operand) {
             if (operand) {
                 return false;
-            } else if (arg == "--help" || arg == "-h") {
+            } else if (arg == "--help") {
                 request.help = true;
             } else if (arg == "--no-ten-fast-days") {
                 request.tenFastDaysOn = false;
@@ -285,7 +254,7 @@ int RunRender(std::span<const std::string_view> args) {
     if (!error.empty()) return ReportUsageError(error);
     if (request.help) {
         Output output;
-        output.buffer = RenderHelp;
+        output.buffer = CommandHelp(*FindCommandSpec("render"), RenderDescription, nullptr);
         return FinishOutput(output);
     }
     cairo_surface_t* picture = nullptr;  // the background file, read before anything is drawn

@@ -5,11 +5,13 @@
 
 #include "cli/commands.h"
 #include "cli/terminal.h"
+#include "platform/launch/translation.h"
 #include "platform/posix/standard_fds.h"
 
 int main(int argc, char** argv) {
     OpenClosedStandardFds();
     PrepareStandardOutput();
+    StartTranslation();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     return RunRender(args);
 }

@@ -49,10 +49,21 @@ TEST(ParseMonth, TakesAMonthWithOrWithoutADay) {
     }
 }
 
+// Small tables of options, as a command's.
+constexpr OptionSpec JsonOption{.name = "--json"};
+constexpr OptionSpec NoTenFastDaysOption{.name = "--no-ten-fast-days"};
+constexpr OptionSpec LabelsOption{.name = "--labels", .argument = "classic|common"};
+constexpr OptionSpec HelpOption{.name = "--help", .alias = "-h"};
+constexpr OptionSpec JsonAndFastDays[] = {JsonOption, NoTenFastDaysOption, HelpOption};
+constexpr OptionSpec JsonAndLabels[] = {JsonOption, LabelsOption, HelpOption};
+constexpr OptionSpec JsonOnly[] = {JsonOption, HelpOption};
+constexpr OptionSpec FastDaysOnly[] = {NoTenFastDaysOption, HelpOption};
+constexpr OptionSpec HelpOnly[] = {HelpOption};
+
 TEST(ParseCommandOptions, SortsOptionsAndOperands) {
     const std::string_view args[] = {"--no-ten-fast-days", "2017-02-11", "--json"};
     CommandOptions options;
-    EXPECT_EQ(ParseCommandOptions("day", args, JsonOption | NoTenFastDaysOption, 1, options), "");
+    EXPECT_EQ(ParseCommandOptions("day", args, JsonAndFastDays, 1, options), "");
     EXPECT_TRUE(options.json);
     EXPECT_FALSE(options.tenFastDaysOn);
     EXPECT_FALSE(options.help);
@@ -77,26 +88,27 @@ TEST(ParseCommandOptions, TakesTheLabelsInEitherForm) {
     };
     for (const Case& c : cases) {
         CommandOptions options;
-        EXPECT_EQ(ParseCommandOptions("day", c.args, JsonOption | LabelsOption, 1, options), c.line);
+        EXPECT_EQ(ParseCommandOptions("day", c.args, JsonAndLabels, 1, options), c.line);
         if (c.line.empty()) {
             EXPECT_EQ(options.labels, c.labels);
         }
     }
     CommandOptions options;
     const std::string_view labels[] = {"--labels", "common"};
-    EXPECT_EQ(ParseCommandOptions("holidays", labels, 0, 1, options),
+    EXPECT_EQ(ParseCommandOptions("holidays", labels, HelpOnly, 1, options),
               "holidays: unknown option '--labels'; options are --help");
 }
 
 TEST(ParseCommandOptions, NamesTheArgumentItRefuses) {
-    struct Case { std::vector<std::string_view> args; unsigned allowed; std::string line; };
+    struct Case { std::vector<std::string_view> args; std::span<const OptionSpec> allowed; std::string line; };
     const Case cases[] = {
-        {{"--bogus"}, JsonOption, "day: unknown option '--bogus'; options are --json, --help"},
-        {{"--json"}, NoTenFastDaysOption,
+        {{"--bogus"}, JsonOnly, "day: unknown option '--bogus'; options are --json, --help"},
+        {{"--json"}, FastDaysOnly,
          "day: unknown option '--json'; options are --no-ten-fast-days, --help"},
-        {{"2017-02-11", "2017-02-12"}, JsonOption,
+        {{"2017-02-11", "2017-02-12"}, JsonOnly,
          "day: unexpected argument '2017-02-12'; see 'veshtar day --help'"},
-        {{"-x\n"}, JsonOption, "day: unknown option '-x?'; options are --json, --help"},
+        {{"--", "-x", "-y"}, JsonOnly, "day: unexpected argument '-y'; see 'veshtar day --help'"},
+        {{"-x\n"}, JsonOnly, "day: unknown option '-x?'; options are --json, --help"},
     };
     for (const Case& c : cases) {
         CommandOptions options;

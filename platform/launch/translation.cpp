@@ -1,0 +1,76 @@
+#include "platform/launch/translation.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <climits>
+#include <filesystem>
+#endif
+
+namespace {
+
+constexpr const char* Domain = "veshtar";
+
+#ifdef _WIN32
+bool ChineseInterface() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE; }
+#else
+// locale beside the running program, when it is a folder; else the installed one.
+std::string CatalogueFolder() {
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        const std::filesystem::path beside = std::filesystem::path(std::string(self, size_t(n))).parent_path() / "locale";
+        std::error_code error;
+        if (std::filesystem::is_directory(beside, error)) return beside.string();
+    }
+    return VESHTAR_LOCALE_DIR;
+}
+#endif
+
+}  // namespace
+
+void StartTranslation() {
+#ifndef _WIN32
+    std::setlocale(LC_MESSAGES, "");
+    bindtextdomain(Domain, CatalogueFolder().c_str());
+    bind_textdomain_codeset(Domain, "UTF-8");  // the programs write UTF-8 whatever the locale
+    textdomain(Domain);
+#endif
+}
+
+std::string_view Translated(const char* english) {
+#ifdef _WIN32
+    return english;
+#else
+    return dgettext(Domain, english);
+#endif
+}
+
+std::string_view InUserLanguage(const Bilingual& text) {
+#ifdef _WIN32
+    return ChineseInterface() && !text.chinese.empty() ? text.chinese : text.english;
+#else
+    // The catalogue is made from the tables, so that gettext knows each English text.
+    const std::string key(text.english);
+    const char* found = dgettext(Domain, key.c_str());
+    return found == key.c_str() ? text.english : std::string_view(found);
+#endif
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    auto next = values.begin();
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next != values.end()) {
+            text += *next++;
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

@@ -1,0 +1,26 @@
+// The programs' own words in the user's language: Chinese or English. On Linux through
+// gettext and the catalogue installed for the text domain "veshtar"; on Windows by the
+// user's UI language, from the Chinese of the option tables (the other messages stay
+// English there). The almanac's own texts are Chinese in every language and never pass
+// through here.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/launch/option_table.h"
+
+// Reads the user's language from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+// and finds the catalogue: in a folder locale beside the program (a build tree), else
+// where the package installs it. Touches only the category of messages, so that
+// numbers and dates print as before.
+void StartTranslation();
+
+// english in the user's language; english itself when the catalogue lacks it.
+std::string_view Translated(const char* english);
+
+// text in the user's language.
+std::string_view InUserLanguage(const Bilingual& text);
+
+// pattern with each "%s" replaced by the next of values, in order.
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> values);
