@@ -5,8 +5,36 @@
 #include <cstring>
 
 #include "platform/launch/autostart.h"
+#include "platform/launch/translation.h"
 
 namespace {
+
+constexpr OptionSpec Options[] = {
+    {.name = "--reset",
+     .help = {"start from the defaults and write them over the settings", "从默认设置开始, 并以之覆盖设置文件"}},
+    {.name = "--remind-now", .help = {"show the next due reminder at once", "立即显示下一个到期的提醒"}},
+    {.name = "--scale",
+     .argument = "S",
+     .help = {"draw at scale S, 1 to 4 (else VESHTAR_SCALE, else the display's)",
+              "按缩放 S 绘制, 1 至 4(否则 VESHTAR_SCALE, 再否则显示器的)"},
+     .manual = "X11 only: the Wayland surface is drawn at its output's scale."},
+    {.name = "--backend",
+     .argument = "wayland|x11",
+     .help = {"the window system: wayland, the layer surface (needs layer-shell),\n"
+              "or x11, the X11 window (through Xwayland on a Wayland desktop)",
+              "窗口系统: wayland 为 layer 表面(需要 layer-shell),\n"
+              "x11 为 X11 窗口(在 Wayland 桌面上经由 Xwayland)"},
+     .completion = Completion::Words,
+     .words = "wayland x11"},
+    {.name = "--autostart",
+     .argument = "on|off|status",
+     .help = {"start the widget at login (on), do not (off), or print which (status)",
+              "登录时启动挂件(on)、不启动(off), 或显示当前状态(status)"},
+     .completion = Completion::Words,
+     .words = "on off status"},
+    {.name = "--help", .alias = "-h", .help = {"show this help", "显示本帮助"}},
+    {.name = "--version", .alias = "-V", .help = {"show the version", "显示版本"}},
+};
 
 // arg in single quotes, control characters shown as '?' so that an error line stays
 // one line.
@@ -72,6 +100,14 @@ WidgetCommand ParseAction(std::span<const std::string_view> args) {
 
 }  // namespace
 
+std::vector<OptionSpec> WidgetOptions(bool choosesBackend) {
+    std::vector<OptionSpec> options;
+    for (const OptionSpec& option : Options) {
+        if (option.name != "--backend" || choosesBackend) options.push_back(option);
+    }
+    return options;
+}
+
 WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool choosesBackend) {
     WidgetCommand command;
     command.choosesBackend = choosesBackend;
@@ -119,36 +155,27 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
 }
 
 std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
+    if (command.action != WidgetAction::RunWidget) StartTranslation();
     switch (command.action) {
     case WidgetAction::RunWidget:
         return std::nullopt;
     case WidgetAction::BadArguments:
         Print(stderr, "veshtar-widget: " + command.error + "\n");
         return 2;
-    case WidgetAction::Help:
-        Print(stdout,
-              command.choosesBackend
-                  ? "Usage: veshtar-widget [--reset] [--remind-now] [--scale S] [--backend wayland|x11]\n"
-                    "       veshtar-widget --autostart on|off|status | --help | --version\n"
-                  : "Usage: veshtar-widget [--reset] [--remind-now] [--scale S]\n"
-                    "       veshtar-widget --autostart on|off|status | --help | --version\n");
-        Print(stdout,
-              "The Veshtar almanac widget. Without options it shows the widget. It remembers its\n"
-              "place, its panels, the 十斋日 check box and its reminders in its settings file.\n\n"
-              "  --reset              start from the defaults and write them over the settings\n"
-              "  --remind-now         show the next due reminder at once\n"
-              "  --scale S            draw at scale S, 1 to 4 (else VESHTAR_SCALE, else the display's)\n");
-        if (command.choosesBackend)
-            Print(stdout, "                       (X11 only: the Wayland surface is drawn at its output's scale)\n"
-                          "  --backend wayland    the Wayland layer surface (needs layer-shell)\n"
-                          "  --backend x11        the X11 window (through Xwayland on a Wayland desktop)\n");
-        Print(stdout,
-              "  --autostart on       start the widget at login (for this user)\n"
-              "  --autostart off      do not start it at login\n"
-              "  --autostart status   print on or off\n"
-              "  --help               show this help\n"
-              "  --version, -V        show the version\n");
+    case WidgetAction::Help: {
+        const std::vector<OptionSpec> options = WidgetOptions(command.choosesBackend);
+        // The options that change how the widget starts, then those that stand alone.
+        std::string usage(Translated("Usage:"));
+        usage += " veshtar-widget ";
+        usage += UsageOptions(std::span(options).first(options.size() - 3), 22, 22);
+        usage += "\n       veshtar-widget --autostart on|off|status | --help | --version\n";
+        Print(stdout, usage);
+        Print(stdout, Translated("The Veshtar almanac widget. Without options it shows the widget. It remembers its\n"
+                                 "place, its panels, the 十斋日 check box and its reminders in its settings file.\n"));
+        Print(stdout, "\n");
+        Print(stdout, OptionHelp(options));
         return Finish({});
+    }
     case WidgetAction::Version:
         Print(stdout, "veshtar-widget " VESHTAR_VERSION "\n");
         return Finish({});

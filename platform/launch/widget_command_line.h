@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/launch/option_table.h"
 
 enum class WidgetAction { RunWidget, Help, Version, AutostartOn, AutostartOff, AutostartStatus, BadArguments };
 
@@ -19,6 +22,10 @@ struct WidgetCommand {
     std::optional<std::string_view> scale;  // --scale S, as given (the widget model reads it)
     bool choosesBackend = false;  // the platform takes --backend (the help names it)
 };
+
+// The widget programs' options, for the help, the completions and the manual page;
+// --backend only where the platform chooses a window system.
+std::vector<OptionSpec> WidgetOptions(bool choosesBackend);
 
 // choosesBackend: the platform has a choice of window system and takes --backend NAME
 // (or --backend=NAME); it checks the name itself.
