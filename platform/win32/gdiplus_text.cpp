@@ -6,6 +6,43 @@
 
 using namespace Gdiplus::DllExports;
 
+namespace {
+
+// The stand-ins asked for after a style's own face, each by its Chinese and its English
+// name: Windows knows an installed face by either, Wine by the names its file carries.
+constexpr std::u16string_view ChineseFaces[] = {u"黑体", u"SimHei", u"微软雅黑", u"Microsoft YaHei", u"宋体", u"SimSun"};
+
+struct FaceSearch {
+    std::u16string face;  // the first face found, empty for none
+};
+
+int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM search) {
+    const auto* name = reinterpret_cast<const char16_t*>(font->lfFaceName);
+    if (name[0] == u'@') return 1;  // a face for vertical writing
+    reinterpret_cast<FaceSearch*>(search)->face = name;
+    return 0;
+}
+
+// The first installed face of the character set with this name (any name when empty).
+std::u16string FindFace(HDC dc, std::u16string_view name, BYTE charSet) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = charSet;
+    name.substr(0, LF_FACESIZE - 1).copy(reinterpret_cast<char16_t*>(wanted.lfFaceName), LF_FACESIZE - 1);
+    FaceSearch search;
+    EnumFontFamiliesExW(dc, &wanted, NoteFace, reinterpret_cast<LPARAM>(&search), 0);
+    return search.face;
+}
+
+}  // namespace
+
+std::u16string ChineseFaceFor(HDC dc, std::u16string_view face) {
+    if (!FindFace(dc, face, DEFAULT_CHARSET).empty()) return std::u16string(face);
+    for (std::u16string_view standIn : ChineseFaces)
+        if (!FindFace(dc, standIn, DEFAULT_CHARSET).empty()) return std::u16string(standIn);
+    const std::u16string any = FindFace(dc, u"", GB2312_CHARSET);
+    return any.empty() ? std::u16string(face) : any;
+}
+
 CanvasFont::~CanvasFont() {
     if (gdiFont) DeleteObject(gdiFont);
     if (font) GdipDeleteFont(font);
@@ -31,9 +68,13 @@ void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cell
 }
 
 StyleFonts::StyleFonts(HDC dc, double scale) {
+    // The styles share their face: it is looked for once.
+    std::u16string_view asked;
+    std::u16string face;
     for (int i = 0; i < TextStyleCount; ++i) {
         const TextStyleInfo& info = TextStyles[static_cast<size_t>(i)];
-        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, info.face, ToDevice(info.cellHeight, scale), info.bold);
+        if (info.face != asked) face = ChineseFaceFor(dc, asked = info.face);
+        MakeCanvasFont(fonts_[static_cast<size_t>(i)], dc, face, ToDevice(info.cellHeight, scale), info.bold);
     }
 }
 

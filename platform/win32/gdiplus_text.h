@@ -2,6 +2,7 @@
 // window's life, and the one way a string is drawn at a point.
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/win32/gdiplus_api.h"
@@ -19,13 +20,19 @@ struct CanvasFont {
     ~CanvasFont();
 };
 
+// The face the styles' texts are drawn in: the style's own (黑体) where it is installed,
+// else the first installed of 黑体, Microsoft YaHei and SimSun, else any installed
+// face with the simplified Chinese character set; the face asked for when there is none.
+std::u16string ChineseFaceFor(HDC dc, std::u16string_view face);
+
 // The font of the face with this cell height (ascent plus descent) in pixels, weight 700
 // when bold else 400, described against the device context. Its font is null if none
 // can be made.
 void MakeCanvasFont(CanvasFont& font, HDC dc, std::u16string_view face, int cellHeight, bool bold);
 
-// One font per text style, its cell height the style's times the display scale, to the
-// nearest pixel.
+// One font per text style in the style's face or its stand-in (ChineseFaceFor), with the
+// style's weight, its cell height the style's times the display scale, to the nearest
+// pixel.
 class StyleFonts {
 public:
     StyleFonts(HDC dc, double scale);

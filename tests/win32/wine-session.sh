@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Wine session of one test run, shared by every Windows test of that run:
-#   wine-session.sh start DIR   a fresh prefix in a temporary folder and an Xvfb display
-#   wine-session.sh stop DIR    ends both and removes the prefix
-# The prefix replaces the face 黑体 by an installed CJK face, as a Chinese Windows has it.
+#   wine-session.sh start DIR [plain]   a fresh prefix in a temporary folder and an Xvfb display
+#   wine-session.sh stop DIR            ends both and removes the prefix
+# The prefix replaces the face 黑体 by an installed CJK face, as a Chinese Windows has it;
+# a plain one does not, as a Windows without the Chinese supplemental fonts.
 # DIR/session.env holds the settings that wine-run.sh gives each test program.
 set -euo pipefail
 command=$1
 dir=$2
+kind=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 stop() {
@@ -50,10 +52,12 @@ ENV
     # shellcheck disable=SC1091
     source "$dir/session.env"
     wine wineboot -i </dev/null >>"$log" 2>&1
-    # A registry file in UTF-16 with its byte order mark, so the face name arrives whole.
-    local fonts=$dir/font-replacement.reg
-    iconv -f UTF-8 -t UTF-16 "$here/font-replacement.reg" >"$fonts"
-    wine regedit /S "$(winepath -w "$fonts" 2>/dev/null)" </dev/null >>"$log" 2>&1
+    if [[ $kind != plain ]]; then
+        # A registry file in UTF-16 with its byte order mark, so the face name arrives whole.
+        local fonts=$dir/font-replacement.reg
+        iconv -f UTF-8 -t UTF-16 "$here/font-replacement.reg" >"$fonts"
+        wine regedit /S "$(winepath -w "$fonts" 2>/dev/null)" </dev/null >>"$log" 2>&1
+    fi
     wineserver -w
     echo "Wine prefix $WINEPREFIX, display $DISPLAY"
 }
@@ -61,5 +65,5 @@ ENV
 case $command in
 start) start ;;
 stop) stop ;;
-*) echo "usage: wine-session.sh start|stop DIR" >&2; exit 2 ;;
+*) echo "usage: wine-session.sh start DIR [plain] | stop DIR" >&2; exit 2 ;;
 esac
