@@ -1,6 +1,7 @@
-// The marks of the official holidays: 休 on a red chip for a day off, 班 on a slate one
-// for a working day in place of one, both in white and rimmed in white, in the corner of a day's cell and beside the
-// clock; and the line of the day's tooltip.
+// The marks of the official holidays: 休 on a deep red chip for a day off, 班 on a deep
+// slate one for a working day in place of one, each character light and unshadowed on
+// its chip, in the corner of a day's cell and beside the clock; and the line of the
+// day's tooltip.
 #include "app/app_context.h"
 #include "calendar/holidays.h"
 #include "ui/draw_list.h"
@@ -8,24 +9,30 @@
 
 namespace {
 
-constexpr Argb ChipRim = 0xFFFFFFFF;
-constexpr Argb OffChip = 0xFFD23C3C;
-constexpr Argb WorkChip = 0xFF4A5870;
-constexpr uint32_t MarkText = 0xFFFFFF;
+constexpr uint32_t OffText = 0xFFC8C8;
+constexpr uint32_t WorkText = 0xDCE8F6;
 
 // A name longer than this is cut, with an ellipsis, so that the tooltip keeps in the frame.
 constexpr size_t LongestShownName = 12;
 
+// The chip's frame (0 a day off, 1 a working day) of the image, its character on it
+// `inset` from the chip's left and centred from top to bottom.
+void DrawMark(DrawList& frame, const HolidayMark& mark, SkinImageId image, int32_t side, TextStyle style,
+              float inset, int32_t left, int32_t top) {
+    frame.ops.push_back(ImageOp{image, ImageRect{mark.off ? 0 : side, 0, side, side}, ImageRect{left, top, side, side}});
+    const float down = static_cast<float>(side - StyleOf(style).cellHeight) / 2;
+    DrawGlassText(frame, style, mark.off ? u"休" : u"班", mark.off ? OffText : WorkText, left + inset, top + down);
+}
+
 }  // namespace
 
-void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, TextStyle style, int32_t left, int32_t top) {
-    const int32_t side = StyleOf(style).cellHeight + 2;
-    const Rect chip{left, top, left + side, top + side};
-    frame.ops.emplace_back(FillOp{chip, 2, ChipRim});
-    frame.ops.emplace_back(FillOp{Rect{chip.left + 1, chip.top + 1, chip.right - 1, chip.bottom - 1}, 1,
-                                  mark.off ? OffChip : WorkChip});
-    DrawShadowedText(frame, style, mark.off ? u"休" : u"班", MarkText, static_cast<float>(left + 1),
-                     static_cast<float>(top + 1));
+void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, int32_t left, int32_t top) {
+    // A little left of the middle: the next day's number begins where the chip ends.
+    DrawMark(frame, mark, SkinImageId::holidayChip, 13, TextStyle::plain9, 1.5f, left, top);
+}
+
+void DrawHolidayBadge(DrawList& frame, const HolidayMark& mark, int32_t left, int32_t top) {
+    DrawMark(frame, mark, SkinImageId::holidayBadge, 18, TextStyle::plain14, 2, left, top);
 }
 
 std::u16string HolidayLine(const HolidayMark& mark) {

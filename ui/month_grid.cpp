@@ -25,9 +25,12 @@ void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& f
             frame.ops.push_back(ImageOp{context.dayHighlight.image, ImageRect{0, 0, 48, 48},
                                         ImageRect{cell.x - 6, cell.y - 2, 48, 48}});
         }
-        // Right of the two digits, at the cell's top right corner.
-        if (cell.holiday) DrawHolidayChip(frame, *cell.holiday, TextStyle::plain9, cell.x + 15, cell.y - 2);
         DrawGlassText(frame, TextStyle::plain9, cell.label, cell.labelColour, static_cast<float>(cell.labelX),
                          y + 16);
     }
+    // Right of the two digits, at the cell's top right corner, after every cell: over the
+    // left end of the next day's severity chip, which would lie within a few pixels of
+    // the mark's character.
+    for (const DayCell& cell : view.cells)
+        if (cell.holiday) DrawHolidayChip(frame, *cell.holiday, cell.x + 15, cell.y - 3);
 }

@@ -36,8 +36,10 @@ void DrawFloatingPanel(DrawList& frame, Rect panel);
 // A small square of a severity colour (0xRRGGBB) in the panel's rim.
 void DrawSwatch(DrawList& frame, Rect square, uint32_t colour);
 
-// The day's 休 or 班 on its chip, a square a little larger than the style's characters.
-void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, TextStyle style, int32_t left, int32_t top);
+// The day's 休 or 班 on its chip: 13 units square with a 9-pixel character in a cell's
+// corner, 18 with a 14-pixel one beside the clock.
+void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, int32_t left, int32_t top);
+void DrawHolidayBadge(DrawList& frame, const HolidayMark& mark, int32_t left, int32_t top);
 // The tooltip's line of the mark: "春节 · 休", "春节 · 调休上班".
 std::u16string HolidayLine(const HolidayMark& mark);
 

@@ -26,7 +26,7 @@ constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"
 // at one place whatever the time reads.
 // Its holiday's name would not fit before the panel toggles: the tooltip gives it.
 void DrawClockHoliday(const HolidayMark& holiday, float clockEnd, DrawList& frame) {
-    DrawHolidayChip(frame, holiday, TextStyle::plain14, static_cast<int32_t>(clockEnd) + 7, 40);
+    DrawHolidayBadge(frame, holiday, static_cast<int32_t>(clockEnd) + 7, 39);
 }
 
 }  // namespace

@@ -64,15 +64,12 @@ std::vector<Frame> Frames() {
     menu.context.menu.page = MenuPage::about;
     frames.push_back({"about panel", menu.context, EveryText});
     // February 2026 with its 休 and 班 chips, in both week layouts, the chips over plain
-    // and highlighted cells and beside the clock: every text around them. (The marks'
-    // own texts are not held to the mark yet: their chips leave them less than the
-    // measured margin, a white rim within it.)
-    const auto besideTheMarks = [](const TextOp& t) { return t.text != u"休" && t.text != u"班"; };
+    // and highlighted cells and beside the clock: the marks and every text around them.
     for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
         for (const uint16_t day : {14, 17}) {
             Frame holidays{std::string(start == WeekStart::Monday ? "from Monday" : "from Sunday") +
                                ", holidays, selected 2026-02-" + std::to_string(day),
-                           Showing(2026, 2, day), besideTheMarks};
+                           Showing(2026, 2, day), EveryText};
             holidays.context.holidays = LoadHolidays({}).table;
             holidays.context.weekStart = start;
             frames.push_back(std::move(holidays));

@@ -28,7 +28,7 @@ protected:
             if (mark.text != u"休" && mark.text != u"班") continue;
             EXPECT_EQ(mark.size, 9);
             for (const DrawnText& number : texts) {
-                if (number.text.size() == 2 && number.x + 16 == mark.x && number.y - 1 == mark.y)
+                if (number.text.size() == 2 && number.x + 16.5f == mark.x && number.y - 1 == mark.y)
                     marks[(number.text[0] - u'0') * 10 + (number.text[1] - u'0')] = mark.text[0];
             }
         }

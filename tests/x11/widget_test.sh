@@ -836,7 +836,7 @@ case_wheel_scaled() {
 # A holiday list the user adds for a year the program does not know is shown at the next
 # start, in weeks from Monday as the settings ask: 1 February 2028, a Tuesday, in column 1
 # carries the red chip of a day off; column 2, where weeks from Sunday would put it, none.
-red_chip_pixels() { import -window root -crop "12x12+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -c '#D23C3C' || true; }
+red_chip_pixels() { import -window root -crop "13x13+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -c '#5C171C' || true; }
 case_holidays() {
   mkdir -p "$work/data/veshtar/holidays" "$(dirname "$settings_file")"
   printf '%s\n' '{"year": 2028, "papers": [], "days": [' \
@@ -853,8 +853,8 @@ case_holidays() {
   (( months == 0 )) || { xdotool key --delay 20 --repeat "$months" "$key"; region_changes "$shown" $MonthCaption; } ||
     fail "the keys did not step the month"
   local column
-  wait_for test "$(red_chip_pixels 59 168)" -ge 5 || fail "no 休 beside 1 February 2028 in column 1"
-  column=$(red_chip_pixels 87 168)
+  wait_for test "$(red_chip_pixels 59 167)" -ge 20 || fail "no 休 beside 1 February 2028 in column 1"
+  column=$(red_chip_pixels 87 167)
   [[ $column == 0 ]] || fail "a red chip in column 2 ($column pixels)"
 }
 
