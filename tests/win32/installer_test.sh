@@ -3,9 +3,11 @@
 #   installer_test.sh SESSION_DIR BUILD_DIR PROBE_EXE VERSION
 # Made afresh from the build by cpack; a silent install without and with /AUTOSTART=1
 # puts the files, the Start-menu shortcut and the uninstall entry in place (and the Run
-# value only when asked); the installed widget starts; a silent upgrade starts again the
-# widget it closed; a silent uninstall leaves none of them, and keeps the user's settings
-# unless given /REMOVESETTINGS=1.
+# value only when asked) and the folder in the user's PATH, where a command prompt finds
+# veshtar.exe; the installed widget starts; a silent upgrade starts again the widget it
+# closed; a silent uninstall run as its uninstall entry says returns only once none of
+# them is left (the user's PATH as it was), and keeps the user's settings unless given
+# /REMOVESETTINGS=1.
 set -euo pipefail
 session=$1
 build=$2
@@ -43,6 +45,7 @@ shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Veshta
 settings=$(windows_folder APPDATA)/Veshtar
 [[ $install_dir == /* ]] || fail "no LOCALAPPDATA folder in the prefix"
 installed_exe=$(winepath -w "$install_dir/veshtar-widget.exe" 2>/dev/null)
+installed_dir=$(winepath -w "$install_dir" 2>/dev/null)
 files=(veshtar-widget.exe veshtar.exe README.md LICENSE LICENSE-holidays uninstall.exe)
 
 # One value of a registry key, or nothing.
@@ -51,6 +54,7 @@ reg_value() {
 }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veshtar'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+environment_key='HKCU\Environment'
 
 install() {
     wine "$installer" "$@" </dev/null >"$work/install.log" 2>&1 || fail "installer $* failed: $(cat "$work/install.log")"
@@ -62,15 +66,25 @@ install() {
     [[ $(reg_value "$uninstall_key" DisplayVersion) == "$version" ]] || fail "uninstall entry without the version"
     [[ $(reg_value "$uninstall_key" Publisher) == "The Veshtar developers" ]] || fail "uninstall entry without the publisher"
     [[ $(reg_value "$uninstall_key" DisplayIcon) == "\"$installed_exe\",0" ]] || fail "uninstall entry without the icon"
-    [[ $(reg_value "$uninstall_key" UninstallString) == *uninstall.exe* ]] || fail "uninstall entry without the uninstaller"
+    [[ $(reg_value "$uninstall_key" UninstallString) == "\"$installed_dir\\uninstall.exe\" _?=$installed_dir" ]] ||
+        fail "uninstall entry's UninstallString is '$(reg_value "$uninstall_key" UninstallString)'"
+    [[ $(reg_value "$uninstall_key" QuietUninstallString) == "\"$installed_dir\\uninstall.exe\" /S _?=$installed_dir" ]] ||
+        fail "uninstall entry's QuietUninstallString is '$(reg_value "$uninstall_key" QuietUninstallString)'"
+    [[ ";$(reg_value "$environment_key" Path);" == *";$installed_dir;"* ]] ||
+        fail "the user's PATH '$(reg_value "$environment_key" Path)' lacks $installed_dir"
 }
 
-# The uninstaller copies itself away and returns at once: wait until its work is done.
+# Runs the uninstaller in place, as its uninstall entry does (_?= comes last): it has
+# done its work when it returns, but for removing its own file and folder.
 uninstall() {
-    wine "$install_dir/uninstall.exe" "$@" </dev/null >"$work/uninstall.log" 2>&1 || fail "uninstaller $* failed"
+    wine "$install_dir/uninstall.exe" "$@" "_?=$installed_dir" </dev/null >"$work/uninstall.log" 2>&1 ||
+        fail "uninstaller $* failed"
+    # Only its own file, which it holds open, is left to the moment after it ends.
+    left=$(ls -A "$install_dir" 2>/dev/null) || true
+    [[ -z $left || $left == uninstall.exe ]] || fail "uninstaller $* returned before removing $left"
     for _ in $(seq 300); do
-        [[ ! -e $install_dir && -z $(reg_value "$uninstall_key" DisplayName) ]] && break
-        sleep 0.2
+        [[ -e $install_dir ]] || break
+        sleep 0.1
     done
     [[ ! -e $install_dir ]] || fail "uninstaller $* left $(ls -A "$install_dir")"
     [[ ! -e $shortcut ]] || fail "uninstaller $* left the shortcut"
@@ -86,8 +100,16 @@ start_installed_widget() {
 
 [[ ! -e $install_dir && -z $(reg_value "$uninstall_key" DisplayName) ]] || fail "the prefix is not fresh"
 
+# A new command prompt finds veshtar.exe through the user's PATH, from any folder.
+command_prompt_finds_veshtar() {
+    [[ $(cd / && wine cmd /c veshtar --version </dev/null 2>/dev/null | tr -d '\r') == "veshtar $version" ]] ||
+        fail "a command prompt does not find veshtar.exe"
+}
+
 echo "== /S"
+wine reg delete "$environment_key" /v Path /f </dev/null >/dev/null 2>&1 || true
 install /S
+command_prompt_finds_veshtar
 [[ -z $(reg_value "$run_key" Veshtar) ]] || fail "a plain install set the Run value"
 [[ $("$here/wine-run.sh" "$session" "$install_dir/veshtar.exe" --version | tr -d '\r') == "veshtar $version" ]] ||
     fail "the installed command line does not run"
@@ -100,9 +122,16 @@ mkdir -p "$settings"
 echo "kept" >"$settings/settings.ini"
 uninstall /S
 [[ -f $settings/settings.ini ]] || fail "the uninstaller removed the settings unasked"
+[[ -z $(reg_value "$environment_key" Path) ]] || fail "the uninstaller left the PATH it made: $(reg_value "$environment_key" Path)"
 
 echo "== /S /AUTOSTART=1"
+# The user's own PATH is kept around the installation's entry.
+user_path='C:\tools;C:\Other Tools'
+wine reg add "$environment_key" /v Path /t REG_EXPAND_SZ /d "$user_path" /f </dev/null >/dev/null 2>&1
 install /S /AUTOSTART=1
+[[ $(reg_value "$environment_key" Path) == "$user_path;$installed_dir" ]] ||
+    fail "the user's PATH is '$(reg_value "$environment_key" Path)', expected '$user_path;$installed_dir'"
+command_prompt_finds_veshtar
 [[ $(reg_value "$run_key" Veshtar) == "\"$installed_exe\"" ]] ||
     fail "Run value is '$(reg_value "$run_key" Veshtar)', expected \"$installed_exe\""
 [[ $("$here/wine-run.sh" "$session" "$install_dir/veshtar-widget.exe" --autostart status | tr -d '\r') == on ]] ||
@@ -124,4 +153,6 @@ uninstall /S /REMOVESETTINGS=1
 "$here/wine-run.sh" "$session" "$probe" gone 10 || fail "the uninstaller left the widget running"
 widget_pid=""
 [[ ! -e $settings ]] || fail "/REMOVESETTINGS=1 kept the settings"
+[[ $(reg_value "$environment_key" Path) == "$user_path" ]] ||
+    fail "the uninstaller left the user's PATH as '$(reg_value "$environment_key" Path)'"
 echo "ok"
