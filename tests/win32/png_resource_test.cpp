@@ -10,7 +10,8 @@ using namespace Gdiplus::DllExports;
 namespace {
 
 // The resource ids of the Windows program, fixed once and for all.
-constexpr int ResourceIds[] = {116, 1102, 1103, 1104, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116};
+constexpr int ResourceIds[] = {116,  1102, 1103, 1104, 1106, 1107, 1108, 1109, 1110,
+                               1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118};
 
 }  // namespace
 
