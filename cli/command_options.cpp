@@ -15,7 +15,7 @@ constexpr OptionSpec RangeJson{
 constexpr OptionSpec NoTenFastDays{
     .name = "--no-ten-fast-days",
     .help = {"leave the ten monthly fast days (十斋日) out", "不计每月十斋日"},
-    .manual = "As the widget's check box does.",
+    .manual = "The widget's check box does the same.",
 };
 constexpr OptionSpec NoHolidays{
     .name = "--no-holidays",
@@ -58,7 +58,8 @@ constexpr OptionSpec IcsOptions[] = {
     {.name = "--rules",
      .argument = "LIST",
      .help = {"only the hits of these rule families, a comma list of the\nnames below (default: all)",
-              "只收这些戒律类别的条目, 以逗号分隔下列名称(默认全部)"}},
+              "只收这些戒律类别的条目, 以逗号分隔下列名称(默认全部)"},
+     .manual = "The names are those that\n.B veshtar ics \\-\\-help\nlists."},
     NoTenFastDays,
     {.name = "--alarm",
      .argument = "HH:MM",

@@ -35,8 +35,13 @@ endif()
 set(VESHTAR_RELEASE_DATE ${release_year}-${release_month}-${release_day})
 
 # The manual pages and the changelog, compressed as Debian ships them (no time stamp).
-configure_file(${packaging_dir}/veshtar.1 ${packaging_out}/veshtar.1 @ONLY)
-configure_file(${packaging_dir}/veshtar-widget.1 ${packaging_out}/veshtar-widget.1 @ONLY)
+# Their SYNOPSIS and OPTIONS are made from the option tables by veshtar-options.
+foreach(program veshtar veshtar-widget)
+  configure_file(${packaging_dir}/${program}.1 ${packaging_out}/${program}.1.in @ONLY)
+  add_custom_command(OUTPUT ${packaging_out}/${program}.1
+                     COMMAND veshtar-options man ${program} ${packaging_out}/${program}.1.in ${packaging_out}/${program}.1
+                     DEPENDS veshtar-options ${packaging_out}/${program}.1.in)
+endforeach()
 configure_file(${packaging_dir}/changelog ${packaging_out}/changelog COPYONLY)
 set(compressed)
 foreach(name veshtar.1 veshtar-widget.1 changelog)
@@ -56,6 +61,27 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME veshtar.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/res/veshtar.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The shell completions, made from the option tables, where bash-completion, zsh and
+# fish look for those of packages.
+set(completions_out ${CMAKE_BINARY_DIR}/completions)
+set(completions)
+foreach(program veshtar veshtar-widget)
+  add_custom_command(OUTPUT ${completions_out}/bash/${program} ${completions_out}/zsh/_${program}
+                            ${completions_out}/fish/${program}.fish
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${completions_out}/bash ${completions_out}/zsh
+                             ${completions_out}/fish
+                     COMMAND veshtar-options bash ${program} ${completions_out}/bash/${program}
+                     COMMAND veshtar-options zsh ${program} ${completions_out}/zsh/_${program}
+                     COMMAND veshtar-options fish ${program} ${completions_out}/fish/${program}.fish
+                     DEPENDS veshtar-options)
+  list(APPEND completions ${completions_out}/bash/${program} ${completions_out}/zsh/_${program}
+       ${completions_out}/fish/${program}.fish)
+  install(FILES ${completions_out}/bash/${program} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  install(FILES ${completions_out}/zsh/_${program} DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+  install(FILES ${completions_out}/fish/${program}.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+endforeach()
+add_custom_target(completions ALL DEPENDS ${completions})
 
 configure_file(${packaging_dir}/veshtar.metainfo.xml.in ${packaging_out}/${VESHTAR_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${packaging_out}/${VESHTAR_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

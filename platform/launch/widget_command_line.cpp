@@ -31,7 +31,9 @@ constexpr OptionSpec Options[] = {
      .help = {"start the widget at login (on), do not (off), or print which (status)",
               "登录时启动挂件(on)、不启动(off), 或显示当前状态(status)"},
      .completion = Completion::Words,
-     .words = "on off status"},
+     .words = "on off status",
+     .manual = "on writes the autostart entry\n.IR $XDG_CONFIG_HOME/autostart/veshtar\\-widget.desktop ;\n"
+               "off removes it, and nothing else."},
     {.name = "--help", .alias = "-h", .help = {"show this help", "显示本帮助"}},
     {.name = "--version", .alias = "-V", .help = {"show the version", "显示版本"}},
 };
@@ -44,11 +46,31 @@ std::string Quoted(std::string_view arg) {
     return quoted + "'";
 }
 
+}  // namespace
+
+std::vector<OptionSpec> WidgetOptions(bool choosesBackend) {
+    std::vector<OptionSpec> options;
+    for (const OptionSpec& option : Options) {
+        if (option.name != "--backend" || choosesBackend) options.push_back(option);
+    }
+    return options;
+}
+
+namespace {
+
+// "expected --reset, ..., --help or --version", from the table.
 std::string Expected(bool choosesBackend) {
-    return choosesBackend
-               ? "expected --reset, --remind-now, --scale S, --backend wayland|x11, --autostart on|off|status, "
-                 "--help or --version"
-               : "expected --reset, --remind-now, --scale S, --autostart on|off|status, --help or --version";
+    const std::vector<OptionSpec> options = WidgetOptions(choosesBackend);
+    std::string expected = "expected ";
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (i > 0) expected += i + 1 == options.size() ? " or " : ", ";
+        expected += options[i].name;
+        if (!options[i].argument.empty()) {
+            expected += ' ';
+            expected += options[i].argument;
+        }
+    }
+    return expected;
 }
 
 WidgetCommand Bad(std::string line) {
@@ -99,14 +121,6 @@ WidgetCommand ParseAction(std::span<const std::string_view> args) {
 }
 
 }  // namespace
-
-std::vector<OptionSpec> WidgetOptions(bool choosesBackend) {
-    std::vector<OptionSpec> options;
-    for (const OptionSpec& option : Options) {
-        if (option.name != "--backend" || choosesBackend) options.push_back(option);
-    }
-    return options;
-}
 
 WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool choosesBackend) {
     WidgetCommand command;

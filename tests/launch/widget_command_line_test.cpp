@@ -90,4 +90,22 @@ TEST(WidgetCommandLine, TakesTheStartOptionsTogetherAndTheBackendOnlyWhereThereI
     EXPECT_EQ(ParseWidgetArguments(twice).error, "'--remind-now' given twice");
 }
 
+// Every option of the table, which the help, the manual page and the completions are
+// made from, is one the parser takes: what follows it is reached.
+TEST(WidgetCommandLine, TakesEveryOptionOfItsTable) {
+    for (bool choosesBackend : {false, true}) {
+        for (const OptionSpec& option : WidgetOptions(choosesBackend)) {
+            std::vector<std::string_view> args = {option.name};
+            if (option.name == "--backend") args.push_back("x11");
+            else if (option.name == "--autostart") args.push_back("status");
+            else if (!option.argument.empty()) args.push_back("2");
+            const WidgetCommand alone = ParseWidgetArguments(args, choosesBackend);
+            EXPECT_EQ(alone.error, "") << option.name;
+            args.push_back("--drift-probe");
+            const WidgetCommand probed = ParseWidgetArguments(args, choosesBackend);
+            EXPECT_NE(probed.error.find("'--drift-probe'"), std::string::npos) << probed.error;
+        }
+    }
+}
+
 }  // namespace

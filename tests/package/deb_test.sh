@@ -40,6 +40,11 @@ expected=$(sort <<'FILES'
 /usr/bin/veshtar-widget
 /usr/libexec/veshtar/veshtar-render
 /usr/share/applications/veshtar-widget.desktop
+/usr/share/bash-completion/completions/veshtar
+/usr/share/bash-completion/completions/veshtar-widget
+/usr/share/fish/vendor_completions.d/veshtar-widget.fish
+/usr/share/fish/vendor_completions.d/veshtar.fish
+/usr/share/locale/zh_CN/LC_MESSAGES/veshtar.mo
 /usr/share/doc/veshtar/changelog.gz
 /usr/share/doc/veshtar/copyright
 /usr/share/icons/hicolor/128x128/apps/veshtar.png
@@ -53,6 +58,8 @@ expected=$(sort <<'FILES'
 /usr/share/man/man1/veshtar-widget.1.gz
 /usr/share/man/man1/veshtar.1.gz
 /usr/share/metainfo/org.veshtar.veshtar.metainfo.xml
+/usr/share/zsh/vendor-completions/_veshtar
+/usr/share/zsh/vendor-completions/_veshtar-widget
 FILES
 )
 echo "$listing"
@@ -90,6 +97,7 @@ grep -qx 'TryExec=veshtar-widget' "$root/usr/share/applications/veshtar-widget.d
 grep -q '^Keywords\[zh_CN\]=.*农历' "$root/usr/share/applications/veshtar-widget.desktop" ||
     fail "the menu entry has no Chinese keywords"
 zcat "$root/usr/share/man/man1/veshtar-widget.1.gz" | grep -q 'autostart' || fail "the widget's man page lacks --autostart"
+zcat "$root/usr/share/man/man1/veshtar.1.gz" | grep -q '^\.SS ics' || fail "the man page lacks the options of ics"
 
 # The installed programs run in a chroot holding the libraries they load, with /proc
 # for the widget's own path.
