@@ -834,7 +834,7 @@ case_wheel_scaled() {
 }
 
 # A holiday list the user adds for a year the program does not know is shown at the next
-# start, in weeks from Monday as the settings ask: 1 February 2028, a Tuesday, in column 1
+# start (a bad file beside it named once on stderr), in weeks from Monday as the settings ask: 1 February 2028, a Tuesday, in column 1
 # carries the red chip of a day off; column 2, where weeks from Sunday would put it, none.
 red_chip_pixels() { import -window root -crop "13x13+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -c '#5C171C' || true; }
 case_holidays() {
@@ -842,9 +842,12 @@ case_holidays() {
   printf '%s\n' '{"year": 2028, "papers": [], "days": [' \
     '{"name": "春节", "date": "2028-02-01", "isOffDay": true},' \
     '{"name": "春节", "date": "2028-02-05", "isOffDay": false}]}' >"$work/data/veshtar/holidays/2028.json"
+  printf 'not json' >"$work/data/veshtar/holidays/2027.json"   # a bad one beside it: said once, 2027 shipped
   printf '[widget]\nweek_start = monday\n' >"$settings_file"
   start_widget XDG_DATA_HOME="$work/data"
-  [[ ! -s $work/widget.err ]] || fail "a good file was warned of"
+  [[ $(wc -l <"$work/widget.err") == 1 ]] &&
+    grep -q "^veshtar-widget: $work/data/veshtar/holidays/2027.json: .*the shipped holidays of 2027 are used$" \
+      "$work/widget.err" || fail "not one warning naming the bad file: $(cat "$work/widget.err")"
   # From the month shown (today's) to February 2028 by Page Down or Page Up.
   local months=$(( (2028 - $(date +%Y)) * 12 + 2 - 10#$(date +%m) )) key=Next
   (( months < 0 )) && months=$(( -months )) key=Prior
