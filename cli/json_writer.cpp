@@ -9,9 +9,9 @@ namespace {
 
 // The object is written through a cursor into room reserved once per record: the
 // keys, numbers and names take well under FixedBytes, and each hit its two texts and
-// HitKeyBytes.
+// HitKeyBytes (its keys, family id and points).
 constexpr size_t FixedBytes = 1024;
-constexpr size_t HitKeyBytes = 32;
+constexpr size_t HitKeyBytes = 96;
 
 template <size_t N>
 char* Put(char* p, const char (&text)[N]) {
@@ -28,6 +28,12 @@ char* PutPadded(char* p, unsigned value, int width) {
         value /= 10;
     }
     return p + width;
+}
+
+// An ASCII name that needs no escape (a rule family's id).
+char* PutAscii(char* p, std::string_view name) {
+    std::memcpy(p, name.data(), name.size());
+    return p + name.size();
 }
 
 char* PutBool(char* p, bool value) { return value ? Put(p, "true") : Put(p, "false"); }
@@ -152,6 +158,10 @@ void AppendDayJson(std::string& out, const DayRecord& r) {
         p = PutJsonString(p, r.verdict.hits[i].name);
         p = Put(p, ",\"consequence\":");
         p = PutJsonString(p, r.verdict.hits[i].consequence);
+        p = Put(p, ",\"family\":\"");
+        p = PutAscii(p, NameOf(r.verdict.hits[i].family).ascii);
+        p = Put(p, "\",\"points\":");
+        p = PutNumber(p, r.verdict.hits[i].weight);
         *p++ = '}';
     }
 

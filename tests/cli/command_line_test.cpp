@@ -104,7 +104,8 @@ constexpr std::string_view ElementaryJson =
     R"({"date":"2017-02-11","weekday":6,"lunar":{"year":2017,"month":1,"day":15,"leap":false,"monthDays":29},)"
     R"("names":{"weekday":"星期六","lunarMonth":"正月","lunarDay":"十五","year":"丁酉鸡年","sexagenaryDay":"己巳日"},)"
     R"("term":null,"festivals":["元宵节"],"label":{"text":"元宵节","kind":"festival"},"holiday":null,)"
-    R"("hits":[{"name":"农历正月十五日","consequence":"减寿,夺纪"},{"name":"三元日之农历正月十五日","consequence":"减寿五年"})";
+    R"("hits":[{"name":"农历正月十五日","consequence":"减寿,夺纪","family":"monthly-days","points":5},)"
+    R"({"name":"三元日之农历正月十五日","consequence":"减寿五年","family":"three-prime-days","points":3})";
 
 }  // namespace
 
@@ -113,7 +114,8 @@ TEST(VeshtarDay, PrintsTheJsonObjectOfADate) {
     EXPECT_TRUE(on.exitedWith(0));
     EXPECT_EQ(on.err, "");
     EXPECT_EQ(on.out, std::string(ElementaryJson) +
-                          R"(,{"name":"十斋日","consequence":"诸罪结集定其轻重"}],"total":9,"severity":7,"tenFastDays":true})"
+                          R"(,{"name":"十斋日","consequence":"诸罪结集定其轻重","family":"ten-fast-days","points":1}],)"
+                          R"("total":9,"severity":7,"tenFastDays":true})"
                           "\n");
 
     Outcome off = Veshtar({"day", "--no-ten-fast-days", "2017-02-11", "--json"});
