@@ -1,5 +1,8 @@
 #include "platform/win32/image_pictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/display_scale.h"
 
 using namespace Gdiplus::DllExports;
@@ -21,10 +24,23 @@ const Picture& ImagePictures::Get(const DecodedImage& image, const ImageOp& op, 
 
 void DrawScaledImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image, const ImageOp& op, double scale,
                        double setScale) {
-    if (!image.picture) return;
+    if (!image.picture || op.src.width <= 0 || op.src.height <= 0) return;
+    // Only the part of src within the image is drawn, onto the same part of dst: the
+    // wrap mode that keeps the edges sharp would otherwise fill the rest with mirrored
+    // copies (a sprite's element may be taller than its frame).
+    UINT imageWidth = 0, imageHeight = 0;
+    GdipGetImageWidth(image.picture, &imageWidth);
+    GdipGetImageHeight(image.picture, &imageHeight);
+    const int32_t srcWidth =
+        std::min(op.src.width, static_cast<int32_t>(std::lround(imageWidth / setScale)) - op.src.x);
+    const int32_t srcHeight =
+        std::min(op.src.height, static_cast<int32_t>(std::lround(imageHeight / setScale)) - op.src.y);
+    if (srcWidth <= 0 || srcHeight <= 0) return;
+    const int32_t dstWidth = op.dst.width * srcWidth / op.src.width;
+    const int32_t dstHeight = op.dst.height * srcHeight / op.src.height;
     const int32_t left = ToDevice(op.dst.x, scale), top = ToDevice(op.dst.y, scale);
-    const int32_t width = ToDevice(op.dst.x + op.dst.width, scale) - left;
-    const int32_t height = ToDevice(op.dst.y + op.dst.height, scale) - top;
+    const int32_t width = ToDevice(op.dst.x + dstWidth, scale) - left;
+    const int32_t height = ToDevice(op.dst.y + dstHeight, scale) - top;
     if (width <= 0 || height <= 0) return;
     GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
     // Pixel centres at half pixels, so that a part drawn at its own size lands pixel for
@@ -42,8 +58,8 @@ void DrawScaledImageOp(Gdiplus::GpGraphics* graphics, const DecodedImage& image,
     GdipDrawImageRectRect(graphics, image.picture, static_cast<Gdiplus::REAL>(left), static_cast<Gdiplus::REAL>(top),
                           static_cast<Gdiplus::REAL>(width), static_cast<Gdiplus::REAL>(height),
                           static_cast<Gdiplus::REAL>(op.src.x * setScale), static_cast<Gdiplus::REAL>(op.src.y * setScale),
-                          static_cast<Gdiplus::REAL>(op.src.width * setScale),
-                          static_cast<Gdiplus::REAL>(op.src.height * setScale), Gdiplus::UnitPixel, clamp, nullptr,
+                          static_cast<Gdiplus::REAL>(srcWidth * setScale),
+                          static_cast<Gdiplus::REAL>(srcHeight * setScale), Gdiplus::UnitPixel, clamp, nullptr,
                           nullptr);
     if (op.turned) {
         GdipRotateWorldTransform(graphics, -90.0f, Gdiplus::MatrixOrderPrepend);
