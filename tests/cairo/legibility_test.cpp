@@ -12,7 +12,7 @@ namespace {
 TEST(Legibility, EveryTextOfTheFramesReachesItsMark) {
     for (double scale : {1.0, 2.0}) {
         CairoCanvas canvas(scale);
-        ExpectLegibleFrames(canvas, scale, [&](const DrawList& list) {
+        ExpectLegibleFrames(canvas, scale, /*withHolidayMarks=*/true, [&](const DrawList& list) {
             cairo_surface_t* surface = CreateFrameSurface(scale);
             PaintFrame(canvas, list, surface);
             FramePixels pixels = ReadPixels(surface);

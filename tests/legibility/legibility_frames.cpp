@@ -35,7 +35,7 @@ AppContext Showing(uint16_t year, uint16_t month, uint16_t day) {
     return context;
 }
 
-std::vector<Frame> Frames() {
+std::vector<Frame> Frames(bool withHolidayMarks) {
     std::vector<Frame> frames;
     // 7 August 1901 has seven hits; its month shows every severity colour in five rows,
     // August 1902 in six; 3 August 1901 is of the highest class.
@@ -67,6 +67,7 @@ std::vector<Frame> Frames() {
     // and highlighted cells and beside the clock: the marks and every text around them.
     for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
         for (const uint16_t day : {14, 17}) {
+            if (!withHolidayMarks) break;
             Frame holidays{std::string(start == WeekStart::Monday ? "from Monday" : "from Sunday") +
                                ", holidays, selected 2026-02-" + std::to_string(day),
                            Showing(2026, 2, day), EveryText};
@@ -97,9 +98,9 @@ std::string Group(const TextOp& t) {
 
 }  // namespace
 
-void ExpectLegibleFrames(TextMeasure& measure, double scale, const FrameDrawer& draw) {
+void ExpectLegibleFrames(TextMeasure& measure, double scale, bool withHolidayMarks, const FrameDrawer& draw) {
     std::vector<Desktop> desktops;
-    for (const Frame& frame : Frames()) {
+    for (const Frame& frame : Frames(withHolidayMarks)) {
         const DrawList list = BuildFrame(frame.context, measure);
         if (desktops.empty()) {
             const FrameImage size = draw(DrawList{});

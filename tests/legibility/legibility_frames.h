@@ -12,4 +12,4 @@ class TextMeasure;
 // page, the holiday marks in both week layouts, and the selected day in each severity
 // class. Prints the worst ratio of each
 // part of the frame.
-void ExpectLegibleFrames(TextMeasure& measure, double scale, const FrameDrawer& draw);
+void ExpectLegibleFrames(TextMeasure& measure, double scale, bool withHolidayMarks, const FrameDrawer& draw);

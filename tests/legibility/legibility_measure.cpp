@@ -112,17 +112,14 @@ std::vector<TextContrast> MeasureTexts(const DrawList& list, double scale, const
     for (const DrawOp& op : list.ops) {
         const auto* text = std::get_if<TextOp>(&op);
         if (!text || !wanted(*text)) continue;
-        // Drawn alone in white and in black, the text differs only where its own copy
-        // covers, by that coverage: its shadow is the same in both.
+        // Drawn alone without its shadow, the text's alpha is its coverage.
         TextOp alone = *text;
-        alone.colour = 0xFFFFFFFF;
-        const FrameImage white = draw(DrawList{{alone}});
-        alone.colour = 0xFF000000;
-        const FrameImage black = draw(DrawList{{alone}});
-        std::vector<int> cover(white.argb.size());
+        alone.shadowed = false;
+        const FrameImage drawn = draw(DrawList{{alone}});
+        std::vector<int> cover(drawn.argb.size());
         int peak = 0;
         for (size_t i = 0; i < cover.size(); ++i) {
-            cover[i] = static_cast<int>((white.argb[i] >> 16) & 0xFF) - static_cast<int>((black.argb[i] >> 16) & 0xFF);
+            cover[i] = static_cast<int>(drawn.argb[i] >> 24);
             peak = std::max(peak, cover[i]);
         }
         if (peak < 128) continue;  // outside the frame
@@ -153,7 +150,7 @@ std::vector<TextContrast> MeasureTexts(const DrawList& list, double scale, const
         for (int y = std::max(0, box.top - around); y < std::min(height, box.bottom + around); ++y) {
             for (int x = std::max(0, box.left - around); x < std::min(width, box.right + around); ++x) {
                 const size_t i = static_cast<size_t>(y) * width + x;
-                if ((texts.argb[i] >> 24) != 0) continue;
+                if ((texts.argb[i] >> 24) >= 8) continue;  // a faint edge of a text picture is no ink
                 const int side = y < box.top ? 0 : y >= box.bottom ? 1 : x < box.left ? 2 : x >= box.right ? 3 : -1;
                 if (side < 0) continue;  // within the box
                 const int along = side < 2 ? x - box.left + around : y - box.top;

@@ -47,9 +47,11 @@ double RelativeLuminance(uint32_t rgb);
 
 // Every text of the list that `wanted` picks and that has ink in the frame, over each
 // desktop: its core colour (the median luminance of the glyph pixels its own copy
-// covers at 80 % or more of its peak coverage) against the median of each patch (a
-// square of 12 units) of the pixels within 3 units around its ink's box that belong to
-// no text and no shadow; the worst patch counts. Texts follow the frame's order.
+// covers at 80 % or more of its peak coverage, each with its anti-aliasing taken out
+// against what lies under it) against the median of each patch (12 units of the band)
+// of the pixels within 3 units around its ink's box that belong to no text and no
+// shadow; the worst patch counts. A text under a later panel (the tooltip, the menu)
+// is not seen and not measured. Texts follow the frame's order.
 std::vector<TextContrast> MeasureTexts(const DrawList& list, double scale, const FrameDrawer& draw,
                                        const std::vector<Desktop>& desktops,
                                        const std::function<bool(const TextOp&)>& wanted);
