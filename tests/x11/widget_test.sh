@@ -575,6 +575,10 @@ menu_row() {  # the centre of an item's row: 0 十斋日, 1 开机启动, 2 重�
 }
 right_click_at() { move_to "$1" "$2"; xdotool click 3; }
 case_menu() {
+  # The case turns the evening reminder on: with every day up to 2050 reminded already,
+  # none comes due whatever the hour, and the widget has nothing to say on stderr.
+  mkdir -p "$(dirname "$settings_file")"
+  printf '[widget]\nreminded_day = 2050-12-31\n' >"$settings_file"
   start_widget
   local closed ticked; closed=$(region $MenuArea) ticked=$(region $CheckBox)
   right_click_at $MenuX $MenuY
