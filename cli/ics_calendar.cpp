@@ -8,6 +8,7 @@
 #include "calendar/utf8.h"
 #include "cli/holiday_periods.h"
 #include "cli/ics_text.h"
+#include "cli/palette.h"
 
 namespace {
 
@@ -67,13 +68,38 @@ struct EventWriter {
     }
 };
 
+// The characters (code points) of UTF-8 text.
+size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// What a phone's month view shows of a day: the severity class and total, then the
+// rules' names ("黑·9 三辛日、晦日、十斋日"), whole names only, cut with an ellipsis
+// after SummaryCharacters. The almanac's entry for the lunar day is named by that day
+// (农历十二月廿九日), which the calendar shows anyway: it counts in the total but is
+// named only when it is the day's one rule, by its family (农历日). The description
+// keeps every rule.
+constexpr size_t SummaryCharacters = 16;
+
 std::string Summary(const Verdict& verdict) {
-    std::string summary;
+    std::string summary{SeverityNames[verdict.severityClass].utf8()};
+    summary += "·" + std::to_string(verdict.total) + " ";
+    const size_t head = summary.size();
+    size_t characters = CharacterCount(summary);
     for (const RuleHit& hit : verdict.Hits()) {
-        if (!summary.empty()) summary += HitSeparator;
-        summary += hit.name.utf8();
+        if (hit.family == RuleFamily::monthlyDays && verdict.count > 1) continue;
+        const std::string_view name =
+            hit.family == RuleFamily::monthlyDays ? NameOf(hit.family).chinese.utf8() : hit.name.utf8();
+        const std::string_view separator = summary.size() == head ? "" : HitSeparator;
+        const size_t more = CharacterCount(separator) + CharacterCount(name);
+        if (characters + more > SummaryCharacters) return summary + "…";
+        summary += separator;
+        summary += name;
+        characters += more;
     }
-    return summary + " (" + std::to_string(verdict.total) + ")";
+    return summary;
 }
 
 // Each hit on its own line with its consequence, then the lunar date, the term, the
@@ -239,6 +265,9 @@ void WriteIcsCalendar(Output& output, SolarDate from, SolarDate to, const IcsOpt
     writer.Raw("VERSION", "2.0");
     writer.Raw("PRODID", "-//Veshtar//veshtar " + std::string(version) + "//ZH");
     writer.Raw("CALSCALE", "GREGORIAN");
+    // A subscribed calendar is fetched again daily, to follow a file regenerated daily.
+    writer.Raw("REFRESH-INTERVAL;VALUE=DURATION", "P1D");
+    writer.Raw("X-PUBLISHED-TTL", "P1D");
     if (!options.abstinenceDays) {
         writer.Text("X-WR-CALNAME", HolidayCalendarName);
     } else {

@@ -60,6 +60,7 @@ FAMILY_OF_NAME = [
 WEIGHTS = {"dog-days": 2, "xin-days": 2, "month-end-days": 2, "ten-fast-days": 1}
 SOME_RULES = "ten-fast-days,dog-days,month-end-days,xin-days"  # out of order on purpose
 SOME_RULES_IN_ORDER = "dog-days,xin-days,month-end-days,ten-fast-days"
+SEVERITY_NAMES = "白绿蓝紫粉橙红黑"
 
 
 def run(args, epoch=EPOCH):
@@ -87,6 +88,20 @@ def chinese_family_names():
     return names
 
 
+def expected_summary(hits, total):
+    """The class and total, then the names of the rules but the lunar day's own entry
+    (its family's name when it is the one rule), whole names up to 16 characters, an
+    ellipsis after the last one that fits."""
+    names = [hit["name"] for hit in hits if family_of(hit["name"]) != "monthly-days"] or ["农历日"]
+    summary = f"{SEVERITY_NAMES[min(total, 7)]}·{total} "
+    for i, name in enumerate(names):
+        part = ("、" if i else "") + name
+        if len(summary + part) > 16:
+            return summary + "…"
+        summary += part
+    return summary
+
+
 def expected_events(days, rules=None, min_severity=1):
     """date -> (summary, description, families) for the days that the options select."""
     events = {}
@@ -107,7 +122,9 @@ def expected_events(days, rules=None, min_severity=1):
         if day["holiday"]:
             off = day["holiday"]["off"]
             lines.append(("假日：" if off else "调休：") + day["holiday"]["name"] + (" 休" if off else " 班"))
-        summary = "、".join(hit["name"] for hit in hits) + f" ({total})"
+        for hit in hits:
+            assert hit["family"] == family_of(hit["name"]), hit
+        summary = expected_summary(hits, total)
         events[datetime.date.fromisoformat(day["date"])] = (
             summary, "\n".join(lines), [family_of(hit["name"]) for hit in hits])
     return events
@@ -184,6 +201,10 @@ class IcsExport(unittest.TestCase):
         self.assertEqual(str(calendar["VERSION"]), "2.0")
         self.assertIn(f"Veshtar//veshtar {VERSION}", str(calendar["PRODID"]))
         self.assertEqual(str(calendar["CALSCALE"]), "GREGORIAN")
+        # Subscribed calendars are fetched again daily.
+        self.assertEqual(calendar["REFRESH-INTERVAL"].params.get("VALUE"), "DURATION")
+        self.assertEqual(str(calendar["REFRESH-INTERVAL"]), "P1D")
+        self.assertEqual(str(calendar["X-PUBLISHED-TTL"]), "P1D")
         self.assertEqual(str(calendar["X-WR-CALNAME"]), name)
         self.assertEqual([c.name for c in calendar.subcomponents if c.name != "VEVENT"], [])
 
