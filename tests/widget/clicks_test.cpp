@@ -291,4 +291,27 @@ TEST_F(ClicksTest, HeldArrowLeftWithoutMovesStopsOnReleaseAnywhere) {
     EXPECT_EQ(context.displayMonth, 6);
 }
 
+// After a click on another day, today keeps its ring in the grid and the highlight goes
+// with the displayed day; 今天 takes the ring away again.
+TEST_F(ClicksTest, TodayRingedAfterAClickOnAnotherDay) {
+    // 31 March 2018 (the fake clock's) ends the grid's fifth row, its number at (184, 290).
+    auto imagesOf = [&](SkinImageId image) {
+        std::vector<ImageOp> found;
+        for (const ImageOp& op : Render().Images())
+            if (op.image == image) found.push_back(op);
+        return found;
+    };
+    EXPECT_TRUE(imagesOf(SkinImageId::todayRing).empty());
+    Click(Point{110, 200});  // the 7th
+    ASSERT_EQ(context.displayDay, 7);
+    const std::vector<ImageOp> rings = imagesOf(SkinImageId::todayRing);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0].dst, (ImageRect{178, 288, 32, 32}));
+    const std::vector<ImageOp> highlights = imagesOf(SkinImageId::dayHighlight);
+    ASSERT_EQ(highlights.size(), 1u);
+    EXPECT_EQ(highlights[0].dst.x, 100 - 6);
+    Click(OnToday);
+    EXPECT_TRUE(imagesOf(SkinImageId::todayRing).empty());
+}
+
 }  // namespace
