@@ -22,4 +22,15 @@ TEST(Legibility, EveryTextOfTheFramesReachesItsMark) {
     }
 }
 
+TEST(Legibility, TheConsequencesEndAtOneEdge) {
+    CairoCanvas canvas;
+    ExpectConsequencesEndAtOneEdge(canvas, [&](const DrawList& list) {
+        cairo_surface_t* surface = CreateFrameSurface();
+        PaintFrame(canvas, list, surface);
+        FramePixels pixels = ReadPixels(surface);
+        cairo_surface_destroy(surface);
+        return FrameImage{pixels.width, pixels.height, std::move(pixels.argb)};
+    });
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -118,4 +119,28 @@ void ExpectLegibleFrames(TextMeasure& measure, double scale, bool withHolidayMar
         for (const auto& [key, ratio] : worst)
             std::printf("  %s, scale %g: %s %.2f\n", frame.name.c_str(), scale, key.c_str(), ratio);
     }
+}
+
+void ExpectConsequencesEndAtOneEdge(TextMeasure& measure, const FrameDrawer& draw) {
+    int ends = 0;
+    for (const Frame& frame : {Frame{"1901-08-07", Showing(1901, 8, 7), EveryText},
+                               Frame{"1902-08-20", Showing(1902, 8, 20), EveryText}}) {
+        for (const DrawOp& op : BuildFrame(frame.context, measure).ops) {
+            const auto* text = std::get_if<TextOp>(&op);
+            if (!text || text->text.rfind(u"--", 0) != 0) continue;
+            TextOp alone = *text;
+            alone.shadowed = false;
+            const FrameImage drawn = draw(DrawList{{alone}});
+            int right = -1;
+            for (int y = 0; y < drawn.height; ++y)
+                for (int x = 0; x < drawn.width; ++x)
+                    if ((drawn.argb[static_cast<size_t>(y) * drawn.width + x] >> 24) >= 64) right = std::max(right, x);
+            const double scale = drawn.width / static_cast<double>(FrameWidth);
+            const double end = (right + 1) / scale;
+            EXPECT_NEAR(end, 294 + StyleOf(TextStyle::plain12).cellHeight / 6.0, 2.0)
+                << frame.name << ": \"" << ToUtf8(text->text) << "\" ends at " << end;
+            ++ends;
+        }
+    }
+    EXPECT_GE(ends, 8);
 }

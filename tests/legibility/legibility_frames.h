@@ -13,3 +13,8 @@ class TextMeasure;
 // class. Prints the worst ratio of each
 // part of the frame.
 void ExpectLegibleFrames(TextMeasure& measure, double scale, bool withHolidayMarks, const FrameDrawer& draw);
+
+// The hit list's consequences in those frames end at one right edge: the ink of each,
+// drawn by the canvas, ends within two pixels of the others' and of the list's edge,
+// x 294 plus the sixth of the em that the canvases start a line by.
+void ExpectConsequencesEndAtOneEdge(TextMeasure& measure, const FrameDrawer& draw);

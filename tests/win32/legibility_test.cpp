@@ -25,4 +25,15 @@ TEST(Legibility, EveryTextOfTheFramesReachesItsMark) {
     }
 }
 
+TEST(Legibility, TheConsequencesEndAtOneEdge) {
+    const SkinPictures pictures = LoadSkinPictures(GetModuleHandleW(nullptr));
+    GdiplusCanvas canvas(pictures);
+    ExpectConsequencesEndAtOneEdge(canvas, [&](const DrawList& list) {
+        canvas.Paint(list, WholeFrame);
+        const FrameSurface& surface = canvas.Surface();
+        return FrameImage{surface.width, surface.height,
+                          std::vector<uint32_t>(surface.pixels, surface.pixels + surface.width * surface.height)};
+    });
+}
+
 }  // namespace
