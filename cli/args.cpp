@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/launch/translation.h"
+
 namespace {
 
 // The value of the first count characters of text, which must all be digits.
@@ -38,12 +40,15 @@ std::optional<uint16_t> ReadDayOf(std::string_view text, const MonthArgument& mo
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
 std::string UnknownOption(std::string_view command, std::string_view arg, std::span<const OptionSpec> table) {
-    return std::string(command) + ": unknown option " + Quoted(arg) + "; options are " + OptionNames(table);
+    return Format(Translated("%s: unknown option %s; options are %s"), {command, Quoted(arg), OptionNames(table)});
 }
 
 std::string UnexpectedArgument(std::string_view command, std::string_view arg) {
-    return std::string(command) + ": unexpected argument " + Quoted(arg) + "; see 'veshtar " + std::string(command) +
-           " --help'";
+    return Format(Translated("%s: unexpected argument %s; see 'veshtar %s --help'"), {command, Quoted(arg), command});
+}
+
+std::string NeedsValue(std::string_view command, std::string_view option) {
+    return Format(Translated("%s: option %s needs a value"), {command, Quoted(option)});
 }
 
 // The option an argument names, without a "=VALUE" of a long option with an argument.
@@ -112,8 +117,18 @@ std::optional<DayLabels> ParseLabels(std::string_view text) {
 
 std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,
                             std::string_view accepted) {
-    return std::string(command) + ": bad " + std::string(what) + " " + Quoted(arg) + "; expected " +
-           std::string(accepted);
+    return Format(Translated("%s: bad %s %s; expected %s"),
+                  {command, TranslatedText(what), Quoted(arg), TranslatedText(accepted)});
+}
+
+std::string MissingDatesLine(std::string_view command, size_t given) {
+    return Format(Translated(given == 0 ? "%s: missing FROM and TO dates; expected veshtar %s FROM TO with %s"
+                                        : "%s: missing TO date; expected veshtar %s FROM TO with %s"),
+                  {command, command, TranslatedText(AcceptedDates)});
+}
+
+std::string FromAfterToLine(std::string_view command, std::string_view from, std::string_view to) {
+    return Format(Translated("%s: FROM %s is after TO %s; expected FROM on or before TO"), {command, from, to});
 }
 
 std::string ParseCommandOptions(std::string_view command, std::span<const std::string_view> args,
@@ -134,8 +149,7 @@ std::string ParseCommandOptions(std::string_view command, std::span<const std::s
         const OptionSpec* option = FindOption(table, name);
         if (!option) return UnknownOption(command, arg, table);
         if (option->name == "--labels") {
-            if (name == arg && i + 1 == args.size())
-                return std::string(command) + ": option '--labels' needs a value";
+            if (name == arg && i + 1 == args.size()) return NeedsValue(command, name);
             const std::string_view value = name == arg ? args[++i] : arg.substr(name.size() + 1);
             const std::optional<DayLabels> labels = ParseLabels(value);
             if (!labels) return BadArgumentLine(command, "labels", value, AcceptedLabels);
@@ -182,14 +196,14 @@ std::string ParseValueOptions(std::string_view command, std::span<const std::str
             continue;
         }
         if (std::find(seen.begin(), seen.end(), option->name) != seen.end()) {
-            return std::string(command) + ": option " + Quoted(name) + " given twice";
+            return Format(Translated("%s: option %s given twice"), {command, Quoted(name)});
         }
         seen.push_back(option->name);
         std::string_view value;
         if (name != arg) {
             value = arg.substr(name.size() + 1);
         } else if (i + 1 == args.size()) {
-            return std::string(command) + ": option " + Quoted(name) + " needs a value";
+            return NeedsValue(command, name);
         } else {
             value = args[++i];
         }

@@ -57,9 +57,15 @@ struct CommandOptions {
 // separators U+2028 and U+2029 shown as '?', so that an error line stays one line.
 std::string Quoted(std::string_view arg);
 
-// The error line for a bad argument: "<command>: bad <what> '<arg>'; expected <accepted>".
+// The error line for a bad argument: "<command>: bad <what> '<arg>'; expected <accepted>",
+// in the user's language (what and accepted too, where the catalogue has them).
 std::string BadArgumentLine(std::string_view command, std::string_view what, std::string_view arg,
                             std::string_view accepted);
+
+// The error lines of a command that takes FROM and TO: given fewer than two, and FROM
+// after TO.
+std::string MissingDatesLine(std::string_view command, size_t given);
+std::string FromAfterToLine(std::string_view command, std::string_view from, std::string_view to);
 
 // "--" ends the options: every argument after it is an operand, even one that starts
 // with '-'.

@@ -167,17 +167,14 @@ int RunIcs(std::span<const std::string_view> args) {
         return FinishOutput(output);
     }
     if (request.dates.size() < 2) {
-        return ReportUsageError(std::string("ics: missing ") +
-                                (request.dates.empty() ? "FROM and TO dates" : "TO date") +
-                                "; expected veshtar ics FROM TO with " + std::string(AcceptedDates));
+        return ReportUsageError(MissingDatesLine("ics", request.dates.size()));
     }
     auto from = ParseDate(request.dates[0]);
     if (!from) return ReportUsageError(BadArgumentLine("ics", "FROM date", request.dates[0], AcceptedDates));
     auto to = ParseDate(request.dates[1]);
     if (!to) return ReportUsageError(BadArgumentLine("ics", "TO date", request.dates[1], AcceptedDates));
     if (DayNumber(from->year, from->month, from->day) > DayNumber(to->year, to->month, to->day)) {
-        return ReportUsageError("ics: FROM " + std::string(request.dates[0]) + " is after TO " +
-                                std::string(request.dates[1]) + "; expected FROM on or before TO");
+        return ReportUsageError(FromAfterToLine("ics", request.dates[0], request.dates[1]));
     }
     if (!request.holidaysOn && request.options.holidayPeriods) {
         return ReportUsageError("ics: --no-holidays cannot go with --holidays or --holidays-only");

@@ -76,15 +76,19 @@ const Command* FindCommand(std::string_view name) {
 }
 
 std::string UnknownLine(std::string_view arg) {
-    std::string_view kind = !arg.empty() && arg[0] == '-' ? "option" : "command";
-    return "unknown " + std::string(kind) + " " + Quoted(arg) + "; expected one of " + CommandNames() +
-           " (see 'veshtar --help')";
+    const bool option = !arg.empty() && arg[0] == '-';
+    return Format(Translated(option ? "unknown option %s; expected one of %s (see 'veshtar --help')"
+                                    : "unknown command %s; expected one of %s (see 'veshtar --help')"),
+                  {Quoted(arg), CommandNames()});
 }
 
 // veshtar help [COMMAND]: the help of veshtar, or of one command as COMMAND --help.
 int RunHelp(std::span<const std::string_view> args) {
     if (args.empty()) return PrintHelp();
-    if (args.size() > 1) return ReportUsageError("help: unexpected argument " + Quoted(args[1]) + "; expected veshtar help [COMMAND]");
+    if (args.size() > 1) {
+        return ReportUsageError(
+            Format(Translated("help: unexpected argument %s; expected veshtar help [COMMAND]"), {Quoted(args[1])}));
+    }
     const Command* command = FindCommand(args[0]);
     if (!command) return ReportUsageError("help: " + UnknownLine(args[0]));
     const std::vector<std::string_view> help{"--help"};

@@ -5,6 +5,7 @@
 
 #include "cli/terminal.h"
 #include "files/atomic_file.h"
+#include "platform/launch/translation.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ int FinishOutput(Output& output) {
         }
     }
     if (output.error == 0) return 0;
-    std::fprintf(stderr, "veshtar: cannot write the output: %s\n", std::strerror(output.error));
+    std::fprintf(stderr, "veshtar: %s\n",
+                 Format(Translated("cannot write the output: %s"), {std::strerror(output.error)}).c_str());
     return 1;
 }
 

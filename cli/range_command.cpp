@@ -26,10 +26,7 @@ int RunRange(std::span<const std::string_view> args) {
         return FinishOutput(output);
     }
     if (options.operands.size() < 2) {
-        return ReportUsageError(std::string("range: missing ") +
-                                (options.operands.empty() ? "FROM and TO dates" : "TO date") +
-                                "; expected veshtar range FROM TO with " +
-                                std::string(AcceptedDates));
+        return ReportUsageError(MissingDatesLine("range", options.operands.size()));
     }
     auto from = ParseDate(options.operands[0]);
     if (!from) {
@@ -42,9 +39,7 @@ int RunRange(std::span<const std::string_view> args) {
     int32_t first = DayNumber(from->year, from->month, from->day);
     int32_t last = DayNumber(to->year, to->month, to->day);
     if (first > last) {
-        return ReportUsageError("range: FROM " + std::string(options.operands[0]) + " is after TO " +
-                                std::string(options.operands[1]) +
-                                "; expected FROM on or before TO");
+        return ReportUsageError(FromAfterToLine("range", options.operands[0], options.operands[1]));
     }
 
     const LoadedHolidays holidays = options.holidaysOn ? LoadCommandHolidays() : LoadedHolidays{};

@@ -50,6 +50,15 @@ std::string_view Translated(const char* english) {
 #endif
 }
 
+std::string TranslatedText(std::string_view english) {
+#ifdef _WIN32
+    return std::string(english);
+#else
+    const std::string key(english);
+    return dgettext(Domain, key.c_str());  // copied before key goes
+#endif
+}
+
 std::string_view InUserLanguage(const Bilingual& text) {
 #ifdef _WIN32
     return ChineseInterface() && !text.chinese.empty() ? text.chinese : text.english;

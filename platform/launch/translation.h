@@ -19,6 +19,9 @@ void StartTranslation();
 // english in the user's language; english itself when the catalogue lacks it.
 std::string_view Translated(const char* english);
 
+// english, which need not end in a NUL, in the user's language, as a copy.
+std::string TranslatedText(std::string_view english);
+
 // text in the user's language.
 std::string_view InUserLanguage(const Bilingual& text);
 

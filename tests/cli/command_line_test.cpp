@@ -42,7 +42,12 @@ std::string ReadAll(int fd) {
 std::vector<char*> Environment(const std::vector<std::string>& extra, std::vector<std::string>& keep) {
     keep = extra;
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string_view(*e).starts_with("NO_COLOR=")) continue;
+        const std::string_view entry(*e);
+        if (entry.starts_with("NO_COLOR=")) continue;
+        // The messages in English, whatever the language of the one who runs the tests.
+        if (entry.starts_with("LANGUAGE=") || entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES=") ||
+            entry.starts_with("LANG="))
+            continue;
         keep.emplace_back(*e);
     }
     std::vector<char*> env;
@@ -52,8 +57,8 @@ std::vector<char*> Environment(const std::vector<std::string>& extra, std::vecto
 }
 
 // Runs veshtar with args; its stdout goes to outFd when given (the caller reads it
-// or not), else to a pipe that is read into the result. NO_COLOR is taken out of
-// the environment, extraEnv put in.
+// or not), else to a pipe that is read into the result. NO_COLOR and the language are
+// taken out of the environment, extraEnv put in.
 Outcome Veshtar(std::vector<std::string> args, int outFd = -1,
             const std::vector<std::string>& extraEnv = {}) {
     int outPipe[2] = {-1, -1};

@@ -150,6 +150,13 @@ for args, word in (([veshtar, "--help"], "用法"), ([veshtar, "ics", "--help"],
     en = run(args, english)
     check(en.returncode == 0 and en.stdout.startswith("Usage:"), f"{args[1:]} under C is not English")
 check(run([veshtar, "--help"], dict(env, LANGUAGE="zh_CN")).stdout.startswith("用法"), "LANGUAGE=zh_CN is not Chinese")
+for args, chinese_line in (([veshtar, "day", "2017-13-01"], "veshtar: day: 日期 '2017-13-01' 有误; 应为 YYYY-MM-DD, "
+                            "从 1901-01-01 到 2050-12-31\n"),
+                           ([veshtar, "week"], "veshtar: 未知命令 'week'; 应为 day, month, range, ics, holidays, render "
+                            "之一(见 'veshtar --help')\n")):
+    zh, en = run(args, chinese), run(args, english)
+    check(zh.returncode == 2 and zh.stderr == chinese_line and zh.stdout == "", f"{args[1:]}: {zh.stderr!r}")
+    check(en.returncode == 2 and en.stderr.startswith("veshtar: ") and "有误" not in en.stderr, f"{args[1:]}: {en.stderr!r}")
 check(run([veshtar, "day", "2017-02-11"], chinese).stdout == run([veshtar, "day", "2017-02-11"], english).stdout,
       "the day's page differs between the languages")
 
