@@ -89,4 +89,17 @@ else
     status=1
 fi
 "$here/wine-run.sh" "$session" cmd /c del '%APPDATA%\Veshtar\holidays\2028.json'  # the session's prefix stays as it was
+# With a Chinese display language (Wine takes it from the locale, made here) the
+# options' help is the Chinese of their table; the rest stays English on Windows. The
+# new locale must not set Wine's menu builder writing into the folder meanwhile.
+localedef -i zh_CN -f UTF-8 "$work/zh_CN.UTF-8"
+chinese=$(source "$session/session.env"
+          WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" LOCPATH=$work LC_ALL=zh_CN.UTF-8 \
+              wine "$program" day --help </dev/null 2>/dev/null | tr -d '\r')
+if [[ $chinese == *'把这一天输出为一个 JSON 对象'* && $chinese == "Usage: veshtar day"* ]]; then
+    echo "same: veshtar day --help in a Chinese display language gives the options' Chinese"
+else
+    echo "FAIL: veshtar day --help under LC_ALL=zh_CN.UTF-8: $chinese" >&2
+    status=1
+fi
 exit "$status"
