@@ -1,0 +1,106 @@
+// The X11 window's idle tick without a server: the clock moves on a second, the frame
+// is built and compared with the one shown, its damage redrawn in the kept frame, and
+// the damaged part rescanned for the two shapes and laid over the desktop, as
+// ShowFrame does before it puts the pixels. The argument is the display scale in
+// halves. The pieces are timed alone too, to say where a tick goes.
+#include <benchmark/benchmark.h>
+
+#include "app/app_context.h"
+#include "platform/cairo/headless_render.h"
+#include "platform/cairo/kept_frame.h"
+#include "platform/posix/opaque_area.h"
+#include "platform/x11/frame_output.h"
+#include "ui/display_scale.h"
+#include "ui/frame.h"
+#include "ui/frame_damage.h"
+
+namespace {
+
+constexpr LocalTime BenchClock{2026, 12, 18, 12, 34, 56};
+
+void SetClock(AppContext& context, int seconds) {
+    context.clockHour = static_cast<uint16_t>(seconds / 3600 % 24);
+    context.clockMinute = static_cast<uint16_t>(seconds / 60 % 60);
+    context.clockSecond = static_cast<uint16_t>(seconds % 60);
+}
+
+constexpr int StartSecond = 12 * 3600 + 34 * 60 + 56;
+
+struct Ticking {
+    explicit Ticking(double scale) : host(BenchClock), frame(scale) { ConstructAppContext(context, host); }
+    HeadlessHost host;
+    AppContext context;
+    KeptFrame frame;
+    int second = StartSecond;
+    void Tick() { SetClock(context, ++second); }
+};
+
+double ScaleOf(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 2; }
+
+// The whole tick up to the pixels put on the window.
+void TickWhole(benchmark::State& state) {
+    Ticking ticking(ScaleOf(state));
+    KeptFrame& frame = ticking.frame;
+    frame.Redraw(ticking.context);
+    const int width = cairo_image_surface_get_width(frame.surface);
+    const int height = cairo_image_surface_get_height(frame.surface);
+    const int stride = cairo_image_surface_get_stride(frame.surface);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frame.surface));
+    OpaqueArea opaque;
+    OpaqueArea visible(CutAlpha);
+    const Rect whole{0, 0, width, height};
+    opaque.Rescan(pixels, width, stride, whole);
+    visible.Rescan(pixels, width, stride, whole);
+    const std::vector<uint32_t> desktop(static_cast<size_t>(width) * height, 0x406080);
+    std::vector<uint32_t> blended;
+    BlendOverDesktop(pixels, width, stride, desktop, whole, blended);
+    int64_t pixelsPut = 0;
+    for (auto _ : state) {
+        ticking.Tick();
+        const Rect damage = Intersection(ToDevice(frame.Redraw(ticking.context), frame.canvas->Scale()), whole);
+        if (IsEmpty(damage)) continue;
+        benchmark::DoNotOptimize(opaque.Rescan(pixels, width, stride, damage));
+        benchmark::DoNotOptimize(visible.Rescan(pixels, width, stride, damage));
+        BlendOverDesktop(pixels, width, stride, desktop, damage, blended);
+        pixelsPut += static_cast<int64_t>(damage.right - damage.left) * (damage.bottom - damage.top);
+    }
+    state.counters["pixels_put"] = benchmark::Counter(static_cast<double>(pixelsPut), benchmark::Counter::kAvgIterations);
+}
+
+// Only the kept frame's part: build, compare, redraw the damage.
+void TickRedraw(benchmark::State& state) {
+    Ticking ticking(ScaleOf(state));
+    ticking.frame.Redraw(ticking.context);
+    for (auto _ : state) {
+        ticking.Tick();
+        benchmark::DoNotOptimize(ticking.frame.Redraw(ticking.context));
+    }
+}
+
+// Only building the next frame's draw list.
+void TickBuildFrame(benchmark::State& state) {
+    Ticking ticking(ScaleOf(state));
+    for (auto _ : state) {
+        ticking.Tick();
+        DrawList next = BuildFrame(ticking.context, *ticking.frame.canvas);
+        benchmark::DoNotOptimize(next.ops.data());
+    }
+}
+
+// Only comparing two frames a second apart (their texts' bounds known already).
+void TickFrameDamage(benchmark::State& state) {
+    Ticking ticking(ScaleOf(state));
+    CairoCanvas& canvas = *ticking.frame.canvas;
+    DrawList shown = BuildFrame(ticking.context, canvas);
+    ticking.Tick();
+    DrawList next = BuildFrame(ticking.context, canvas);
+    FrameDamage(shown, next, canvas);
+    for (auto _ : state) benchmark::DoNotOptimize(FrameDamage(shown, next, canvas));
+}
+
+}  // namespace
+
+BENCHMARK(TickWhole)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickRedraw)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickBuildFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickFrameDamage)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
