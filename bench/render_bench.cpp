@@ -10,16 +10,9 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
 #include "ui/frame.h"
+#include "bench_clock.h"
 
 namespace {
-
-constexpr LocalTime BenchClock{2026, 12, 18, 12, 34, 56};
-
-void TickClock(AppContext& context, int seconds) {
-    context.clockHour = static_cast<uint16_t>(seconds / 3600 % 24);
-    context.clockMinute = static_cast<uint16_t>(seconds / 60 % 60);
-    context.clockSecond = static_cast<uint16_t>(seconds % 60);
-}
 
 void RenderFrameSteady(benchmark::State& state) {
     HeadlessHost host(BenchClock);

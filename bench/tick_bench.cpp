@@ -13,16 +13,9 @@
 #include "ui/display_scale.h"
 #include "ui/frame.h"
 #include "ui/frame_damage.h"
+#include "bench_clock.h"
 
 namespace {
-
-constexpr LocalTime BenchClock{2026, 12, 18, 12, 34, 56};
-
-void SetClock(AppContext& context, int seconds) {
-    context.clockHour = static_cast<uint16_t>(seconds / 3600 % 24);
-    context.clockMinute = static_cast<uint16_t>(seconds / 60 % 60);
-    context.clockSecond = static_cast<uint16_t>(seconds % 60);
-}
 
 constexpr int StartSecond = 12 * 3600 + 34 * 60 + 56;
 
@@ -32,7 +25,7 @@ struct Ticking {
     AppContext context;
     KeptFrame frame;
     int second = StartSecond;
-    void Tick() { SetClock(context, ++second); }
+    void Tick() { TickClock(context, ++second); }
 };
 
 double ScaleOf(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 2; }
