@@ -20,6 +20,11 @@ public:
 
     // Every frame pixel that drawing the op may touch, its shadow included.
     virtual Rect TextBounds(const TextOp& op) = 0;
+    // Every frame pixel where drawing after in place of before may differ; a backend
+    // that draws a text from its characters' pictures may name fewer than both bounds.
+    virtual Rect TextChange(const TextOp& before, const TextOp& after) {
+        return Union(TextBounds(before), TextBounds(after));
+    }
 };
 
 // Draws every op of the list in order.

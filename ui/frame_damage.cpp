@@ -4,10 +4,12 @@
 
 namespace {
 
-Rect BoundsOf(const DrawOp& op, Canvas& canvas) {
-    if (const auto* image = std::get_if<ImageOp>(&op)) return ImageBounds(*image);
-    if (const auto* fill = std::get_if<FillOp>(&op)) return fill->area;
-    return canvas.TextBounds(std::get<TextOp>(op));
+// The frame pixels where the op drawn in place of the one before it may differ; both
+// are of one kind.
+Rect ChangeOf(const DrawOp& before, const DrawOp& after, Canvas& canvas) {
+    if (const auto* text = std::get_if<TextOp>(&before)) return canvas.TextChange(*text, std::get<TextOp>(after));
+    if (const auto* image = std::get_if<ImageOp>(&before)) return Union(ImageBounds(*image), ImageBounds(std::get<ImageOp>(after)));
+    return Union(std::get<FillOp>(before).area, std::get<FillOp>(after).area);
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ Rect FrameDamage(const DrawList& shown, const DrawList& next, Canvas& canvas) {
         const DrawOp& after = next.ops[i];
         if (before.index() != after.index()) return WholeFrame;
         if (before == after) continue;
-        damage = Union(damage, Union(BoundsOf(before, canvas), BoundsOf(after, canvas)));
+        damage = Union(damage, ChangeOf(before, after, canvas));
     }
     return Intersection(damage, WholeFrame);
 }

@@ -236,6 +236,15 @@ Rect CairoCanvas::TextBounds(const TextOp& op) {
     return ToUnits(TextRunBounds(*font, op.text, copies), scale_);
 }
 
+Rect CairoCanvas::TextChange(const TextOp& before, const TextOp& after) {
+    const CanvasFont* font = fonts_[static_cast<size_t>(after.style)];
+    const bool samePlace = before.style == after.style && before.colour == after.colour && before.x == after.x &&
+                           before.y == after.y && before.shadowed == after.shadowed;
+    if (!font || !samePlace) return Canvas::TextChange(before, after);
+    const auto copies = CopiesOf(after, scale_);
+    return ToUnits(TextRunChange(*font, before.text, after.text, copies), scale_);
+}
+
 void CairoCanvas::Forget(const TextOp& op) {
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;

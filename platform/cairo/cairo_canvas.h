@@ -49,6 +49,7 @@ public:
     void Fill(const FillOp& op) override;
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     Rect TextBounds(const TextOp& op) override;
+    Rect TextChange(const TextOp& before, const TextOp& after) override;
 
     // The text left the screen: its kept picture goes. Frames redrawn only in part call
     // it for every text they replace, so the kept pictures do not grow with the clock.

@@ -25,6 +25,9 @@ constexpr int GlyphPhaseSteps = 16;
 constexpr size_t CacheBytes = 8 << 20;
 // Once the kept glyphs take more than this many bytes, they are all dropped.
 constexpr size_t GlyphCacheBytes = 4 << 20;
+// Once the kept pictures of characters with their copies take more than this many
+// bytes, they are all dropped, with the runs composed of them.
+constexpr size_t CharacterCacheBytes = 4 << 20;
 
 // One copy of a run after placing: its colour, whole pixel and sub-pixel phase.
 struct Placed {
@@ -87,17 +90,74 @@ struct GlyphMask {
     cairo_surface_t* surface = nullptr;  // A8; null for a glyph without ink
     int left = 0;
     int top = 0;
+    Rect ink{0, 0, 0, 0};  // the pixels of the surface with any coverage
 };
 
-// A run composited into one premultiplied picture; pixel (0, 0) lies at (left, top)
-// from the first copy's whole pixel.
-struct TextSprite {
-    cairo_surface_t* surface = nullptr;  // ARGB32; null when the string has no ink
+// A premultiplied ARGB32 picture whose pixel (0, 0) lies at (left, top) from a place
+// its owner names; the surface is null when there is no ink.
+struct Picture {
+    cairo_surface_t* surface = nullptr;
     int left = 0;
     int top = 0;
+};
+
+// One character of a run composed of the pictures of its characters: the glyph with
+// every copy of the run, its picture's top left at (x, y) from the first copy's whole
+// pixel.
+struct Piece {
+    const Picture* picture;
+    int x;
+    int y;
+    bool operator==(const Piece&) const = default;
+};
+
+// A run's picture, found from its first copy's whole pixel: one picture of the whole
+// run, or the pictures of its characters side by side.
+struct TextSprite {
+    Picture whole;
+    std::vector<Piece> pieces;
+    Rect box{0, 0, 0, 0};  // the pixels it covers; empty when the string has no ink
     uint64_t lastFrame = 0;
     bool recurs = false;  // made again after it was dropped: kept when replaced
 };
+
+// A character's picture with the copies of a run: its glyph and the run's steps.
+struct CharacterKey {
+    GlyphKey glyph;
+    std::vector<int32_t> steps;
+    bool operator==(const CharacterKey&) const = default;
+};
+
+struct CharacterKeyHash {
+    size_t operator()(const CharacterKey& key) const {
+        size_t h = GlyphKeyHash{}(key.glyph);
+        for (int32_t step : key.steps) h = h * 1000003u ^ static_cast<uint32_t>(step);
+        return h;
+    }
+};
+
+// The texts drawn from the pictures of their characters: the clock's and the day
+// numbers, whose characters change one at a time.
+bool ComposedOfCharacters(std::u16string_view text) {
+    return std::ranges::all_of(text, [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u':'; });
+}
+
+// The box of the pixels with any coverage.
+Rect InkOf(cairo_surface_t* mask) {
+    const int width = cairo_image_surface_get_width(mask);
+    const int height = cairo_image_surface_get_height(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    Rect ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!data[static_cast<size_t>(y) * stride + x]) continue;
+            ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                       std::max(ink.bottom, y + 1)};
+        }
+    }
+    return ink.left == INT_MAX ? Rect{0, 0, 0, 0} : ink;
+}
 
 // Adds the A8 mask, its top left at (x, y), into the A8 coverage, which holds all of
 // it; glyphs that overlap add up and are held at full coverage, as Cairo's ADD does.
@@ -117,8 +177,9 @@ void AddCoverage(cairo_surface_t* coverage, cairo_surface_t* mask, int x, int y)
 class RunCache {
 public:
     ~RunCache() {
-        for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
+        for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.whole.surface);
         for (auto& [key, mask] : glyphs_) cairo_surface_destroy(mask.surface);
+        for (auto& [key, picture] : characters_) cairo_surface_destroy(picture.surface);
         for (PangoFont* font : keptFonts_) g_object_unref(font);
     }
 
@@ -130,14 +191,38 @@ public:
     void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
                  Rect clip) {
         const Located located = Locate(font, text, run);
-        if (!located.sprite || !located.sprite->surface) return;
-        if (IsEmpty(Intersection(BoundsOf(located), clip))) return;
+        if (!located.sprite || IsEmpty(Intersection(BoundsOf(located), clip))) return;
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, located.sprite->surface, located.x + located.sprite->left,
-                                 located.y + located.sprite->top);
-        cairo_paint(cr);
+        const Picture& whole = located.sprite->whole;
+        if (whole.surface) Paint(cr, whole.surface, located.x + whole.left, located.y + whole.top);
+        // The characters' pictures do not overlap: each goes on alone.
+        for (const Piece& piece : located.sprite->pieces) {
+            if (IsEmpty(Intersection(PieceBounds(located, piece), clip))) continue;
+            Paint(cr, piece.picture->surface, located.x + piece.x, located.y + piece.y);
+        }
         cairo_restore(cr);
+    }
+
+    // The pixels that differ between the runs of two strings with the same copies: the
+    // changed characters' boxes where both are composed of the same number of them.
+    Rect Change(const CanvasFont& font, std::u16string_view before, std::u16string_view after,
+                std::span<const TextDraw> run) {
+        const Located was = Locate(font, before, run);
+        const Located now = Locate(font, after, run);
+        const Rect wasBounds = was.sprite ? BoundsOf(was) : Rect{0, 0, 0, 0};
+        const Rect nowBounds = now.sprite ? BoundsOf(now) : Rect{0, 0, 0, 0};
+        if (!was.sprite || !now.sprite || was.sprite->pieces.empty() ||
+            was.sprite->pieces.size() != now.sprite->pieces.size())
+            return Union(wasBounds, nowBounds);
+        Rect change{0, 0, 0, 0};
+        for (size_t i = 0; i < now.sprite->pieces.size(); ++i) {
+            const Piece& a = was.sprite->pieces[i];
+            const Piece& b = now.sprite->pieces[i];
+            if (a == b) continue;
+            change = Union(change, Union(PieceBounds(was, a), PieceBounds(now, b)));
+        }
+        return change;
     }
 
     // Drops the run's picture, if it is kept, unless the run has come back since it was
@@ -148,8 +233,8 @@ public:
         const RunKeyView key = KeyOf(font, text, run);
         auto found = sprites_.find(key);
         if (found == sprites_.end() || found->second.recurs) return;
-        spriteBytes_ -= Bytes(found->second.surface);
-        cairo_surface_destroy(found->second.surface);
+        spriteBytes_ -= SpriteBytes(found->second);
+        cairo_surface_destroy(found->second.whole.surface);
         sprites_.erase(found);
         dropped_[nextDropped_] = RunKeyHash{}(key);
         nextDropped_ = (nextDropped_ + 1) % dropped_.size();
@@ -157,8 +242,15 @@ public:
 
     Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         const Located located = Locate(font, text, run);
-        if (!located.sprite || !located.sprite->surface) return Rect{0, 0, 0, 0};
+        if (!located.sprite) return Rect{0, 0, 0, 0};
         return BoundsOf(located);
+    }
+
+    // Draws the kept picture of a whole run, or of a character alone, when false: the
+    // test that the two give the same pixels compares them.
+    void SetComposition(bool compose) {
+        composeCharacters_ = compose;
+        Clear();
     }
 
 private:
@@ -170,10 +262,21 @@ private:
     };
 
     static Rect BoundsOf(const Located& located) {
-        const int left = located.x + located.sprite->left;
-        const int top = located.y + located.sprite->top;
-        return Rect{left, top, left + cairo_image_surface_get_width(located.sprite->surface),
-                    top + cairo_image_surface_get_height(located.sprite->surface)};
+        const Rect& box = located.sprite->box;
+        if (IsEmpty(box)) return box;
+        return Rect{located.x + box.left, located.y + box.top, located.x + box.right, located.y + box.bottom};
+    }
+
+    static Rect PieceBounds(const Located& located, const Piece& piece) {
+        const int left = located.x + piece.x;
+        const int top = located.y + piece.y;
+        return Rect{left, top, left + cairo_image_surface_get_width(piece.picture->surface),
+                    top + cairo_image_surface_get_height(piece.picture->surface)};
+    }
+
+    static void Paint(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
+        cairo_set_source_surface(cr, picture, x, y);
+        cairo_paint(cr);
     }
 
     // The run's key, in placed_ and steps_, good until the next call.
@@ -195,8 +298,28 @@ private:
         return Located{&sprite, placed_[0].pixelX, placed_[0].pixelY};
     }
 
+    void Clear() {
+        for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.whole.surface);
+        sprites_.clear();
+        spriteBytes_ = 0;
+        DropCharacters();
+    }
+
+    // With the runs composed of them, which hold their addresses.
+    void DropCharacters() {
+        std::erase_if(sprites_, [this](auto& entry) {
+            if (entry.second.pieces.empty()) return false;
+            spriteBytes_ -= SpriteBytes(entry.second);
+            return true;
+        });
+        for (auto& [key, picture] : characters_) cairo_surface_destroy(picture.surface);
+        characters_.clear();
+        characterBytes_ = 0;
+    }
+
     // Only between frames, so that what a frame holds stays valid while it draws.
     void DropUnused() {
+        if (characterBytes_ > CharacterCacheBytes) DropCharacters();
         if (glyphBytes_ > GlyphCacheBytes) {
             for (auto& [key, mask] : glyphs_) cairo_surface_destroy(mask.surface);
             glyphs_.clear();
@@ -205,10 +328,15 @@ private:
         if (spriteBytes_ <= CacheBytes) return;
         std::erase_if(sprites_, [this](auto& entry) {
             if (entry.second.lastFrame + 1 >= frame_) return false;
-            spriteBytes_ -= Bytes(entry.second.surface);
-            cairo_surface_destroy(entry.second.surface);
+            spriteBytes_ -= SpriteBytes(entry.second);
+            cairo_surface_destroy(entry.second.whole.surface);
             return true;
         });
+    }
+
+    // A composed run's own share, its list of pieces, counts too: the clock makes one a second.
+    static size_t SpriteBytes(const TextSprite& sprite) {
+        return Bytes(sprite.whole.surface) + sprite.pieces.size() * sizeof(Piece);
     }
 
     static size_t Bytes(cairo_surface_t* surface) {
@@ -264,6 +392,7 @@ private:
         cairo_fill(cr);
         cairo_destroy(cr);
         cairo_surface_flush(mask.surface);  // read as bytes from here on
+        mask.ink = InkOf(mask.surface);
         return mask;
     }
 
@@ -275,35 +404,107 @@ private:
         if (found == sprites_.end()) {
             const bool recurs = std::ranges::find(dropped_, RunKeyHash{}(key)) != dropped_.end();
             RunKey kept{key.font, std::u16string(key.text), {key.steps.begin(), key.steps.end()}};
-            found = sprites_.emplace(std::move(kept), Render(*key.font, key.text, placed)).first;
+            found = sprites_.emplace(std::move(kept), Render(*key.font, key.text, key.steps, placed)).first;
             found->second.recurs = recurs;
-            spriteBytes_ += Bytes(found->second.surface);
+            spriteBytes_ += SpriteBytes(found->second);
         }
         found->second.lastFrame = frame_;
         return found->second;
+    }
+
+    // The copies' shifts from the top copy, the one drawn last.
+    struct Shifts {
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+
+    // The coverage, its top left at (coverLeft, coverTop), laid once for every copy,
+    // each moved by its shift from the top copy; the picture's top left is given from
+    // the same place as the coverage's.
+    static Picture CopiesOf(cairo_surface_t* coverage, int coverLeft, int coverTop,
+                            const std::vector<std::pair<double, double>>& shifts, const Shifts& range,
+                            const std::vector<Placed>& placed) {
+        Picture picture;
+        picture.left = static_cast<int>(std::floor(coverLeft + range.minX));
+        picture.top = static_cast<int>(std::floor(coverTop + range.minY));
+        const int right = static_cast<int>(std::ceil(coverLeft + cairo_image_surface_get_width(coverage) + range.maxX));
+        const int bottom = static_cast<int>(std::ceil(coverTop + cairo_image_surface_get_height(coverage) + range.maxY));
+        picture.surface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - picture.left, bottom - picture.top);
+        // Each copy is the coverage moved by its whole pixels and its 64ths, resampled.
+        for (size_t i = 0; i < placed.size(); ++i) {
+            MaskOver(picture.surface, coverage, coverLeft + shifts[i].first - picture.left,
+                     coverTop + shifts[i].second - picture.top, placed[i].colour);
+        }
+        return picture;
+    }
+
+    // A glyph of the run, its mask's top left at (x, y) from the first copy's whole pixel.
+    struct Laid {
+        GlyphKey key;
+        const GlyphMask* mask;
+        int x, y;
+    };
+
+    // Whether no pixel lies where two glyphs' copies may both have ink: the frame
+    // pixels of the run drawn whole, and of its characters drawn one by one, are then
+    // the same, since each pixel takes its coverage from one glyph only.
+    static bool Apart(const std::vector<Laid>& laid, const Shifts& range) {
+        // A whole move reads one tap; a fractional one also the next pixel on each side.
+        const auto whole = [](double v) { return v == std::floor(v); };
+        const int margin = whole(range.minX) && whole(range.maxX) && whole(range.minY) && whole(range.maxY) ? 0 : 1;
+        std::vector<Rect> reach;
+        for (const Laid& glyph : laid) {
+            const Rect& ink = glyph.mask->ink;
+            reach.push_back(Rect{glyph.x + ink.left + static_cast<int>(std::floor(range.minX)) - margin,
+                                 glyph.y + ink.top + static_cast<int>(std::floor(range.minY)) - margin,
+                                 glyph.x + ink.right + static_cast<int>(std::ceil(range.maxX)) + margin,
+                                 glyph.y + ink.bottom + static_cast<int>(std::ceil(range.maxY)) + margin});
+        }
+        for (size_t i = 0; i < reach.size(); ++i) {
+            for (size_t j = i + 1; j < reach.size(); ++j)
+                if (!IsEmpty(Intersection(reach[i], reach[j]))) return false;
+        }
+        return true;
+    }
+
+    // A character's picture with the run's copies, made or found.
+    const Picture& Character(const Laid& glyph, std::span<const int32_t> steps,
+                             const std::vector<std::pair<double, double>>& shifts, const Shifts& range,
+                             const std::vector<Placed>& placed) {
+        CharacterKey key{glyph.key, {steps.begin(), steps.end()}};
+        auto found = characters_.find(key);
+        if (found != characters_.end()) return found->second;
+        const Picture picture = CopiesOf(glyph.mask->surface, 0, 0, shifts, range, placed);
+        characterBytes_ += Bytes(picture.surface);
+        return characters_.emplace(std::move(key), picture).first->second;
     }
 
     // The last copy, the one on top, is built from the coverage of its glyphs, each
     // filled as outlines once at its sub-pixel phase and kept (Cairo's own glyph
     // rendering would round every glyph to a whole pixel). The copies under it (the
     // shadow) are that coverage moved by their sub-pixel offsets with bilinear
-    // resampling.
-    TextSprite Render(const CanvasFont& font, std::u16string_view text, const std::vector<Placed>& placed) {
+    // resampling. A text of digits whose glyphs' copies lie apart is laid from the
+    // kept pictures of its characters instead, so that a clock's new second costs only
+    // the characters not seen before at their places.
+    TextSprite Render(const CanvasFont& font, std::u16string_view text, std::span<const int32_t> steps,
+                      const std::vector<Placed>& placed) {
         TextSprite sprite;
         const std::vector<PlacedGlyph> glyphs = ShapeText(font, text);
-        // Each copy's origin, from the first copy's whole pixel.
-        std::vector<std::pair<double, double>> origins;
+        // Each copy's shift from the top copy.
+        std::vector<std::pair<double, double>> shifts;
+        Shifts range;
         for (const Placed& p : placed) {
-            origins.emplace_back(p.pixelX - placed[0].pixelX + static_cast<double>(p.phaseX) / PhaseSteps,
-                                 p.pixelY - placed[0].pixelY + static_cast<double>(p.phaseY) / PhaseSteps);
+            const double x = p.pixelX - placed.back().pixelX + static_cast<double>(p.phaseX - placed.back().phaseX) / PhaseSteps;
+            const double y = p.pixelY - placed.back().pixelY + static_cast<double>(p.phaseY - placed.back().phaseY) / PhaseSteps;
+            shifts.emplace_back(x, y);
+            range = Shifts{std::min(range.minX, x), std::min(range.minY, y), std::max(range.maxX, x),
+                           std::max(range.maxY, y)};
         }
-        const auto [topX, topY] = origins.back();
+        // The top copy's origin, from the first copy's whole pixel.
+        const double topX = placed.back().pixelX - placed[0].pixelX + static_cast<double>(placed.back().phaseX) / PhaseSteps;
+        const double topY = placed.back().pixelY - placed[0].pixelY + static_cast<double>(placed.back().phaseY) / PhaseSteps;
 
-        struct Piece {
-            const GlyphMask* mask;
-            int x, y;
-        };
-        std::vector<Piece> pieces;
+        std::vector<Laid> laid;
         int coverLeft = INT_MAX, coverTop = INT_MAX, coverRight = INT_MIN, coverBottom = INT_MIN;
         for (const PlacedGlyph& glyph : glyphs) {
             double x = topX + glyph.x;
@@ -316,39 +517,37 @@ private:
             if (phaseY == GlyphPhaseSteps) phaseY = 0, pixelY += 1;
             const GlyphMask& mask = Glyph(glyph.font, glyph.glyph, phaseX, phaseY);
             if (!mask.surface) continue;
-            Piece piece{&mask, static_cast<int>(pixelX) + mask.left, static_cast<int>(pixelY) + mask.top};
+            Laid piece{GlyphKey{glyph.font, glyph.glyph, phaseX, phaseY}, &mask,
+                       static_cast<int>(pixelX) + mask.left, static_cast<int>(pixelY) + mask.top};
             coverLeft = std::min(coverLeft, piece.x);
             coverTop = std::min(coverTop, piece.y);
             coverRight = std::max(coverRight, piece.x + cairo_image_surface_get_width(mask.surface));
             coverBottom = std::max(coverBottom, piece.y + cairo_image_surface_get_height(mask.surface));
-            pieces.push_back(piece);
+            laid.push_back(piece);
         }
-        if (pieces.empty()) return sprite;
+        if (laid.empty()) return sprite;
+
+        if (composeCharacters_ && ComposedOfCharacters(text) && Apart(laid, range)) {
+            for (const Laid& glyph : laid) {
+                const Picture& picture = Character(glyph, steps, shifts, range, placed);
+                const Piece piece{&picture, glyph.x + picture.left, glyph.y + picture.top};
+                sprite.pieces.push_back(piece);
+                sprite.box = Union(sprite.box, Rect{piece.x, piece.y, piece.x + cairo_image_surface_get_width(picture.surface),
+                                                    piece.y + cairo_image_surface_get_height(picture.surface)});
+            }
+            return sprite;
+        }
+
         cairo_surface_t* coverage =
             cairo_image_surface_create(CAIRO_FORMAT_A8, coverRight - coverLeft, coverBottom - coverTop);
-        for (const Piece& piece : pieces)
-            AddCoverage(coverage, piece.mask->surface, piece.x - coverLeft, piece.y - coverTop);
+        for (const Laid& glyph : laid)
+            AddCoverage(coverage, glyph.mask->surface, glyph.x - coverLeft, glyph.y - coverTop);
         cairo_surface_mark_dirty(coverage);
-
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;  // the copies' shifts from the top copy
-        for (const auto& [x, y] : origins) {
-            minX = std::min(minX, x - topX);
-            minY = std::min(minY, y - topY);
-            maxX = std::max(maxX, x - topX);
-            maxY = std::max(maxY, y - topY);
-        }
-        sprite.left = static_cast<int>(std::floor(coverLeft + minX));
-        sprite.top = static_cast<int>(std::floor(coverTop + minY));
-        int right = static_cast<int>(std::ceil(coverRight + maxX));
-        int bottom = static_cast<int>(std::ceil(coverBottom + maxY));
-        sprite.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - sprite.left, bottom - sprite.top);
-        // Each copy is the coverage moved by its whole pixels and its 64ths, resampled.
-        for (size_t i = 0; i < placed.size(); ++i) {
-            const double x = coverLeft + origins[i].first - topX - sprite.left;
-            const double y = coverTop + origins[i].second - topY - sprite.top;
-            MaskOver(sprite.surface, coverage, x, y, placed[i].colour);
-        }
+        sprite.whole = CopiesOf(coverage, coverLeft, coverTop, shifts, range, placed);
         cairo_surface_destroy(coverage);
+        sprite.box = Rect{sprite.whole.left, sprite.whole.top,
+                          sprite.whole.left + cairo_image_surface_get_width(sprite.whole.surface),
+                          sprite.whole.top + cairo_image_surface_get_height(sprite.whole.surface)};
         return sprite;
     }
 
@@ -358,6 +557,9 @@ private:
     size_t spriteBytes_ = 0;
     std::unordered_map<GlyphKey, GlyphMask, GlyphKeyHash> glyphs_;
     size_t glyphBytes_ = 0;
+    std::unordered_map<CharacterKey, Picture, CharacterKeyHash> characters_;
+    size_t characterBytes_ = 0;
+    bool composeCharacters_ = true;
     // The keys of the runs last dropped, by their hashes; a clash only keeps a picture.
     std::array<size_t, 64> dropped_{};
     size_t nextDropped_ = 0;
@@ -386,3 +588,10 @@ void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<c
 Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
     return Runs().Bounds(font, text, run);
 }
+
+Rect TextRunChange(const CanvasFont& font, std::u16string_view before, std::u16string_view after,
+                   std::span<const TextDraw> run) {
+    return Runs().Change(font, before, after, run);
+}
+
+void ComposeTextsOfCharacters(bool compose) { Runs().SetComposition(compose); }

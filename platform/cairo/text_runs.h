@@ -37,3 +37,13 @@ void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<c
 
 // The frame pixels that DrawTextRun covers with the run; empty for a run without ink.
 Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run);
+
+// The frame pixels that differ between the runs of two strings drawn with the same
+// copies: for a clock's two seconds, only the boxes of the characters that changed.
+Rect TextRunChange(const CanvasFont& font, std::u16string_view before, std::u16string_view after,
+                   std::span<const TextDraw> run);
+
+// A text of digits and colons is drawn from kept pictures of its characters, side by
+// side, where their ink lies apart, which gives the very pixels of its whole picture.
+// False draws every text from its whole picture; the kept pictures are dropped.
+void ComposeTextsOfCharacters(bool compose);

@@ -1,0 +1,134 @@
+// The clock drawn from the kept pictures of its characters: the same pixels as its
+// whole picture for every second of a day, and a tick that redraws only the characters
+// that changed.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/headless_render.h"
+#include "platform/cairo/text_runs.h"
+#include "tests/cairo/frame_pixels.h"
+#include "ui/display_scale.h"
+#include "ui/frame.h"
+
+namespace {
+
+constexpr LocalTime Clock{2026, 12, 18, 12, 34, 56};
+constexpr double Scales[] = {1, 1.5, 2};
+
+void SetClock(AppContext& context, int second) {
+    context.clockHour = static_cast<uint16_t>(second / 3600 % 24);
+    context.clockMinute = static_cast<uint16_t>(second / 60 % 60);
+    context.clockSecond = static_cast<uint16_t>(second % 60);
+}
+
+// The frame's clock text, found by its colons.
+TextOp ClockOp(const DrawList& frame) {
+    for (const DrawOp& op : frame.ops) {
+        const auto* text = std::get_if<TextOp>(&op);
+        if (text && text->text.size() == 8 && text->text[2] == u':') return *text;
+    }
+    ADD_FAILURE() << "no clock in the frame";
+    return TextOp{};
+}
+
+std::u16string TimeText(int second) {
+    const int parts[] = {second / 3600, second / 60 % 60, second % 60};
+    std::u16string text;
+    for (int part : parts) {
+        if (!text.empty()) text += u':';
+        text += static_cast<char16_t>(u'0' + part / 10);
+        text += static_cast<char16_t>(u'0' + part % 10);
+    }
+    return text;
+}
+
+std::string TimeName(int second) {
+    const std::u16string text = TimeText(second);
+    return std::string(text.begin(), text.end());
+}
+
+struct ComposedAgain {
+    ~ComposedAgain() { ComposeTextsOfCharacters(true); }
+};
+
+// The pixels of the clock's area, for every second of a day, drawn from the characters'
+// pictures or from the whole text's; a digest of each, to hold a day of them.
+std::vector<size_t> DrawDay(CairoCanvas& canvas, TextOp clock, cairo_surface_t* surface, Rect area) {
+    std::vector<size_t> digests;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const Rect pixels = ToDevice(area, canvas.Scale());
+    for (int second = 0; second < 24 * 3600; ++second) {
+        clock.text = TimeText(second);
+        PaintFrame(canvas, DrawList{{clock}}, surface, area);
+        const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
+        digests.push_back(std::hash<std::string_view>{}(
+            std::string_view(data + static_cast<size_t>(pixels.top) * stride, static_cast<size_t>(pixels.bottom - pixels.top) * stride)));
+        canvas.Forget(clock);
+    }
+    return digests;
+}
+
+TEST(CharacterText, GivesTheWholeTextsPixelsForEverySecondOfADay) {
+    const ComposedAgain composedAgain;
+    HeadlessHost host(Clock);
+    AppContext context;
+    ConstructAppContext(context, host);
+    for (double scale : Scales) {
+        SCOPED_TRACE(scale);
+        CairoCanvas canvas(scale);
+        const TextOp clock = ClockOp(BuildFrame(context, canvas));
+        const Rect area{0, 0, FrameWidth, static_cast<int32_t>(clock.y) + 2 * StyleOf(clock.style).cellHeight};
+        cairo_surface_t* surface = CreateFrameSurface(scale);
+        ComposeTextsOfCharacters(true);
+        const std::vector<size_t> composed = DrawDay(canvas, clock, surface, area);
+        ComposeTextsOfCharacters(false);
+        const std::vector<size_t> whole = DrawDay(canvas, clock, surface, area);
+        ComposeTextsOfCharacters(true);
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (composed[i] == whole[i]) continue;
+            if (++differing <= 3) ADD_FAILURE() << "differs at " << TimeName(static_cast<int>(i));
+        }
+        EXPECT_EQ(differing, 0u);
+        cairo_surface_destroy(surface);
+    }
+}
+
+// Ticks through a minute's and an hour's turn: the frame kept and redrawn in its damage
+// is the whole frame each second, and a tick that changes one digit damages about that
+// digit's width only.
+TEST(CharacterText, ATickRedrawsOnlyTheChangedCharacters) {
+    for (double scale : Scales) {
+        SCOPED_TRACE(scale);
+        HeadlessHost host(Clock);
+        AppContext context;
+        ConstructAppContext(context, host);
+        CairoCanvas canvas(scale);
+        cairo_surface_t* kept = CreateFrameSurface(scale);
+        cairo_surface_t* whole = CreateFrameSurface(scale);
+        int second = 12 * 3600 + 59 * 60 + 55;
+        SetClock(context, second);
+        DrawList shown = BuildFrame(context, canvas);
+        PaintFrame(canvas, shown, kept);
+        const Rect clockBounds = canvas.TextBounds(ClockOp(shown));
+        for (int tick = 0; tick < 10; ++tick) {
+            SetClock(context, ++second);
+            SCOPED_TRACE(TimeName(second));
+            DrawList next = BuildFrame(context, canvas);
+            const Rect damage = RepaintFrame(canvas, kept, &shown, next);
+            if (second % 10 != 0) {
+                EXPECT_LT(damage.right - damage.left, (clockBounds.right - clockBounds.left) / 4);
+            }
+            PaintFrame(canvas, next, whole);
+            EXPECT_EQ(ReadPixels(kept), ReadPixels(whole));
+            shown = std::move(next);
+        }
+        cairo_surface_destroy(kept);
+        cairo_surface_destroy(whole);
+    }
+}
+
+}  // namespace
