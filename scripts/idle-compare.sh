@@ -20,7 +20,7 @@ while getopts cs:w:x:r: option; do
   esac
 done
 shift $((OPTIND - 1))
-widget=${1:-$(find "$here/build/release" -name veshtar-widget -type f -perm -u+x | head -1)}
+widget=$(realpath "${1:-$(find "$here/build/release" -name veshtar-widget -type f -perm -u+x | head -1)}")
 [[ -x $widget ]] || { echo "no widget program: $widget" >&2; exit 2; }
 command -v xclock >/dev/null || { echo "xclock is missing (Debian package x11-apps)" >&2; exit 2; }
 
