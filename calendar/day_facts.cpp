@@ -1,17 +1,13 @@
 #include "calendar/day_facts.h"
 
+#include <cassert>
+
 #include "calendar/names.h"
-
-namespace {
-
-// 1 January 1901, day number 0, was a Tuesday.
-constexpr uint8_t WeekdayOfDayNumber(int32_t dayNumber) { return uint8_t(((dayNumber + 2) % 7 + 7) % 7); }
-static_assert(WeekdayOfDayNumber(DayNumber(2017, 2, 11)) == 6);
-
-}  // namespace
 
 // One aggregate, every field given: nothing is cleared first.
 DayFacts FactsOf(SolarDate date, DayLabels labels) {
+    assert(date.year >= FirstYear && date.year <= LastYear && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= 31);
     const int32_t dayNumber = DayNumber(date.year, date.month, date.day);
     const LunarDay lunar = LunarDayOf(dayNumber);
     const DayTerms terms = TermsOfDay(date.year, date.month, date.day);
@@ -19,7 +15,7 @@ DayFacts FactsOf(SolarDate date, DayLabels labels) {
     return {
         .date = date,
         .dayNumber = dayNumber,
-        .weekday = WeekdayOfDayNumber(dayNumber),
+        .weekday = uint8_t(WeekdayOfDayNumber(dayNumber)),
         .lunar = lunar.date,
         .lunarMonthDays = uint8_t(lunar.monthDays),
         .nextDayStartsMonth = lunar.lastDayOfMonth,

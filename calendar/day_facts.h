@@ -28,7 +28,8 @@ struct DayFacts {
     StaticText solarFestival{};      // empty when none
 };
 
-// The facts of date, a date from 1901-01-01 to 2050-12-31. A date outside that range
-// gets the facts of the tables' nearest rows; the rules give it no hit. The labels
-// change only the label and the lunar festival, which no rule reads.
+// The facts of date, a day 1 to 31 of a month of 1901 to 2050; a day past its month's
+// end is the day it counts on to (the hit panel judges 31 February after a month step
+// as the rules see it). The labels change only the label and the lunar festival,
+// which no rule reads.
 DayFacts FactsOf(SolarDate date, DayLabels labels = DayLabels::Classic);

@@ -2,6 +2,7 @@
 // (plus the last two months of lunar 1900): year and month lengths, and conversion of a
 // day number to its lunar date.
 #pragma once
+#include <cassert>
 #include <cstdint>
 
 #include "calendar/lunar_months.h"
@@ -21,11 +22,11 @@ struct LunarMonthLengths {
 };
 
 uint16_t LunarYearDays(uint16_t lunarYear);                          // 353 to 385, leap month included; 360 outside the table (359 for 1900)
-LunarMonthLengths LunarMonthDays(uint16_t lunarYear, uint16_t month); // outside 1901..2050: 30 days, no leap month, but 29 for
-                                                                     // lunar 1900's month 11, which holds 1901's first days;
-                                                                     // month held into 1..12
+LunarMonthLengths LunarMonthDays(uint16_t lunarYear, uint16_t month); // month 1 .. 12; outside 1901..2050: 30 days, no leap
+                                                                     // month, but 29 for lunar 1900's month 11, which holds
+                                                                     // 1901's first days
 uint16_t LeapMonthOf(uint16_t lunarYear);                            // 0, or the month the leap month follows
-LunarDate LunarFromDayNumber(int32_t dayNumber);                     // clamped into -10 .. 54786
+LunarDate LunarFromDayNumber(int32_t dayNumber);                     // day number -10 .. 54786
 uint16_t LunarMonthLength(const LunarDate& date);                    // 29 or 30: the month that holds the date
 
 // One conversion's whole answer: the lunar date, its month's length as LunarMonthLength
@@ -36,10 +37,10 @@ struct LunarDay {
     uint16_t monthDays;
     bool lastDayOfMonth;
 };
-// Clamped into -10 .. 54786. Inline: every evaluated day converts its date.
-inline LunarDay LunarDayOf(int32_t dayNumber) {
+// Day number -10 .. 54786. Inline: every evaluated day converts its date.
+inline LunarDay LunarDayOf(int32_t n) {
     using namespace lunar_months;
-    const int32_t n = std::clamp(dayNumber, FirstDayNumber, LastDayNumber);
+    assert(n >= FirstDayNumber && n <= LastDayNumber);
     const size_t m = MonthOf(n);
     const MonthEntry& month = Months[m];
     const auto day = static_cast<uint16_t>(n - month.start + 1);

@@ -2,8 +2,8 @@
 // lunar year, the day numbers on which the years and every month begin, and the month
 // that holds a day number. The parts of lunar.h that every evaluated day needs inline.
 #pragma once
-#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -34,10 +34,11 @@ inline constexpr uint16_t TableLeapMonth(uint16_t lunarYear) {
     return offset % 2 == 0 ? pair >> 4 : pair & 0x0F;
 }
 
+// Month 1 .. 12.
 inline constexpr MonthLengths TableMonthDays(uint16_t lunarYear, uint16_t month) {
+    assert(month >= 1 && month <= 12);
     if (lunarYear == FirstYear - 1 && month == 11) return {Month11Of1900Days, 0};
     if (!InTable(lunarYear)) return {30, 0};  // the rest of lunar 1900, and nothing is known after 2050
-    month = std::clamp<uint16_t>(month, 1, 12);
     const uint16_t leap = TableLeapMonth(lunarYear);
     const uint16_t bits = LunarYearTable::monthBits[lunarYear - FirstYear];
     const int bit = (leap != 0 && month > leap) ? 15 - month : 16 - month;

@@ -1,6 +1,5 @@
 #include "calendar/solar_terms.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,7 +26,6 @@ uint16_t FirstTermDay(uint16_t year, uint16_t month) { return FirstTerm(year, mo
 uint16_t SecondTermDay(uint16_t year, uint16_t month) { return SecondTerm(year, month); }
 
 int SolarTermNumber(uint16_t year, uint16_t month, uint16_t day) {
-    month = ClampMonth(month);
     const uint16_t termDay = day < 15 ? FirstTermDay(year, month) : SecondTermDay(year, month);
     if (day != termDay) return 0;
     return 2 * month - 1 + (day > 15 ? 1 : 0);

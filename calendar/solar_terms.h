@@ -1,8 +1,8 @@
 // The 24 solar terms of the Gregorian years 1901 to 2050 from the compiled-in term table.
-// A year outside the table is held to 1901 or 2050, a month to 1 or 12.
+// Every year asked for lies in 1901 .. 2050, every month in 1 .. 12.
 #pragma once
-#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "calendar/gregorian.h"
@@ -31,12 +31,11 @@ struct YearTerms {
 
 namespace solar_term_days {
 
-inline constexpr uint16_t ClampYear(uint16_t year) { return std::clamp(year, FirstYear, LastYear); }
-inline constexpr uint16_t ClampMonth(uint16_t month) { return std::clamp<uint16_t>(month, 1, 12); }
+inline constexpr bool InTable(uint16_t year) { return year >= FirstYear && year <= LastYear; }
 
-// Years and months outside the table are held to its nearest row and column.
 inline constexpr uint8_t TermByte(uint16_t year, uint16_t month) {
-    return SolarTermTable[(ClampYear(year) - FirstYear) * 12 + ClampMonth(month) - 1];
+    assert(InTable(year) && month >= 1 && month <= 12);
+    return SolarTermTable[(year - FirstYear) * 12 + month - 1];
 }
 
 inline constexpr uint8_t FirstTerm(uint16_t year, uint16_t month) { return uint8_t(15 - (TermByte(year, month) >> 4)); }
@@ -55,7 +54,8 @@ inline constexpr std::array<YearTerms, LastYear - FirstYear + 1> YearTermsTable 
 }  // namespace solar_term_days
 
 inline YearTerms TermsOfYear(uint16_t year) {
-    return solar_term_days::YearTermsTable[solar_term_days::ClampYear(year) - FirstYear];
+    assert(solar_term_days::InTable(year));
+    return solar_term_days::YearTermsTable[year - FirstYear];
 }
 
 // The terms of one day: its own, the next day's within the same month, and its year's.
@@ -68,7 +68,6 @@ struct DayTerms {
 // terms on days 18 to 24, so a day matches at most one.
 inline DayTerms TermsOfDay(uint16_t year, uint16_t month, uint16_t day) {
     using namespace solar_term_days;
-    month = ClampMonth(month);
     const int first = FirstTerm(year, month), second = SecondTerm(year, month);
     const auto termOn = [&](int d) -> uint8_t {
         return d == first ? uint8_t(2 * month - 1) : d == second ? uint8_t(2 * month) : uint8_t{0};

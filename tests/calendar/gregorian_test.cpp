@@ -37,13 +37,6 @@ TEST(DayNumber, CountsFromFirstJanuary1901) {
     EXPECT_EQ(DayNumber(2018, 3, 3) - DayNumber(2018, 2, 28), 3);
 }
 
-TEST(DayNumber, HoldsMonthsOutsideTheYearToTheNearestMonth) {
-    EXPECT_EQ(DayNumber(2017, 0, 1), DayNumber(2017, 1, 1));
-    EXPECT_EQ(DayNumber(2017, 13, 1), DayNumber(2017, 12, 1));
-    EXPECT_EQ(WeekdayOf(2017, 99, 1), WeekdayOf(2017, 12, 1));
-    EXPECT_EQ(SolarMonthDays(2017, 0), 31);
-}
-
 // Every date of the range: the day numbers run on by one, SolarFromDayNumber gives the
 // date back, and the weekday formula agrees with the day number.
 TEST(DayNumber, RoundTripsAndRunsOnOverTheWholeRange) {
@@ -59,9 +52,22 @@ TEST(DayNumber, RoundTripsAndRunsOnOverTheWholeRange) {
     EXPECT_EQ(expected, LastDayNumber + 1);
 }
 
-TEST(SolarFromDayNumber, InvertsDayNumberFarOutsideTheRange) {
+// The proleptic calendar of years 1 to 65535, across its century and era boundaries.
+TEST(CivilFromDays, InvertsDaysFromCivilOverTheWholeProlepticRange) {
     const SolarDate dates[] = {{1, 1, 1}, {1600, 2, 29}, {1900, 2, 28}, {1900, 3, 1}, {9999, 12, 31}, {65535, 12, 31}};
     for (const SolarDate& d : dates) EXPECT_EQ(SolarFromDayNumber(DayNumber(d.year, d.month, d.day)), d);
-    EXPECT_EQ(SolarFromDayNumber(INT32_MIN), (SolarDate{1, 1, 1}));
-    EXPECT_EQ(SolarFromDayNumber(INT32_MAX), (SolarDate{65535, 12, 31}));
+    int32_t days = FirstCivilDay;
+    for (uint16_t year = 1; year != 0; ++year)
+        for (uint16_t month = 1; month <= 12; ++month, days += SolarMonthDays(year, month - 1))
+            ASSERT_EQ(DaysFromCivil(year, month, 1), days) << year << "-" << month;
+    EXPECT_EQ(days, LastCivilDay + 1);
+    EXPECT_EQ(WeekdayFromDays(FirstCivilDay), 1);  // 1 January of year 1, a Monday
+    EXPECT_EQ(WeekdayFromDays(LastCivilDay), 2);   // 31 December 65535, a Tuesday
+    for (int32_t d = FirstCivilDay; d <= LastCivilDay; d += 997) {
+        const SolarDate date = CivilFromDays(d);
+        ASSERT_EQ(DaysFromCivil(date.year, date.month, date.day), d);
+        if (d < LastCivilDay) {
+            ASSERT_EQ(WeekdayFromDays(d + 1), (WeekdayFromDays(d) + 1) % 7) << d;
+        }
+    }
 }

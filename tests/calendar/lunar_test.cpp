@@ -61,13 +61,6 @@ TEST(LunarFromDayNumber, ConvertsTheMarkedDates) {
         EXPECT_EQ(LunarOf(c.solar.year, c.solar.month, c.solar.day), c.lunar) << ::testing::PrintToString(c.solar);
 }
 
-TEST(LunarFromDayNumber, ClampsIntoTheRange) {
-    EXPECT_EQ(LunarFromDayNumber(-11), LunarFromDayNumber(-10));
-    EXPECT_EQ(LunarFromDayNumber(INT32_MIN), LunarFromDayNumber(-10));
-    EXPECT_EQ(LunarFromDayNumber(LastDayNumber + 1), LunarFromDayNumber(LastDayNumber));
-    EXPECT_EQ(LunarFromDayNumber(INT32_MAX), LunarFromDayNumber(LastDayNumber));
-}
-
 TEST(LunarYearDays, MatchesTheTableAndItsBounds) {
     EXPECT_EQ(LunarYearDays(1901), 354);
     EXPECT_EQ(LunarYearDays(1903), 383);

@@ -64,16 +64,6 @@ TEST(SolarTermName, NamesOneToTwentyFour) {
     EXPECT_EQ(SolarTermName(25), u"");
 }
 
-TEST(SolarTermDays, ClampYearAndMonthIntoTheTable) {
-    EXPECT_EQ(FirstTermDay(1900, 1), FirstTermDay(1901, 1));
-    EXPECT_EQ(SecondTermDay(0, 1), SecondTermDay(1901, 1));
-    EXPECT_EQ(FirstTermDay(2051, 12), FirstTermDay(2050, 12));
-    EXPECT_EQ(SecondTermDay(65535, 12), SecondTermDay(2050, 12));
-    EXPECT_EQ(FirstTermDay(2017, 0), FirstTermDay(2017, 1));
-    EXPECT_EQ(SecondTermDay(2017, 13), SecondTermDay(2017, 12));
-    EXPECT_EQ(SolarTermNumber(2017, 13, 22), 24);
-}
-
 // Every month of the table has its first term on day 3 to 9 and its second on 18 to 24,
 // and SolarTermNumber finds exactly those two days.
 TEST(SolarTermNumber, FindsTwoTermsInEveryMonthOfTheRange) {

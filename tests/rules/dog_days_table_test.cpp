@@ -7,8 +7,9 @@
 
 namespace {
 
+// Day may run on past the month's end.
 bool IsGengDay(uint16_t year, uint16_t month, int day) {
-    return SexagenaryDayIndex(DayNumber(year, month, uint16_t(day))) % 10 == 6;
+    return SexagenaryDayIndex(DayNumber(year, month, 1) + day - 1) % 10 == 6;
 }
 
 }  // namespace

@@ -133,12 +133,15 @@ TEST(NameOf, NamesEveryFamilyOnce) {
     EXPECT_EQ(chinese.size(), RuleFamilyCount);
 }
 
+// Facts whose date lies outside the tables (no FactsOf gives them) match nothing.
 TEST(Evaluate, DatesOutsideTheTablesMatchNothing) {
-    for (uint16_t year : {0, 1900, 2051, 65535}) {
-        for (uint16_t month : {1, 7, 12}) EXPECT_EQ(EvaluateDate(year, month, 20).count, 0) << year << "-" << month;
+    const SolarDate outside[] = {{0, 7, 20}, {1900, 7, 20}, {2051, 7, 20}, {65535, 7, 20}, {2017, 0, 1},
+                                 {2017, 13, 1}, {2017, 3, 0}, {2017, 3, 32}};
+    for (const SolarDate& date : outside) {
+        DayFacts facts = FactsOf({2017, 7, 20});
+        facts.date = date;
+        EXPECT_EQ(Evaluate(facts, RuleOptions{false}).count, 0) << date.year << "-" << date.month << "-" << date.day;
     }
-    for (uint16_t month : {0, 13}) EXPECT_EQ(EvaluateDate(2017, month, 1).count, 0) << month;
-    for (uint16_t day : {0, 32}) EXPECT_EQ(EvaluateDate(2017, 3, day, RuleOptions{false}).count, 0) << day;
 }
 
 // 7 March 2017 (lunar 2-10) matches only the 惊蛰 month by its date; impossible lunar
