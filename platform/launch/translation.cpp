@@ -18,16 +18,23 @@ constexpr const char* Domain = "veshtar";
 #ifdef _WIN32
 bool ChineseInterface() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE; }
 #else
-// locale beside the running program, when it is a folder; else the installed one.
+// The catalogues' folder: locale beside the running program (a build tree), else
+// share/locale of the installation the program lies in, found from the program's own
+// place since the package may install elsewhere than the build was told
+// (/usr/bin/veshtar and /usr/libexec/veshtar/veshtar-render read /usr/share/locale).
 std::string CatalogueFolder() {
     char self[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n > 0) {
-        const std::filesystem::path beside = std::filesystem::path(std::string(self, size_t(n))).parent_path() / "locale";
-        std::error_code error;
-        if (std::filesystem::is_directory(beside, error)) return beside.string();
+        const std::filesystem::path folder = std::filesystem::path(std::string(self, size_t(n))).parent_path();
+        for (const std::filesystem::path& candidate :
+             {folder / "locale", folder.parent_path() / VESHTAR_LOCALE_DIR,
+              folder.parent_path().parent_path() / VESHTAR_LOCALE_DIR}) {
+            std::error_code error;
+            if (std::filesystem::is_directory(candidate, error)) return candidate.string();
+        }
     }
-    return VESHTAR_LOCALE_DIR;
+    return "/usr/" VESHTAR_LOCALE_DIR;
 }
 #endif
 

@@ -12,7 +12,7 @@
 
 // Reads the user's language from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
 // and finds the catalogue: in a folder locale beside the program (a build tree), else
-// where the package installs it. Touches only the category of messages, so that
+// in share/locale of the installation the program lies in. Touches only the category of messages, so that
 // numbers and dates print as before.
 void StartTranslation();
 

@@ -111,6 +111,12 @@ in_root() { HOME=/home/user LC_ALL=C.UTF-8 chroot "$root" "$@"; }
 page=$(in_root /usr/bin/veshtar day 2026-02-17) || fail "veshtar day failed"
 echo "$page"
 grep -q '春节' <<<"$page" || fail "veshtar day 2026-02-17 does not name the Spring Festival"
+# The installed catalogue gives the Chinese help (the root gets the C.UTF-8 locale of the
+# system, as a system has it, so that LANGUAGE counts).
+cp -r --parents /usr/lib/locale/C.utf8 "$root"
+help=$(LANGUAGE=zh_CN in_root /usr/bin/veshtar --help)
+[[ $help == 用法:* ]] || fail "veshtar --help is not Chinese under zh_CN: $help"
+[[ $(LANGUAGE=zh_CN in_root /usr/bin/veshtar render --help) == 用法:* ]] || fail "veshtar render --help is not Chinese"
 # render runs its own program from the package's private folder: a bad date is its answer.
 status=0
 in_root /usr/bin/veshtar render --date 2026-13-01 -o /tmp/frame.png 2>"$work/render.log" || status=$?
