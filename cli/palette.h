@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calendar/static_text.h"
-#include "ui/palette.h"
+#include "rules/grid_colours.h"
 
 // As the legend names them: 白 for 白色为正常. and so on; indexed by SeverityClass.
 inline constexpr StaticText SeverityNames[8] = {Text<u"白">, Text<u"绿">, Text<u"蓝">, Text<u"紫">,
