@@ -61,9 +61,9 @@ namespace {
 // "expected --reset, ..., --help or --version", from the table.
 std::string Expected(bool choosesBackend) {
     const std::vector<OptionSpec> options = WidgetOptions(choosesBackend);
-    std::string expected = "expected ";
+    std::string expected(Translated("expected "));
     for (size_t i = 0; i < options.size(); ++i) {
-        if (i > 0) expected += i + 1 == options.size() ? " or " : ", ";
+        if (i > 0) expected += i + 1 == options.size() ? Translated(" or ") : ", ";
         expected += options[i].name;
         if (!options[i].argument.empty()) {
             expected += ' ';
@@ -108,15 +108,15 @@ WidgetCommand ParseAction(std::span<const std::string_view> args) {
     } else if (first == "--version" || first == "-V") {
         command.action = WidgetAction::Version;
     } else {  // --autostart
-        if (args.size() < 2) return Bad("--autostart needs on, off or status");
+        if (args.size() < 2) return Bad(std::string(Translated("--autostart needs on, off or status")));
         const std::string_view value = args[1];
         if (value == "on") command.action = WidgetAction::AutostartOn;
         else if (value == "off") command.action = WidgetAction::AutostartOff;
         else if (value == "status") command.action = WidgetAction::AutostartStatus;
-        else return Bad("bad --autostart value " + Quoted(value) + "; expected on, off or status");
+        else return Bad(Format(Translated("bad --autostart value %s; expected on, off or status"), {Quoted(value)}));
         args = args.subspan(1);
     }
-    if (args.size() > 1) return Bad("unexpected argument " + Quoted(args[1]) + " after " + Quoted(first));
+    if (args.size() > 1) return Bad(Format(Translated("unexpected argument %s after %s"), {Quoted(args[1]), Quoted(first)}));
     return command;
 }
 
@@ -140,36 +140,36 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
             command.remindNow = true;
         } else if ((arg == "--scale" || arg.starts_with("--scale=")) && !command.scale) {
             if (arg == "--scale") {
-                if (i + 1 == args.size()) return Bad("--scale needs a value: a number from 1 to 4");
+                if (i + 1 == args.size()) return Bad(std::string(Translated("--scale needs a value: a number from 1 to 4")));
                 command.scale = args[++i];
             } else {
                 command.scale = arg.substr(8);
             }
         } else if (choosesBackend && (arg == "--backend" || arg.starts_with("--backend=")) && command.backend.empty()) {
             if (arg == "--backend") {
-                if (i + 1 == args.size()) return Bad("--backend needs a window system: wayland or x11");
+                if (i + 1 == args.size()) return Bad(std::string(Translated("--backend needs a window system: wayland or x11")));
                 command.backend = args[++i];
             } else {
                 command.backend = arg.substr(10);
             }
-            if (command.backend.empty()) return Bad("--backend needs a window system: wayland or x11");
+            if (command.backend.empty()) return Bad(std::string(Translated("--backend needs a window system: wayland or x11")));
             if (command.backend != "wayland" && command.backend != "x11")
-                return Bad("unknown window system " + Quoted(command.backend) + "; use --backend wayland or x11");
+                return Bad(Format(Translated("unknown window system %s; use --backend wayland or x11"), {Quoted(command.backend)}));
         } else if (arg == "--reset" || arg == "--remind-now" || arg == "--scale" || arg.starts_with("--scale=") ||
                    (choosesBackend && (arg == "--backend" || arg.starts_with("--backend=")))) {
-            return Bad(Quoted(arg.substr(0, arg.find('='))) + " given twice");
+            return Bad(Format(Translated("%s given twice"), {Quoted(arg.substr(0, arg.find('=')))}));
         } else if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-V" || arg == "--autostart") {
-            return Bad(Quoted(arg) + " stands alone");
+            return Bad(Format(Translated("%s stands alone"), {Quoted(arg)}));
         } else {
-            const std::string_view kind = arg.size() > 1 && arg[0] == '-' ? "option" : "argument";
-            return Bad("unknown " + std::string(kind) + " " + Quoted(arg) + "; " + Expected(choosesBackend));
+            const bool option = arg.size() > 1 && arg[0] == '-';
+            return Bad(Format(Translated(option ? "unknown option %s; %s" : "unknown argument %s; %s"),
+                              {Quoted(arg), Expected(choosesBackend)}));
         }
     }
     return command;
 }
 
 std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
-    if (command.action != WidgetAction::RunWidget) StartTranslation();
     switch (command.action) {
     case WidgetAction::RunWidget:
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/launch/translation.h"
 #include "platform/launch/widget_command_line.h"
 #include "platform/linux/backend_choice.h"
 #include "platform/posix/standard_fds.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv) {
     OpenClosedStandardFds();
+    StartTranslation();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const WidgetCommand command = ParseWidgetArguments(args, true);
     if (auto status = RunWidgetCommand(command)) return *status;

@@ -157,6 +157,8 @@ for args, chinese_line in (([veshtar, "day", "2017-13-01"], "veshtar: day: 日�
     zh, en = run(args, chinese), run(args, english)
     check(zh.returncode == 2 and zh.stderr == chinese_line and zh.stdout == "", f"{args[1:]}: {zh.stderr!r}")
     check(en.returncode == 2 and en.stderr.startswith("veshtar: ") and "有误" not in en.stderr, f"{args[1:]}: {en.stderr!r}")
+zh = run([widget, "--bogus"], chinese)
+check(zh.returncode == 2 and zh.stderr.startswith("veshtar-widget: 未知选项 '--bogus'; 应为 --reset"), zh.stderr)
 check(run([veshtar, "day", "2017-02-11"], chinese).stdout == run([veshtar, "day", "2017-02-11"], english).stdout,
       "the day's page differs between the languages")
 
