@@ -60,6 +60,9 @@ public:
     }
 
     ~FontCache() {
+        for (auto& [key, digits] : digits_) {
+            for (const ShapedGlyph& glyph : digits.glyphs) g_object_unref(glyph.font);
+        }
         for (auto& [key, font] : fonts_) {
             g_object_unref(font->layout);
             pango_font_description_free(font->description);
@@ -97,8 +100,51 @@ public:
     }
 
     std::vector<PlacedGlyph> Shape(const CanvasFont& font, std::u16string_view text) {
+        const Shaped shaped = ShapeRaw(font, ToUtf8(text));
         std::vector<PlacedGlyph> glyphs;
-        const std::string utf8 = ToUtf8(text);
+        for (const ShapedGlyph& glyph : shaped.glyphs) glyphs.push_back(Placed(glyph, glyph.x, shaped.baseline));
+        return glyphs;
+    }
+
+    std::vector<PlacedGlyph> ShapeDigits(const CanvasFont& font, std::u16string_view text) {
+        const DigitShapes& digits = DigitsOf(font);
+        if (!digits.alone) return Shape(font, text);
+        std::vector<PlacedGlyph> glyphs;
+        int x = 0;
+        for (char16_t c : text) {
+            const ShapedGlyph& glyph = digits.glyphs[DigitIndex(c)];
+            glyphs.push_back(Placed(glyph, x, digits.baseline));
+            x += glyph.width;
+        }
+        return glyphs;
+    }
+
+private:
+    // A glyph as the shaper gives it, in Pango units: x is where its cell begins.
+    struct ShapedGlyph {
+        PangoFont* font;
+        PangoGlyph glyph;
+        int x;
+        int xOffset;
+        int yOffset;
+        int width;
+        bool operator==(const ShapedGlyph&) const = default;
+    };
+
+    struct Shaped {
+        std::vector<ShapedGlyph> glyphs;  // without the empty and unknown ones
+        int baseline = 0;                 // below the line's top: the tallest run's ascent, as the layout has it
+    };
+
+    static PlacedGlyph Placed(const ShapedGlyph& glyph, int x, int baseline) {
+        return PlacedGlyph{glyph.font, glyph.glyph, static_cast<double>(x + glyph.xOffset) / PANGO_SCALE,
+                           static_cast<double>(baseline + glyph.yOffset) / PANGO_SCALE};
+    }
+
+    // The fonts of the glyphs are held by the items, which this frees: they stay alive
+    // as long as the font map keeps them, or a caller holds a reference.
+    Shaped ShapeRaw(const CanvasFont& font, const std::string& utf8) {
+        Shaped result;
         pango_context_set_font_description(context_, font.description);
         PangoAttrList* attrs = pango_attr_list_new();
         GList* items = pango_itemize(context_, utf8.data(), 0, static_cast<int>(utf8.size()), attrs, nullptr);
@@ -106,14 +152,13 @@ public:
         // The runs lie left to right in the order of the text: the widget's texts have
         // no right-to-left parts.
         std::vector<std::pair<PangoItem*, PangoGlyphString*>> runs;
-        int baseline = 0;  // below the line's top: the tallest run's ascent, as the layout has it
         for (GList* link = items; link; link = link->next) {
             auto* item = static_cast<PangoItem*>(link->data);
             PangoGlyphString* shaped = pango_glyph_string_new();
             pango_shape_item(item, utf8.data(), static_cast<int>(utf8.size()), nullptr, shaped, PANGO_SHAPE_NONE);
             PangoRectangle logical;
             pango_glyph_string_extents(shaped, item->analysis.font, nullptr, &logical);
-            baseline = std::max(baseline, -logical.y);
+            result.baseline = std::max(result.baseline, -logical.y);
             runs.emplace_back(item, shaped);
         }
         int x = 0;
@@ -121,19 +166,55 @@ public:
             for (int i = 0; i < shaped->num_glyphs; ++i) {
                 const PangoGlyphInfo& info = shaped->glyphs[i];
                 if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-                    glyphs.push_back(PlacedGlyph{item->analysis.font, info.glyph,
-                                                 static_cast<double>(x + info.geometry.x_offset) / PANGO_SCALE,
-                                                 static_cast<double>(baseline + info.geometry.y_offset) / PANGO_SCALE});
+                    result.glyphs.push_back(ShapedGlyph{item->analysis.font, info.glyph, x, info.geometry.x_offset,
+                                                        info.geometry.y_offset, info.geometry.width});
                 }
                 x += info.geometry.width;
             }
             pango_glyph_string_free(shaped);
         }
         g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
-        return glyphs;
+        return result;
     }
 
-private:
+    static constexpr char Digits[] = "0123456789:";
+    static size_t DigitIndex(char16_t c) { return c == u':' ? 10 : static_cast<size_t>(c - u'0'); }
+
+    // Each digit's and the colon's glyph shaped alone, and whether every pair of them
+    // shapes as the two side by side at their advances (one font, no kerning, no
+    // ligature): then so does any text of them.
+    struct DigitShapes {
+        std::vector<ShapedGlyph> glyphs;
+        int baseline = 0;
+        bool alone = false;
+    };
+
+    const DigitShapes& DigitsOf(const CanvasFont& font) {
+        auto found = digits_.find(&font);
+        if (found != digits_.end()) return found->second;
+        DigitShapes digits;
+        digits.alone = true;
+        for (const char* c = Digits; *c; ++c) {
+            const Shaped one = ShapeRaw(font, std::string(1, *c));
+            if (one.glyphs.size() != 1 || (c != Digits && one.baseline != digits.baseline)) digits.alone = false;
+            if (one.glyphs.empty()) break;
+            digits.baseline = one.baseline;
+            digits.glyphs.push_back(one.glyphs[0]);
+        }
+        for (size_t a = 0; digits.alone && a < digits.glyphs.size(); ++a) {
+            for (size_t b = 0; digits.alone && b < digits.glyphs.size(); ++b) {
+                const Shaped pair = ShapeRaw(font, std::string{Digits[a], Digits[b]});
+                ShapedGlyph second = digits.glyphs[b];
+                second.x = digits.glyphs[a].width;
+                digits.alone = pair.baseline == digits.baseline && pair.glyphs.size() == 2 &&
+                               pair.glyphs[0] == digits.glyphs[a] && pair.glyphs[1] == second;
+            }
+        }
+        // Held for the table's life, so that a glyph's font names it for good.
+        for (const ShapedGlyph& glyph : digits.glyphs) g_object_ref(glyph.font);
+        return digits_.emplace(&font, std::move(digits)).first->second;
+    }
+
     std::string FamilyFor(std::u16string_view face) {
         auto found = families_.find(std::u16string(face));
         if (found != families_.end()) return found->second;
@@ -157,6 +238,7 @@ private:
     PangoContext* context_ = nullptr;
     std::map<std::u16string, std::string> families_;
     std::map<std::tuple<std::u16string, double, bool>, std::unique_ptr<CanvasFont>> fonts_;
+    std::map<const CanvasFont*, DigitShapes> digits_;
 };
 
 FontCache& Fonts() {
@@ -225,4 +307,8 @@ PangoLayout* LayOutText(const CanvasFont& font, std::u16string_view text) { retu
 
 std::vector<PlacedGlyph> ShapeText(const CanvasFont& font, std::u16string_view text) {
     return Fonts().Shape(font, text);
+}
+
+std::vector<PlacedGlyph> ShapeDigits(const CanvasFont& font, std::u16string_view text) {
+    return Fonts().ShapeDigits(font, text);
 }

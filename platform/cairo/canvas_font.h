@@ -55,3 +55,8 @@ struct PlacedGlyph {
 // steps, itemizing and shaping, without the line breaking and measuring around them
 // that a text drawn on one line does not need.
 std::vector<PlacedGlyph> ShapeText(const CanvasFont& font, std::u16string_view text);
+
+// The same for a text of digits and colons only, laid from each character's glyph
+// shaped once, at its advance, where the font joins no pair of them (no kerning, no
+// ligature, one font for all); else shaped as ShapeText does.
+std::vector<PlacedGlyph> ShapeDigits(const CanvasFont& font, std::u16string_view text);

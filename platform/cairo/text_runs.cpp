@@ -489,7 +489,7 @@ private:
     TextSprite Render(const CanvasFont& font, std::u16string_view text, std::span<const int32_t> steps,
                       const std::vector<Placed>& placed) {
         TextSprite sprite;
-        const std::vector<PlacedGlyph> glyphs = ShapeText(font, text);
+        const std::vector<PlacedGlyph> glyphs = ComposedOfCharacters(text) ? ShapeDigits(font, text) : ShapeText(font, text);
         // Each copy's shift from the top copy.
         std::vector<std::pair<double, double>> shifts;
         Shifts range;

@@ -1,8 +1,11 @@
 // ShapeText against a PangoLayout of the same text: every text the widget draws, in
-// its style, at two display scales, gives the same glyphs at the same places.
+// its style, at two display scales, gives the same glyphs at the same places. And
+// ShapeDigits against ShapeText for every second of a day's clock and every text of
+// digits the widget draws.
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,45 @@ TEST(ShapeText, PutsEveryGlyphWhereTheLayoutDoes) {
             ASSERT_EQ(Describe(ShapeText(*font, op.text)), Describe(LaidOutGlyphs(*font, op.text)))
                 << "text of " << op.text.size() << " characters in style " << static_cast<int>(op.style)
                 << " at scale " << scale;
+        }
+    }
+}
+
+bool SamePlaces(const std::vector<PlacedGlyph>& a, const std::vector<PlacedGlyph>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlacedGlyph& x, const PlacedGlyph& y) {
+        return x.font == y.font && x.glyph == y.glyph && x.x == y.x && x.y == y.y;
+    });
+}
+
+bool OfDigits(std::u16string_view text) {
+    return std::ranges::all_of(text, [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u':'; });
+}
+
+TEST(ShapeDigits, PutsEveryGlyphWhereShapeTextDoes) {
+    std::vector<TextOp> texts;
+    for (const TextOp& op : WidgetTexts())
+        if (OfDigits(op.text)) texts.push_back(op);
+    ASSERT_GT(texts.size(), 30u);
+    const auto found = std::ranges::find_if(texts, [](const TextOp& op) { return op.text.size() == 8; });
+    ASSERT_NE(found, texts.end());
+    TextOp clock = *found;
+    for (int second = 0; second < 86400; ++second) {
+        const int parts[] = {second / 3600, second / 60 % 60, second % 60};
+        clock.text.clear();
+        for (int part : parts) {
+            if (!clock.text.empty()) clock.text += u':';
+            clock.text += {static_cast<char16_t>(u'0' + part / 10), static_cast<char16_t>(u'0' + part % 10)};
+        }
+        texts.push_back(clock);
+    }
+    for (double scale : {1.0, 1.5, 2.0}) {
+        for (const TextOp& op : texts) {
+            const TextStyleInfo& style = StyleOf(op.style);
+            const CanvasFont* font = CachedFont(style.face, style.cellHeight * scale, style.bold);
+            ASSERT_NE(font, nullptr);
+            ASSERT_TRUE(SamePlaces(ShapeDigits(*font, op.text), ShapeText(*font, op.text)))
+                << Describe(ShapeDigits(*font, op.text)) << " against " << Describe(ShapeText(*font, op.text))
+                << " in style " << static_cast<int>(op.style) << " at scale " << scale;
         }
     }
 }
