@@ -3,15 +3,20 @@
 # its own, measured over the same seconds, so that the machine's load falls on both.
 # Prints each program's CPU (and its X server's) from /proc/PID/schedstat as a share of
 # one core. With -c both run under callgrind instead, and the instructions each ran
-# per second (one tick) over the measured seconds are printed.
-#   scripts/idle-compare.sh [-c] [-s SECONDS] [-w WARMUP] [-x SCALE] [-r ROUNDS] [WIDGET]
+# per second (one tick) over the measured seconds are printed; -o DIR keeps their
+# callgrind files there, for callgrind_annotate. The roots are plain, as Xvfb starts
+# them; -p lays a wallpaper picture on both, published as desktops do (the tests'
+# x11_root_picture from the build).
+#   scripts/idle-compare.sh [-c] [-o DIR] [-p] [-s SECONDS] [-w WARMUP] [-x SCALE] [-r ROUNDS] [WIDGET]
 # WIDGET defaults to build/release/platform/x11/veshtar-widget beside this script's repo.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-seconds=120 warmup=10 scale=1 rounds=1 callgrind=0
-while getopts cs:w:x:r: option; do
+seconds=120 warmup=10 scale=1 rounds=1 callgrind=0 keep= wallpaper=0
+while getopts co:ps:w:x:r: option; do
   case $option in
     c) callgrind=1 ;;
+    p) wallpaper=1 ;;
+    o) keep=$OPTARG ;;
     s) seconds=$OPTARG ;;
     w) warmup=$OPTARG ;;
     x) scale=$OPTARG ;;
@@ -40,7 +45,11 @@ start_x() {
   pids+=($!)
   echo $! >"$work/$name.pid"
   for _ in $(seq 200); do grep -q . "$work/$name.display" && break; sleep 0.05; done
-  head -1 "$work/$name.display"
+  local display; display=$(head -1 "$work/$name.display")
+  if ((wallpaper)); then
+    DISPLAY=":$display" "$(find "$here/build/release" -name x11_root_picture -type f | head -1)" '#406080' '#80A0C0'
+  fi
+  echo "$display"
 }
 
 # CPU nanoseconds the process has run, from the first field of its schedstat.
@@ -78,15 +87,16 @@ if ((callgrind)); then
     # The program writes its dump when it next wakes.
     for _ in $(seq 100); do compgen -G "$work/$name.callgrind*" >/dev/null && break; sleep 0.1; done
     sleep 1
-    instructions=$(cat "$work/$name.callgrind"* | awk '/^(summary|totals):/ {sum += $2} END {print sum}')
+    instructions=$(cat "$work/$name.callgrind"* | awk '/^totals:/ {sum += $2} END {print sum}')
     echo "$name: $instructions instructions in $seconds s, $((instructions / seconds)) a second (scale $scale)"
+    if [[ -n $keep ]]; then mkdir -p "$keep" && cp "$work/$name.callgrind"* "$keep/"; fi
   done
   exit 0
 fi
 
 widget_x=$(cat "$work/widget.pid") clock_x=$(cat "$work/clock.pid")
 percent() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.3f %%", ns / (s * 1e9) * 100 }'; }
-echo "scale $scale, $seconds s after $warmup s, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
+echo "scale $scale, $( ((wallpaper)) && echo wallpaper || echo plain root), $seconds s after $warmup s, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 for round in $(seq "$rounds"); do
   before=($(cpu_ns "$widget_pid") $(cpu_ns "$clock_pid") $(cpu_ns "$widget_x") $(cpu_ns "$clock_x"))
   sleep "$seconds"
