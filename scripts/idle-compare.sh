@@ -32,7 +32,8 @@ command -v xclock >/dev/null || { echo "xclock is missing (Debian package x11-ap
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The X servers start in command substitutions: their ids come back through files.
+  for pid in "${pids[@]}" $(cat "$work"/*.pid 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -42,7 +43,6 @@ trap cleanup EXIT
 start_x() {
   local name=$1
   Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/$name.display" >"$work/$name.log" 2>&1 &
-  pids+=($!)
   echo $! >"$work/$name.pid"
   for _ in $(seq 200); do grep -q . "$work/$name.display" && break; sleep 0.05; done
   local display; display=$(head -1 "$work/$name.display")
