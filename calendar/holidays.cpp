@@ -13,8 +13,10 @@ const HolidayMark* FindIn(const HolidayYear& year, int32_t dayNumber) {
 }  // namespace
 
 void HolidayTable::Put(HolidayYear year) {
+    static uint64_t lastRevision = 0;
     const int key = year.year;
     years_.insert_or_assign(key, std::move(year));
+    revision_ = ++lastRevision;
 }
 
 const HolidayMark* HolidayTable::Find(SolarDate date) const {

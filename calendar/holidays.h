@@ -39,7 +39,11 @@ public:
     const HolidayYear* Year(int year) const;
     // The years held, in order.
     std::vector<int> Years() const;
+    // Another number after every Put, in any table: what is drawn from a table may be
+    // kept while its table and revision stay the same.
+    uint64_t Revision() const { return revision_; }
 
 private:
     std::map<int, HolidayYear> years_;
+    uint64_t revision_ = 0;
 };

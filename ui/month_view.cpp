@@ -1,5 +1,8 @@
 #include "ui/month_view.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/app_context.h"
 #include "calendar/day_facts.h"
 #include "rules/verdict.h"
@@ -8,6 +11,24 @@
 namespace {
 
 constexpr Argb Opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
+
+// All that MonthViewOf reads of the context.
+struct MonthInputs {
+    uint16_t year, month, day;
+    uint16_t clockYear, clockMonth, clockDay;
+    bool tenFastDaysOn, mainPanelVisible, hitPanelVisible, holidaysOn;
+    DayLabels labels;
+    WeekStart weekStart;
+    const HolidayTable* holidays;
+    uint64_t holidaysRevision;
+    bool operator==(const MonthInputs&) const = default;
+};
+
+MonthInputs InputsOf(const AppContext& c) {
+    return MonthInputs{c.displayYear, c.displayMonth, c.displayDay, c.clockYear, c.clockMonth, c.clockDay,
+                       c.tenFastDaysOn, c.mainPanelVisible, c.hitPanelVisible, c.holidaysOn, c.labels,
+                       c.weekStart, &c.holidays, c.holidays.Revision()};
+}
 
 }  // namespace
 
@@ -48,6 +69,13 @@ MonthView MonthViewOf(const AppContext& context) {
         view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
     }
     return view;
+}
+
+const MonthView& KeptMonthViewOf(const AppContext& context) {
+    static std::optional<std::pair<MonthInputs, MonthView>> kept;
+    const MonthInputs inputs = InputsOf(context);
+    if (!kept || kept->first != inputs) kept.emplace(inputs, MonthViewOf(context));
+    return kept->second;
 }
 
 MonthGrid DisplayedMonthGrid(const AppContext& context) {

@@ -33,6 +33,9 @@ struct MonthView {
 };
 
 MonthView MonthViewOf(const AppContext& context);
+// The same, kept from the last call while what it reads of the context stays the same:
+// the clock's ticks leave the month as it is. Good until the next call.
+const MonthView& KeptMonthViewOf(const AppContext& context);
 // The layout of the displayed month, in the weeks of the context.
 MonthGrid DisplayedMonthGrid(const AppContext& context);
 // The day's 休 or 班 while the holiday marks are on, or none (also for a year without a list).

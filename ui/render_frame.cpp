@@ -8,7 +8,7 @@
 DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
     DrawList frame;
     frame.ops.reserve(160);
-    const MonthView view = MonthViewOf(context);
+    const MonthView& view = KeptMonthViewOf(context);
 
     // The hit list's light backing is the frame's lowest layer, under the list.
     if (context.hitPanelVisible) DrawWhole(frame, context.bottomGlass, SkinImageId::hitBacking);

@@ -1,0 +1,58 @@
+// The month's view kept between frames: after any change of what it is made from, the
+// frame is the one a fresh widget in the same state draws (whose view cannot be the
+// kept one, since its holiday table has another revision).
+#include <gtest/gtest.h>
+
+#include "tests/widget/widget_fixture.h"
+
+namespace {
+
+struct Change {
+    const char* what;
+    void (*apply)(AppContext&);
+    uint16_t month = 3;  // the month shown before the change
+};
+
+// A day off in March 2018, the month the widget shows.
+HolidayYear DayOffOn(uint16_t day) { return HolidayYear{2018, {{DayNumber(2018, 3, day), HolidayMark{u"植树节", true}}}}; }
+
+const Change Changes[] = {
+    {"another day", [](AppContext& c) { c.displayDay = 12; }},
+    {"another month", [](AppContext& c) { c.displayMonth = 4; }},
+    {"another year", [](AppContext& c) { c.displayYear = 2019; }},
+    {"the clock's date turns back, away from the day shown", [](AppContext& c) { c.clockDay = 30; }},
+    {"the ten fast days off", [](AppContext& c) { c.tenFastDaysOn = false; }},
+    {"the main panel hidden", [](AppContext& c) { c.mainPanelVisible = false; }},
+    {"the hit panel hidden", [](AppContext& c) { c.hitPanelVisible = false; }},
+    {"the holiday marks off", [](AppContext& c) { c.holidaysOn = false; }},
+    {"common labels, in a month where they differ", [](AppContext& c) { c.labels = DayLabels::Common; }, 1},
+    {"weeks from Monday", [](AppContext& c) { c.weekStart = WeekStart::Monday; }},
+    {"another holiday list put", [](AppContext& c) { c.holidays.Put(DayOffOn(13)); }},
+};
+
+TEST(KeptMonth, FollowsEveryChangeOfWhatTheMonthIsMadeFrom) {
+    for (const Change& change : Changes) {
+        SCOPED_TRACE(change.what);
+        FakeHost host;
+        AppContext context;
+        ConstructAppContext(context, host);
+        context.holidays.Put(DayOffOn(12));
+        context.displayMonth = change.month;
+        RecordingCanvas measure;
+        const DrawList before = BuildFrame(context, measure);  // keeps this month's view
+        change.apply(context);
+        const DrawList after = BuildFrame(context, measure);
+
+        FakeHost freshHost;
+        AppContext fresh;
+        ConstructAppContext(fresh, freshHost);
+        fresh.holidays.Put(DayOffOn(12));
+        fresh.displayMonth = change.month;
+        change.apply(fresh);
+        const DrawList expected = BuildFrame(fresh, measure);
+        EXPECT_TRUE(after.ops == expected.ops);
+        EXPECT_FALSE(after.ops == before.ops);
+    }
+}
+
+}  // namespace
