@@ -52,6 +52,12 @@ void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const s
         uint32_t* blended = out.data() + static_cast<size_t>(y) * width;
         for (int x = area.left; x < area.right; ++x) {
             const uint32_t pixel = row[x];
+            // An opaque pixel hides the desktop: the formula below gives the pixel itself.
+            // Most of a tick's damage lies on the opaque glass.
+            if (pixel >> 24 == 0xFF) {
+                blended[x] = pixel;
+                continue;
+            }
             const uint32_t cover = 255 - (pixel >> 24);
             const uint32_t red = ((pixel >> 16) & 0xFF) + Div255(((under[x] >> 16) & 0xFF) * cover + 127);
             const uint32_t green = ((pixel >> 8) & 0xFF) + Div255(((under[x] >> 8) & 0xFF) * cover + 127);
