@@ -5,20 +5,18 @@
 #include "app/fixed_links.h"
 #include "app/navigation.h"
 #include "ui/display_scale.h"
-#include "ui/host.h"
 #include "ui/skin.h"
 
-void ConstructAppContext(AppContext& context, Host& host, double scale) {
+void ConstructAppContext(AppContext& context, LocalTime now, int32_t screenWidth, double scale) {
     context = AppContext{};
     LayOutSkinElements(context);
     AddFixedLinks(context);
     // The window's right edge sits 80 units inside the screen's right edge; on a screen
     // too narrow for that, the window keeps to the left edge.
-    const Point place = WindowPlace(host.ScreenWidth(), scale);
+    const Point place = WindowPlace(screenWidth, scale);
     context.windowX = std::max(place.x, 0);
     context.windowY = place.y;
 
-    const LocalTime now = host.Now();
     ShowClockDate(context, now);
     context.clockHour = now.hour;
     context.clockMinute = now.minute;

@@ -12,6 +12,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/holidays.h"
 #include "ui/geometry.h"
+#include "ui/host.h"
 #include "ui/skin_element.h"
 
 class Host;
@@ -106,11 +107,11 @@ struct AppContext {
     MenuState menu;
 };
 
-// Fills the context with its start values: today's date and time from the host's
-// clock (clamped into 1901-2050), the window position in pixels from the screen width
-// and the display scale, the skin's elements, the eight links, every panel shown and
-// the check box ticked.
-void ConstructAppContext(AppContext& context, Host& host, double scale = 1);
+// Fills the context with its start values: today's date and time from the local time
+// `now` (clamped into 1901-2050), the window position in pixels from the primary
+// screen's width in pixels and the display scale, the skin's elements, the eight links,
+// every panel shown and the check box ticked.
+void ConstructAppContext(AppContext& context, LocalTime now, int32_t screenWidth, double scale = 1);
 // Appends a link with copies of both strings, only if both are non-empty.
 void AddLink(AppContext& context, std::u16string_view caption, std::u16string_view address);
 // Frees the link list.

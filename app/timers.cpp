@@ -52,7 +52,7 @@ void OnClockTick(AppContext& context, Host& host) {
     }
     CheckReminder(context, host, now);
     SaveChangedSettings(context, host);  // the day reminded of among them
-    host.RenderNow();
+    host.RequestFrame();
 }
 
 void OnRepeatTick(AppContext& context, Host& host) {
@@ -60,19 +60,10 @@ void OnRepeatTick(AppContext& context, Host& host) {
     if (context.repeatTicks < RepeatDelayTicks) ++context.repeatTicks;
     if (context.repeatTicks < RepeatDelayTicks) return;
 
-    SkinElement* arrow = nullptr;
-    if (context.monthPrevButton.state == ButtonState::pressed) {
-        arrow = &context.monthPrevButton;
-        StepMonthBack(context);
-    } else if (context.monthNextButton.state == ButtonState::pressed) {
-        arrow = &context.monthNextButton;
-        StepMonthForward(context);
-    } else if (context.yearNextButton.state == ButtonState::pressed) {
-        arrow = &context.yearNextButton;
-        StepYearForward(context);
-    } else if (context.yearPrevButton.state == ButtonState::pressed) {
-        arrow = &context.yearPrevButton;
-        StepYearBack(context);
-    }
-    if (arrow) host.Invalidate(arrow->hit);
+    if (context.monthPrevButton.state == ButtonState::pressed) StepMonthBack(context);
+    else if (context.monthNextButton.state == ButtonState::pressed) StepMonthForward(context);
+    else if (context.yearNextButton.state == ButtonState::pressed) StepYearForward(context);
+    else if (context.yearPrevButton.state == ButtonState::pressed) StepYearBack(context);
+    else return;
+    host.RequestFrame();
 }

@@ -15,18 +15,16 @@
 namespace {
 
 void RenderFrameSteady(benchmark::State& state) {
-    HeadlessHost host(BenchClock);
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, BenchClock, 1920);
     cairo_surface_t* frame = CreateFrameSurface();
     for (auto _ : state) RenderContextFrame(context, frame);
     cairo_surface_destroy(frame);
 }
 
 void RenderFrameClockTicking(benchmark::State& state) {
-    HeadlessHost host(BenchClock);
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, BenchClock, 1920);
     cairo_surface_t* frame = CreateFrameSurface();
     int seconds = 0;
     for (auto _ : state) {
@@ -37,9 +35,8 @@ void RenderFrameClockTicking(benchmark::State& state) {
 }
 
 void RenderDamageClockTicking(benchmark::State& state) {
-    HeadlessHost host(BenchClock);
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, BenchClock, 1920);
     CairoCanvas canvas;
     cairo_surface_t* surface = CreateFrameSurface();
     DrawList shown = BuildFrame(context, canvas);

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_context.h"
-#include "platform/cairo/headless_render.h"
 #include "platform/cairo/kept_frame.h"
 #include "platform/posix/opaque_area.h"
 #include "platform/x11/frame_output.h"
@@ -20,8 +19,7 @@ namespace {
 constexpr int StartSecond = 12 * 3600 + 34 * 60 + 56;
 
 struct Ticking {
-    explicit Ticking(double scale) : host(BenchClock), frame(scale) { ConstructAppContext(context, host); }
-    HeadlessHost host;
+    explicit Ticking(double scale) : frame(scale) { ConstructAppContext(context, BenchClock, 1920); }
     AppContext context;
     KeptFrame frame;
     int second = StartSecond;

@@ -11,10 +11,12 @@
 
 namespace {
 
+constexpr LocalTime SixRowMonth{2017, 12, 31, 12, 0, 0};
+
+// The reminder's notification goes nowhere.
 class IdleHost : public Host {
 public:
-    void Invalidate(Rect) override {}
-    void RenderNow() override {}
+    void RequestFrame() override {}
     void SetHandCursor() override {}
     void StartRepeatTimer() override {}
     void StopRepeatTimer() override {}
@@ -27,8 +29,7 @@ public:
     void OpenAddress(std::u16string_view) override {}
     void BeginWindowMove() override {}
     [[noreturn]] void ExitNow(int) override { throw 0; }
-    LocalTime Now() override { return LocalTime{2017, 12, 31, 12, 0, 0}; }  // a six-row month
-    int32_t ScreenWidth() override { return 1920; }
+    LocalTime Now() override { return SixRowMonth; }
     bool SaveSettings(std::string_view) override { return true; }
     Point MoveToStartPlace() override { return Point{1510, 30}; }
     bool StartsAtLogin() override { return false; }
@@ -45,10 +46,9 @@ public:
 };
 
 void BuildWholeFrame(benchmark::State& state) {
-    IdleHost host;
     CellMeasure measure;
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, SixRowMonth, 1920);
     for (auto _ : state) {
         DrawList frame = BuildFrame(context, measure);
         benchmark::DoNotOptimize(frame.ops.data());
@@ -58,10 +58,9 @@ void BuildWholeFrame(benchmark::State& state) {
 // The same frame with the tooltip of a day of the grid over it: one day's facts and
 // verdict more, and its texts.
 void BuildFrameWithTooltip(benchmark::State& state) {
-    IdleHost host;
     CellMeasure measure;
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, SixRowMonth, 1920);
     context.hoverDay = context.tooltipDay = 31;
     for (auto _ : state) {
         DrawList frame = BuildFrame(context, measure);
@@ -74,12 +73,11 @@ void BuildFrameWithTooltip(benchmark::State& state) {
 void ReminderCheckBelowClass(benchmark::State& state) {
     IdleHost host;
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, SixRowMonth, 1920);
     context.reminder = ReminderTime::Morning;
     context.reminderClass = 7;
-    const LocalTime now = host.Now();
     for (auto _ : state) {
-        CheckReminder(context, host, now);
+        CheckReminder(context, host, SixRowMonth);
         benchmark::DoNotOptimize(context.remindedDay);
     }
 }

@@ -281,7 +281,7 @@ int RunRender(std::span<const std::string_view> args) {
     WarnIfChineseGlyphsMissing("veshtar render");
     HeadlessHost host(clock);
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, clock, 1920);
     context.mainPanelVisible = request.mainPanelVisible;
     context.legendPanelVisible = request.legendPanelVisible;
     context.hitPanelVisible = request.hitPanelVisible;

@@ -1,6 +1,7 @@
-// What the portable widget asks of its window: repaints, timers, the cursor, the
-// pointer capture, the browser, the window move, the clock, the screen, the settings file,
-// the start at login and the desktop's notifications.
+// What the portable widget asks of its window: frames, timers, the cursor, the pointer
+// capture, the browser, the window move, the clock, the settings file, the start at
+// login and the desktop's notifications. A frame is asked for like the rest and drawn
+// by the platform once the handler has returned, never from inside it.
 // Each platform's window implements it; the tests use a recording fake.
 #pragma once
 #include <cstdint>
@@ -29,8 +30,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    virtual void Invalidate(Rect area) = 0;      // ask for a repaint of at least the area
-    virtual void RenderNow() = 0;                // render and show a frame at once
+    // A frame of the state as the handler leaves it, drawn by the platform's loop once
+    // the handler has returned; requests before that frame make one frame.
+    virtual void RequestFrame() = 0;
     virtual void SetHandCursor() = 0;            // until the next pointer move
     virtual void StartRepeatTimer() = 0;         // RepeatPeriodMs ticks; restarts a running one
     virtual void StopRepeatTimer() = 0;
@@ -44,7 +46,6 @@ public:
     virtual void BeginWindowMove() = 0;          // the window follows the pointer until release
     [[noreturn]] virtual void ExitNow(int code) = 0;  // ends the process, no teardown
     virtual LocalTime Now() = 0;                 // the local clock
-    virtual int32_t ScreenWidth() = 0;           // of the primary screen, in pixels
     // Replaces the settings file with the text, whole or not at all (a temporary file in
     // its folder, renamed over it). A failure never stops the widget. False when the
     // write failed and a later one may succeed; true when written, or when this run

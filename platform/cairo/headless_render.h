@@ -9,14 +9,14 @@
 
 struct AppContext;
 
-// The window services for a frame drawn off screen: the clock stands still at `now`,
-// the screen is `screenWidth` wide, and every window request is ignored.
+// The window services for a frame drawn off screen, for the input handlers that set
+// up a state to draw (the menu opened): the clock stands still at `now`, and every
+// window request is ignored.
 class HeadlessHost final : public Host {
 public:
-    explicit HeadlessHost(LocalTime clock, int32_t screenWidth = 1920) : now(clock), screen(screenWidth) {}
+    explicit HeadlessHost(LocalTime clock) : now(clock) {}
 
-    void Invalidate(Rect) override {}
-    void RenderNow() override {}
+    void RequestFrame() override {}
     void SetHandCursor() override {}
     void StartRepeatTimer() override {}
     void StopRepeatTimer() override {}
@@ -30,7 +30,6 @@ public:
     void BeginWindowMove() override {}
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override { return now; }
-    int32_t ScreenWidth() override { return screen; }
     bool SaveSettings(std::string_view) override { return true; }
     Point MoveToStartPlace() override { return Point{0, 0}; }
     bool StartsAtLogin() override { return false; }
@@ -38,7 +37,6 @@ public:
     void ShowNotification(const Notification&) override {}
 
     LocalTime now;
-    int32_t screen;
 };
 
 // Clears the target (an ARGB32 image surface from CreateFrameSurface(scale)) and draws

@@ -80,7 +80,7 @@ void FollowMove(WaylandWindow& wayland) {
     if (moved == wayland.margins) return;
     SetLayerMargins(wayland, moved);
     wl_surface_commit(wayland.surface);
-    OnWindowMoved(*wayland.context, PlaceOfMargins(moved, wayland.host->ScreenWidth()));
+    OnWindowMoved(*wayland.context, PlaceOfMargins(moved, ScreenWidth(wayland)));
 }
 
 void OnRelativeMotion(void* data, zwp_relative_pointer_v1*, uint32_t, uint32_t, wl_fixed_t dx, wl_fixed_t dy,

@@ -7,19 +7,10 @@
 #include "platform/launch/autostart.h"
 #include "platform/posix/local_clock.h"
 #include "platform/posix/open_link.h"
-#include "platform/wayland/frame_present.h"
 #include "platform/wayland/pointer_input.h"
 
-namespace {
-constexpr int32_t UnknownOutputWidth = 1920;
-}  // namespace
-
-void WaylandHost::Invalidate(Rect) {
+void WaylandHost::RequestFrame() {
     wayland.repaintPending = true;  // served once, before the loop waits again
-}
-
-void WaylandHost::RenderNow() {
-    RenderAndPresent(wayland, context);
 }
 
 void WaylandHost::SetHandCursor() {
@@ -67,15 +58,10 @@ LocalTime WaylandHost::Now() {
     return ReadLocalClock();
 }
 
-int32_t WaylandHost::ScreenWidth() {
-    const int32_t width = OutputLogicalWidth(wayland);
-    return width > 0 ? width : UnknownOutputWidth;
-}
-
 Point WaylandHost::MoveToStartPlace() {
     SetLayerMargins(wayland, LayerMargins{});
     wl_surface_commit(wayland.surface);
-    return PlaceOfMargins(wayland.margins, ScreenWidth());
+    return PlaceOfMargins(wayland.margins, ScreenWidth(wayland));
 }
 
 bool WaylandHost::StartsAtLogin() {

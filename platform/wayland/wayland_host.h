@@ -1,6 +1,6 @@
-// The widget's services on Wayland: repaints, timers, cursor, browser, the move by
-// margins, clock, output width, settings file and start at login, all through the one
-// WaylandWindow record.
+// The widget's services on Wayland: frames, timers, cursor, browser, the move by
+// margins, clock, settings file and start at login, all through the one WaylandWindow
+// record.
 #pragma once
 #include <string>
 
@@ -11,11 +11,10 @@
 
 class WaylandHost final : public Host {
 public:
-    WaylandHost(WaylandWindow& wayland, const AppContext& context, std::string settingsPath)
-        : wayland(wayland), context(context), settings(std::move(settingsPath)) {}
+    WaylandHost(WaylandWindow& wayland, std::string settingsPath)
+        : wayland(wayland), settings(std::move(settingsPath)) {}
 
-    void Invalidate(Rect area) override;
-    void RenderNow() override;
+    void RequestFrame() override;
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
@@ -31,7 +30,6 @@ public:
     void BeginWindowMove() override;
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
-    int32_t ScreenWidth() override;
     bool SaveSettings(std::string_view text) override { return settings.Save(text); }
     std::optional<WidgetSettings> LoadSettings() { return settings.Load(); }  // once, at start
     Point MoveToStartPlace() override;
@@ -41,7 +39,6 @@ public:
 
 private:
     WaylandWindow& wayland;
-    const AppContext& context;
     RememberedSettings settings;
     DesktopNotifications notifications;
 };

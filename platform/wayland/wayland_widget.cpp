@@ -32,7 +32,7 @@ void RestoreRememberedSettings(AppContext& context, WaylandHost& host, WaylandWi
     } else if (const auto settings = host.LoadSettings()) {
         RestoreSettings(context, *settings, outputs);
     }
-    wayland.margins = MarginsOfPlace(Point{context.windowX, context.windowY}, host.ScreenWidth());
+    wayland.margins = MarginsOfPlace(Point{context.windowX, context.windowY}, ScreenWidth(wayland));
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     // The surface is 330 x 455 in the output's logical pixels at every scale: the place,
     // margins and settings are in those.
     AppContext context;
-    WaylandHost host(wayland, context, SettingsPath());
-    ConstructAppContext(context, host);
+    WaylandHost host(wayland, SettingsPath());
+    ConstructAppContext(context, host.Now(), ScreenWidth(wayland));
     wayland.context = &context;
     wayland.host = &host;
 

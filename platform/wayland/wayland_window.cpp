@@ -48,7 +48,7 @@ void KeepOnOutput(WaylandWindow& wayland) {
     if (held == wayland.margins) return;
     SetLayerMargins(wayland, held);
     wl_surface_commit(wayland.surface);
-    OnWindowMoved(*wayland.context, PlaceOfMargins(held, wayland.host->ScreenWidth()));
+    OnWindowMoved(*wayland.context, PlaceOfMargins(held, ScreenWidth(wayland)));
 }
 
 void OnOutputDone(void* data, wl_output*) {
@@ -234,6 +234,12 @@ int32_t OutputLogicalHeight(const WaylandWindow& wayland) {
     const WaylandOutput* output = CurrentOutput(wayland);
     if (!output) return 0;
     return OutputLogical(wayland, *output, QuarterTurned(output->transform) ? output->modeWidth : output->modeHeight);
+}
+
+int32_t ScreenWidth(const WaylandWindow& wayland) {
+    constexpr int32_t UnknownOutputWidth = 1920;
+    const int32_t width = OutputLogicalWidth(wayland);
+    return width > 0 ? width : UnknownOutputWidth;
 }
 
 void SetLayerMargins(WaylandWindow& wayland, LayerMargins margins) {

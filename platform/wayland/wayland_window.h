@@ -92,7 +92,7 @@ struct WaylandWindow {
     xkb_state* xkbState = nullptr;
     bool shiftHeld = false;           // while the surface has the keyboard focus
 
-    bool repaintPending = false;    // Invalidate since the last frame, or no free buffer then
+    bool repaintPending = false;    // a frame requested since the last, or no free buffer then
     bool quit = false;              // the surface is closed: leave the loop
     int quitSignalFd = -1;          // readable once SIGTERM, SIGINT or SIGHUP came
 
@@ -121,6 +121,9 @@ bool CreateLayerSurface(WaylandWindow& wayland);
 // any), or 0 x 0 when no output is known.
 int32_t OutputLogicalWidth(const WaylandWindow& wayland);
 int32_t OutputLogicalHeight(const WaylandWindow& wayland);
+// The width the window's place is kept against: the output's logical width, or 1920
+// while no output is known.
+int32_t ScreenWidth(const WaylandWindow& wayland);
 // Applies the margins with the surface's next commit.
 void SetLayerMargins(WaylandWindow& wayland, LayerMargins margins);
 // Frees everything and closes the connection.

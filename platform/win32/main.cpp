@@ -87,7 +87,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     host.scaleChosen = chosen.has_value();
     host.scale = chosen.value_or(ScaleFromDpi(SystemDpi()));
     AppContext context;
-    ConstructAppContext(context, host, host.scale);
+    ConstructAppContext(context, host.Now(), host.ScreenWidth(), host.scale);
     host.context = &context;
 
     Gdiplus::GdiplusStartupInput startup;  // version 1, no debug callback, nothing suppressed

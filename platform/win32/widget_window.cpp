@@ -57,7 +57,7 @@ void Rescale(HWND window, double scale, const RECT* suggested) {
                                   : PlaceRescaled(Point{rect.left, rect.top}, oldScale, scale, MonitorRects());
     SetWindowPos(window, nullptr, place.x, place.y, DeviceFrameWidth(scale), DeviceFrameHeight(scale),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    host.RenderNow();
+    host.PresentFrame();
 }
 
 // The displays changed (one unplugged, a resolution lowered): a window no longer whole
@@ -82,7 +82,7 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
     // The monitor the window opened on may have another DPI than the system's.
     if (!host.scaleChosen) Rescale(window, ScaleFromDpi(DpiOf(window)), nullptr);
 
-    host.RenderNow();
+    host.PresentFrame();
     SetTimer(window, ClockTimerId, ClockPeriodMs, nullptr);
 
     LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
@@ -159,7 +159,7 @@ void OnPaint(HWND window) {
     // are not used, since the frame shown tells what changed.
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    HostOf(window).RenderNow();
+    HostOf(window).PresentFrame();
     EndPaint(window, &paint);
 }
 
@@ -178,9 +178,7 @@ HICON LoadDetailIcon(int widthMetric, int heightMetric) {
                                          GetSystemMetrics(heightMetric), LR_LOADFROMFILE));
 }
 
-}  // namespace
-
-LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -257,6 +255,18 @@ LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         }
         return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+}  // namespace
+
+// A frame the widget requested is drawn once the message's handler has returned. The
+// system's move loop runs inside a press's handler and dispatches the clock's ticks
+// from there, so each message answers its own request, nested or not.
+LRESULT CALLBACK WidgetWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = HandleMessage(window, message, wParam, lParam);
+    auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (host && host->framePending) host->PresentFrame();  // no host before WM_CREATE
+    return result;
 }
 
 UINT RemindNowMessage() {

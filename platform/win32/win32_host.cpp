@@ -21,13 +21,12 @@ void Win32Host::SetScale(double newScale) {
     if (!painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
 }
 
-void Win32Host::Invalidate(Rect area) {
-    const Rect pixels = ToDevice(area, scale);
-    RECT rect{pixels.left, pixels.top, pixels.right, pixels.bottom};
-    InvalidateRect(window, &rect, TRUE);
+void Win32Host::RequestFrame() {
+    framePending = true;
 }
 
-void Win32Host::RenderNow() {
+void Win32Host::PresentFrame() {
+    framePending = false;
     painter->Present(*context, window);
 }
 

@@ -1,4 +1,5 @@
-// The widget window's services on Windows: each Host call maps to one or two Win32 calls.
+// The widget window's services on Windows: each Host call maps to one or two Win32 calls;
+// a frame asked for is drawn when the window procedure's handler returns.
 #pragma once
 #include <array>
 #include <memory>
@@ -16,8 +17,7 @@ class Win32Host final : public Host {
 public:
     explicit Win32Host(HINSTANCE instance) : instance(instance) {}
 
-    void Invalidate(Rect area) override;
-    void RenderNow() override;
+    void RequestFrame() override;  // answered by the window procedure once its handler returns
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
@@ -31,7 +31,7 @@ public:
     void BeginWindowMove() override;
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
-    int32_t ScreenWidth() override;
+    int32_t ScreenWidth();  // of the primary screen, in pixels
     bool SaveSettings(std::string_view text) override;
     Point MoveToStartPlace() override;
     bool StartsAtLogin() override;
@@ -46,6 +46,10 @@ public:
     // a painter at that scale; the next frame is drawn whole.
     void SetScale(double newScale);
 
+    // Draws the frame of the context and shows what changed; a requested frame is then
+    // no longer due.
+    void PresentFrame();
+
     HINSTANCE instance;             // the program's module: its resources and its window class
     double scale = 1;               // device pixels per unit of the frame
     bool scaleChosen = false;       // by the user: the window's DPI is not followed
@@ -57,6 +61,7 @@ public:
     std::wstring settingsPath;      // empty: nowhere to keep them
     bool settingsLeftAlone = false;  // not written this run: a file unreadable or read-only
     int wheelRemainder = 0;         // of a wheel turned by less than a notch
+    bool framePending = false;      // a frame requested by the handler running now
     NotificationIcon notificationIcon;
     bool iconShownWhileOff = false; // a reminder was shown with reminders off
 };

@@ -77,6 +77,13 @@ void OnPress(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
     x11.pressTime = event.xbutton.time;
     x11.wmMoving = false;
     OnButtonDown(context, host, point);
+    // The press's frame is put first, then the pointer grabbed: the grab waits for the
+    // server's answer, and the frame should not.
+    if (x11.repaintPending) RenderAndShow(x11, context);
+    if (x11.grabAsked) {
+        x11.grabAsked = false;
+        GrabPointer(x11);
+    }
 }
 
 void OnRelease(X11Window& x11, AppContext& context, Host& host, XEvent& event) {

@@ -15,6 +15,7 @@ void GrabPointer(X11Window& x11) {
 }
 
 void UngrabPointer(X11Window& x11) {
+    x11.grabAsked = false;
     if (!x11.pointerGrabbed) return;
     XUngrabPointer(x11.display, CurrentTime);
     x11.pointerGrabbed = false;

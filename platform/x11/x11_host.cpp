@@ -11,16 +11,11 @@
 #include "platform/posix/local_clock.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/posix/open_link.h"
-#include "platform/x11/frame_render.h"
 #include "platform/x11/pointer.h"
 #include "ui/display_scale.h"
 
-void X11Host::Invalidate(Rect) {
+void X11Host::RequestFrame() {
     x11.repaintPending = true;  // served once, before the loop waits again
-}
-
-void X11Host::RenderNow() {
-    RenderAndShow(x11, context);
 }
 
 void X11Host::SetHandCursor() {
@@ -52,7 +47,7 @@ void X11Host::StopMenuTimer() {
 }
 
 void X11Host::CapturePointer() {
-    GrabPointer(x11);
+    x11.grabAsked = true;  // the grab's round trip waits until the press's frame is out
 }
 
 void X11Host::ReleasePointer() {

@@ -1,6 +1,6 @@
-// The widget's services on X11: repaints, timers, cursor, pointer grab, browser,
-// window move, clock, screen, settings file and start at login, all through the one
-// X11Window record.
+// The widget's services on X11: frames, timers, cursor, pointer grab, browser,
+// window move, clock, settings file and start at login, all through the one X11Window
+// record; and the screen's width, for the start place.
 #pragma once
 #include <string>
 
@@ -11,11 +11,9 @@
 
 class X11Host final : public Host {
 public:
-    X11Host(X11Window& x11, const AppContext& context, std::string settingsPath)
-        : x11(x11), context(context), settings(std::move(settingsPath)) {}
+    X11Host(X11Window& x11, std::string settingsPath) : x11(x11), settings(std::move(settingsPath)) {}
 
-    void Invalidate(Rect area) override;
-    void RenderNow() override;
+    void RequestFrame() override;
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
@@ -29,7 +27,7 @@ public:
     void BeginWindowMove() override;
     [[noreturn]] void ExitNow(int code) override;
     LocalTime Now() override;
-    int32_t ScreenWidth() override;
+    int32_t ScreenWidth();  // of the primary screen, in pixels
     bool SaveSettings(std::string_view text) override { return settings.Save(text); }
     std::optional<WidgetSettings> LoadSettings() { return settings.Load(); }  // once, at start
     Point MoveToStartPlace() override;
@@ -39,7 +37,6 @@ public:
 
 private:
     X11Window& x11;
-    const AppContext& context;
     RememberedSettings settings;
     DesktopNotifications notifications;
 };

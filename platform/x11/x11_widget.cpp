@@ -60,8 +60,8 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     SetWindowScale(x11, scale.value_or(DisplayScale(x11.display)));
 
     AppContext context;
-    X11Host host(x11, context, SettingsPath());
-    ConstructAppContext(context, host, x11.scale);
+    X11Host host(x11, SettingsPath());
+    ConstructAppContext(context, host.Now(), host.ScreenWidth(), x11.scale);
 
     // The lock decides which copy runs, race-free; without one (no private lock folder,
     // a file that is not ours) the selection alone tells, claimed under a server grab.

@@ -51,13 +51,14 @@ struct X11Window {
     bool handShown = false;         // the hand is the window's cursor now
     bool handAsked = false;         // the handler asked for the hand during this move
 
-    bool repaintPending = false;    // Invalidate since the last frame
+    bool repaintPending = false;    // a frame requested since the last
     bool quit = false;              // the window is closed: leave the loop
     int quitSignalFd = -1;          // readable once SIGTERM, SIGINT or SIGHUP came
 
     LoopTimers timers;
 
     bool pointerGrabbed = false;
+    bool grabAsked = false;         // by the press's handler: grabbed once the press's frame is put
     int pressRootX = 0;             // root position of the last button 1 press
     int pressRootY = 0;
     Time pressTime = CurrentTime;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/headless_render.h"
 #include "tests/cairo/frame_pixels.h"
 #include "ui/frame.h"
 
@@ -53,9 +52,8 @@ double InkCentre(TextOp text) {
 }
 
 TEST(Centring, EveryLinkCaptionSitsInTheMiddleOfItsStrip) {
-    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
     double lowest = FrameWidth, highest = 0;
     for (int32_t index = 0; index < static_cast<int32_t>(context.links.size()); ++index) {
         context.linkIndex = index;
@@ -81,9 +79,8 @@ TEST(Centring, TheLunarMonthSitsOnItsMiddleWithTheYearAndDayBeside) {
         size_t n;
     };
     for (Case c : {Case{1901, 2, 19, 3}, Case{1901, 1, 1, 4}, Case{2033, 12, 22, 5}}) {
-        HeadlessHost host(LocalTime{c.year, c.month, c.day, 12, 0, 0});
         AppContext context;
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, LocalTime{c.year, c.month, c.day, 12, 0, 0}, 1920);
         const std::vector<TextOp> line = TextsAt(context, 65);  // month, year, day
         ASSERT_EQ(line.size(), 3u);
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/headless_render.h"
 #include "platform/cairo/text_runs.h"
 #include "tests/cairo/frame_pixels.h"
 #include "ui/display_scale.h"
@@ -73,9 +72,8 @@ std::vector<size_t> DrawDay(CairoCanvas& canvas, TextOp clock, cairo_surface_t* 
 
 TEST(CharacterText, GivesTheWholeTextsPixelsForEverySecondOfADay) {
     const ComposedAgain composedAgain;
-    HeadlessHost host(Clock);
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, Clock, 1920);
     for (double scale : Scales) {
         SCOPED_TRACE(scale);
         CairoCanvas canvas(scale);
@@ -103,9 +101,8 @@ TEST(CharacterText, GivesTheWholeTextsPixelsForEverySecondOfADay) {
 TEST(CharacterText, ATickRedrawsOnlyTheChangedCharacters) {
     for (double scale : Scales) {
         SCOPED_TRACE(scale);
-        HeadlessHost host(Clock);
         AppContext context;
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, Clock, 1920);
         CairoCanvas canvas(scale);
         cairo_surface_t* kept = CreateFrameSurface(scale);
         cairo_surface_t* whole = CreateFrameSurface(scale);

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/headless_render.h"
 #include "ui/frame.h"
 
 FramePixels ReadPixels(cairo_surface_t* surface) {
@@ -24,9 +23,8 @@ FramePixels ReadPixels(cairo_surface_t* surface) {
 FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust,
                          const std::function<void(DrawList&)>& edit) {
     static CairoCanvas canvas;
-    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
     if (adjust) adjust(context);
     DrawList list = BuildFrame(context, canvas);
     if (edit) edit(list);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/headless_render.h"
 #include "tests/cairo/frame_pixels.h"
 #include "ui/frame.h"
 #include "ui/frame_damage.h"
@@ -160,9 +159,8 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
         {"the clock back where it was", [](AppContext& c) { c.clockMinute = 34, c.clockSecond = 56; }},
         {"the legend hidden", [](AppContext& c) { c.legendPanelVisible = false; }},
     };
-    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
     static CairoCanvas canvas;
     cairo_surface_t* shownSurface = CreateFrameSurface();
     cairo_surface_t* wholeSurface = CreateFrameSurface();

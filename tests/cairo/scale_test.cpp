@@ -11,7 +11,6 @@
 
 #include "cli/commands.h"
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/headless_render.h"
 #include "tests/cairo/frame_pixels.h"
 #include "ui/display_scale.h"
 #include "ui/frame.h"
@@ -44,9 +43,8 @@ ImageRect HighlightOf(const AppContext& context) {
 }
 
 TEST(ScaledFrame, RenderWritesEveryLayerAtTheScale) {
-    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
     const ImageRect highlight = HighlightOf(context);
     ASSERT_GT(highlight.width, 0);
 

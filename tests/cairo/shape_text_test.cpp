@@ -12,7 +12,6 @@
 #include "app/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/canvas_font.h"
-#include "platform/cairo/headless_render.h"
 #include "ui/frame.h"
 
 namespace {
@@ -56,9 +55,8 @@ std::string Describe(const std::vector<PlacedGlyph>& glyphs) {
 // The texts of frames in several states: days with and without rule hits, each link
 // caption, a day's tooltip, and the clock at many times.
 std::vector<TextOp> WidgetTexts() {
-    HeadlessHost host(LocalTime{2026, 12, 18, 12, 34, 56});
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
     CairoCanvas canvas;
     std::vector<TextOp> texts;
     auto collect = [&] {

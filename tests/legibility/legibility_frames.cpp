@@ -26,10 +26,8 @@ bool EveryText(const TextOp&) { return true; }
 
 // Today is 18 December 2026.
 AppContext Showing(uint16_t year, uint16_t month, uint16_t day) {
-    FakeHost host;
-    host.now = LocalTime{2026, 12, 18, 12, 34, 56};
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
     context.displayYear = year;
     context.displayMonth = month;
     context.displayDay = day;

@@ -66,13 +66,12 @@ TEST_F(ClicksTest, PanelToggles) {
         host.ClearRecords();
         Click(c.toggle);
         ExpectPanels(c.mainAfter, c.legendAfter, c.hitAfter);
-        // The toggle shows hover and asks for its repaint, even when nothing changed.
+        // The toggle shows hover and asks for a frame, even when nothing changed.
         const SkinElement& toggle = c.toggle.y == OnMainToggle.y    ? context.mainPanelToggle
                                     : c.toggle.y == OnLegendToggle.y ? context.legendPanelToggle
                                                                      : context.hitPanelToggle;
         EXPECT_EQ(toggle.state, ButtonState::hover);
-        EXPECT_EQ(host.invalidated.back(), toggle.hit);
-        EXPECT_EQ(host.renders, 0);  // presses and releases only ask for repaints
+        EXPECT_GT(host.frameRequests, 0);
     }
 }
 
@@ -208,12 +207,12 @@ TEST_F(ClicksTest, WhereAPressMovesTheWindow) {
     }
 }
 
-TEST_F(ClicksTest, PressOnADaySelectsItAndRendersAtOnce) {
+TEST_F(ClicksTest, PressOnADaySelectsItAndAsksForAFrame) {
     ShowDate(2018, 3, 1);
     Render();
     OnButtonDown(context, host, Point{10 + 6 * 28, 170 + 4 * 30});  // row 4, Saturday: the 31st
     EXPECT_EQ(context.displayDay, 31);
-    EXPECT_EQ(host.renders, 1);
+    EXPECT_EQ(host.frameRequests, 1);
 }
 
 // Every drawn day, clicked in its cell, is the day selected, and the header over its

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
-#include "tests/widget/fakes.h"
+
+namespace {
+constexpr LocalTime Morning{2018, 3, 31, 10, 20, 30};
+}  // namespace
 
 TEST(ConstructAppContext, StartValues) {
-    FakeHost host;
-    host.now = LocalTime{2018, 3, 31, 10, 20, 30};
     AppContext context;
     context.linkIndex = 5;
     context.mainPanelVisible = 0;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, Morning, 1920);
 
     EXPECT_EQ(context.windowX, 1510);
     EXPECT_EQ(context.windowY, 30);
@@ -41,18 +42,15 @@ TEST(ConstructAppContext, WindowSitsEightyPixelsInsideTheScreenEdgeButStaysOnThe
         int32_t width, x;
     } cases[] = {{1920, 1510}, {1024, 614}, {411, 1}, {410, 0}, {330, 0}, {300, 0}, {0, 0}};
     for (const auto& c : cases) {
-        FakeHost host;
-        host.screenWidth = c.width;
         AppContext context;
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, Morning, c.width);
         EXPECT_EQ(context.windowX, c.x) << c.width;
     }
 }
 
 TEST(ConstructAppContext, EightHttpsLinksInOrder) {
-    FakeHost host;
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, Morning, 1920);
     const std::u16string captions[] = {u"戒色吧",         u"圣贤教育改变命运", u"弟子规讲解",
                                        u"Pellam生意经",   u"如何治病祛病",     u"Veshtar",
                                        u"新世纪健康饮食", u"Corvan博士讲养生"};
@@ -79,10 +77,8 @@ TEST(ConstructAppContext, ClampsTheClockDateIntoTheRange) {
         {{2107, 7, 7, 7, 7, 7}, 2050, 12, 31},
     };
     for (const Case& c : cases) {
-        FakeHost host;
-        host.now = c.now;
         AppContext context;
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, c.now, 1920);
         EXPECT_EQ(context.displayYear, c.year) << c.now.year;
         EXPECT_EQ(context.displayMonth, c.month) << c.now.year;
         EXPECT_EQ(context.displayDay, c.day) << c.now.year;
@@ -91,9 +87,8 @@ TEST(ConstructAppContext, ClampsTheClockDateIntoTheRange) {
 }
 
 TEST(FreeAppContextLists, EmptiesTheLinkList) {
-    FakeHost host;
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, Morning, 1920);
     FreeAppContextLists(context);
     EXPECT_TRUE(context.links.empty());
 }

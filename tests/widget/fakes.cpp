@@ -45,8 +45,7 @@ std::optional<DrawnText> RecordingCanvas::FindText(std::u16string_view text) con
 }
 
 void FakeHost::ClearRecords() {
-    invalidated.clear();
-    renders = 0;
+    frameRequests = 0;
     handCursors = 0;
     repeatTimerStarts = 0;
     captures = 0;

@@ -48,10 +48,8 @@ struct ExitCalled {
 class FakeHost : public Host {
 public:
     LocalTime now{2018, 3, 31, 10, 20, 30};
-    int32_t screenWidth = 1920;
 
-    std::vector<Rect> invalidated;
-    int renders = 0;
+    int frameRequests = 0;
     int handCursors = 0;
     bool repeatTimerRunning = false;
     int repeatTimerStarts = 0;
@@ -69,8 +67,7 @@ public:
     int windowMoves = 0;
     std::vector<Notification> notifications;
 
-    void Invalidate(Rect area) override { invalidated.push_back(area); }
-    void RenderNow() override { ++renders; }
+    void RequestFrame() override { ++frameRequests; }
     void SetHandCursor() override { ++handCursors; }
     void StartRepeatTimer() override {
         repeatTimerRunning = true;
@@ -98,7 +95,6 @@ public:
     void BeginWindowMove() override { ++windowMoves; }
     [[noreturn]] void ExitNow(int code) override { throw ExitCalled{code}; }
     LocalTime Now() override { return now; }
-    int32_t ScreenWidth() override { return screenWidth; }
     Point MoveToStartPlace() override {
         ++startPlaceMoves;
         return startPlace;
@@ -106,7 +102,7 @@ public:
     bool StartsAtLogin() override { return startsAtLogin; }
     void SetStartAtLogin(bool on) override { startsAtLogin = on; }
 
-    void ClearRecords();  // forgets repaints, renders and the counts, keeps the state
+    void ClearRecords();  // forgets the frame requests and the counts, keeps the state
 };
 
 std::string Utf8(std::u16string_view text);  // for failure messages

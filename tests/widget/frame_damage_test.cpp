@@ -2,7 +2,6 @@
 
 #include "app/timers.h"
 #include "tests/widget/widget_fixture.h"
-#include "ui/frame_damage.h"
 #include "ui/input/input.h"
 
 namespace {
@@ -10,20 +9,7 @@ namespace {
 class FrameDamageTest : public WidgetTest {
 protected:
     RecordingCanvas measure;
-
-    // The damage from the frame of the state as it is to the frame after `change`.
-    template <typename Change>
-    Rect DamageOf(Change change) {
-        const DrawList before = BuildFrame(context, measure);
-        change();
-        return FrameDamage(before, BuildFrame(context, measure), measure);
-    }
 };
-
-bool Holds(const Rect& outer, const Rect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
 
 TEST_F(FrameDamageTest, NothingForAnUnchangedState) {
     EXPECT_TRUE(IsEmpty(DamageOf([] {})));

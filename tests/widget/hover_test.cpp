@@ -8,19 +8,17 @@ namespace {
 using HoverTest = WidgetTest;
 
 TEST_F(HoverTest, CloseButtonLightsUpAndGoesOut) {
-    OnMouseMove(context, host, OnClose);
+    EXPECT_EQ(DamageOf([&] { OnMouseMove(context, host, OnClose); }), context.closeButton.hit);
     EXPECT_EQ(context.closeButton.state, ButtonState::hover);
-    ASSERT_EQ(host.invalidated.size(), 1u);
-    EXPECT_EQ(host.invalidated[0], context.closeButton.hit);
+    EXPECT_EQ(host.frameRequests, 1);
 
     host.ClearRecords();
     OnMouseMove(context, host, Point{OnClose.x + 5, OnClose.y + 3});
-    EXPECT_TRUE(host.invalidated.empty());  // moving within it repaints nothing
+    EXPECT_EQ(host.frameRequests, 0);  // moving within it asks for no frame
 
-    OnMouseMove(context, host, OnTopGlass);
+    EXPECT_EQ(DamageOf([&] { OnMouseMove(context, host, OnTopGlass); }), context.closeButton.hit);
     EXPECT_EQ(context.closeButton.state, ButtonState::normal);
-    ASSERT_EQ(host.invalidated.size(), 1u);
-    EXPECT_EQ(host.invalidated[0], context.closeButton.hit);
+    EXPECT_EQ(host.frameRequests, 1);
 }
 
 TEST_F(HoverTest, EveryButtonFollowsThePointer) {
@@ -41,38 +39,40 @@ TEST_F(HoverTest, EveryButtonFollowsThePointer) {
 
 TEST_F(HoverTest, LeavingTheWindowPutsEveryFrameAndTheCaptionBack) {
     // A hovered button, a held arrow and the red caption: a leave that reports no point
-    // must clear them all, each with a repaint of its own rectangle.
+    // must clear them all, each redrawn where it lies.
     OnMouseMove(context, host, OnClose);
     context.monthNextButton.state = ButtonState::pressed;
     context.linkHover = true;
     host.ClearRecords();
-    OnPointerLeave(context, host);
+    const Rect damage = DamageOf([&] { OnPointerLeave(context, host); });
     EXPECT_EQ(context.closeButton.state, ButtonState::normal);
     EXPECT_EQ(context.monthNextButton.state, ButtonState::normal);
     EXPECT_FALSE(context.linkHover);
-    ASSERT_EQ(host.invalidated.size(), 3u);
-    EXPECT_EQ(host.invalidated[0], context.closeButton.hit);
-    EXPECT_EQ(host.invalidated[1], context.monthNextButton.hit);
-    EXPECT_EQ(host.invalidated[2], context.linkRect);
+    EXPECT_GT(host.frameRequests, 0);
+    EXPECT_TRUE(Holds(damage, context.closeButton.hit));
+    EXPECT_TRUE(Holds(damage, context.monthNextButton.hit));
     EXPECT_EQ(Render().FindText(u"戒色吧")->colour, 0xFFFFFFFFu);
 
     host.ClearRecords();
-    OnPointerLeave(context, host);  // nothing lit: nothing to repaint
-    EXPECT_TRUE(host.invalidated.empty());
+    OnPointerLeave(context, host);  // nothing lit: no frame
+    EXPECT_EQ(host.frameRequests, 0);
 }
 
 TEST_F(HoverTest, HandAndRedCaptionOverTheLinkLine) {
-    OnMouseMove(context, host, OnLinkLine);
+    const Rect damage = DamageOf([&] { OnMouseMove(context, host, OnLinkLine); });
     EXPECT_TRUE(context.linkHover);
     EXPECT_EQ(host.handCursors, 1);
-    ASSERT_EQ(host.invalidated.size(), 1u);
-    EXPECT_EQ(host.invalidated[0], context.linkRect);
+    EXPECT_EQ(host.frameRequests, 1);
+    // The caption alone, its glyphs reaching a pixel above the line's rectangle.
+    const Rect& line = context.linkRect;
+    EXPECT_FALSE(IsEmpty(damage));
+    EXPECT_TRUE(Holds(Rect{line.left, line.top - 1, line.right, line.bottom}, damage));
     EXPECT_EQ(Render().FindText(u"戒色吧")->colour, 0xFFFF0000u);
 
-    // The hand is set on every move over the line, the repaint only on entering.
+    // The hand is set on every move over the line, the frame asked for only on entering.
     OnMouseMove(context, host, Point{189, 99});
     EXPECT_EQ(host.handCursors, 2);
-    EXPECT_EQ(host.invalidated.size(), 1u);
+    EXPECT_EQ(host.frameRequests, 1);
 
     // One pixel right of the line lies linkNextButton, with the arrow cursor.
     host.ClearRecords();
@@ -118,9 +118,9 @@ TEST_F(HoverTest, PressElementMarksOnceAndClearsElsewhere) {
     host.ClearRecords();
     EXPECT_FALSE(PressElement(today, host, OnTopGlass));
     EXPECT_EQ(today.state, ButtonState::normal);
-    ASSERT_EQ(host.invalidated.size(), 1u);
+    EXPECT_EQ(host.frameRequests, 1);
     EXPECT_FALSE(PressElement(today, host, OnTopGlass));
-    EXPECT_EQ(host.invalidated.size(), 1u);  // nothing left to clear
+    EXPECT_EQ(host.frameRequests, 1);  // nothing left to clear
 }
 
 // The grid spans x 10 to 206 and as many 30-pixel rows from the grid's top as the month needs.
@@ -155,7 +155,7 @@ TEST_F(HoverTest, DayHitTestAtTheGridsEdges) {
         host.ClearRecords();
         SelectDayAt(context, host, c.point);
         EXPECT_EQ(context.displayDay, c.day ? c.day : 15);
-        EXPECT_EQ(host.renders, c.day ? 1 : 0);
+        EXPECT_EQ(host.frameRequests, c.day ? 1 : 0);
     }
 }
 

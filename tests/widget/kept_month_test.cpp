@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr LocalTime Morning{2018, 3, 31, 10, 20, 30};
+
 struct Change {
     const char* what;
     void (*apply)(AppContext&);
@@ -33,9 +35,8 @@ const Change Changes[] = {
 TEST(KeptMonth, FollowsEveryChangeOfWhatTheMonthIsMadeFrom) {
     for (const Change& change : Changes) {
         SCOPED_TRACE(change.what);
-        FakeHost host;
         AppContext context;
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, Morning, 1920);
         context.holidays.Put(DayOffOn(12));
         context.displayMonth = change.month;
         RecordingCanvas measure;
@@ -43,9 +44,8 @@ TEST(KeptMonth, FollowsEveryChangeOfWhatTheMonthIsMadeFrom) {
         change.apply(context);
         const DrawList after = BuildFrame(context, measure);
 
-        FakeHost freshHost;
         AppContext fresh;
-        ConstructAppContext(fresh, freshHost);
+        ConstructAppContext(fresh, Morning, 1920);
         fresh.holidays.Put(DayOffOn(12));
         fresh.displayMonth = change.month;
         change.apply(fresh);

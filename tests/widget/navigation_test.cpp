@@ -54,15 +54,15 @@ TEST_F(NavigationTest, WheelOverTheMainGlassStepsMonthOrYear) {
 }
 
 TEST_F(NavigationTest, WheelChangesTheMonthCaptionAndAsksForAFrame) {
-    OnMouseWheel(context, host, OnGrid, 1, false);
-    EXPECT_EQ(host.invalidated.back(), WholeFrame);
+    EXPECT_EQ(DamageOf([&] { OnMouseWheel(context, host, OnGrid, 1, false); }), WholeFrame);
+    EXPECT_EQ(host.frameRequests, 1);
     EXPECT_TRUE(Render().FindText(u"04月"));
 
     host.ClearRecords();
     context.mainPanelVisible = false;  // no glass to turn the wheel over
     OnMouseWheel(context, host, OnGrid, 1, false);
     EXPECT_EQ(Shown(), (Date{2018, 4, 31}));
-    EXPECT_TRUE(host.invalidated.empty());
+    EXPECT_EQ(host.frameRequests, 0);
 }
 
 TEST_F(NavigationTest, KeysMoveTheDisplayedDate) {

@@ -32,7 +32,7 @@ void ExpectText(const RecordingCanvas& frame, std::u16string_view text, float x,
 
 TEST_F(PanelsTest, TodayPanelDateWeekdayAndClock) {
     host.now = LocalTime{2018, 3, 31, 9, 5, 7};
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, host.now, 1920);
     const RecordingCanvas frame = TodayPanel();
     ExpectText(frame, u"2018年03月31日 ", 17, 15, 15, false, 0xFFFFFFFF);
     ExpectText(frame, u"星期六", 135, 14, 15, false, 0xFFFFFFFF);

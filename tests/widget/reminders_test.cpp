@@ -64,7 +64,7 @@ TEST_F(RemindersTest, ScheduleShowsEachDueDayOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, host.now, 1920);
         context.reminder = c.when;
         context.reminderClass = c.severityClass;
         EXPECT_EQ(TickThrough(c.times), c.reminded);
@@ -90,7 +90,7 @@ TEST_F(RemindersTest, NoSecondReminderAfterARestart) {
     EXPECT_NE(written.find("reminded_day = 2026-03-03\n"), std::string::npos) << written;
 
     AppContext restarted;
-    ConstructAppContext(restarted, host);
+    ConstructAppContext(restarted, host.now, 1920);
     RestoreSettings(restarted, ParseSettings(written).settings, {});
     context = restarted;
     EXPECT_EQ(TickThrough({At(2, 20, 45), At(2, 23, 0)}), std::vector<SolarDate>{});
@@ -138,7 +138,7 @@ TEST_F(RemindersTest, RemindNowShowsTheNextDueReminder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, host.now, 1920);
         context.reminder = c.when;
         context.remindedDay = c.remindedDay;
         host.now = c.now;

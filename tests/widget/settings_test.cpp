@@ -238,7 +238,7 @@ TEST_F(SettingsTest, RestoredSettingsStartTheWidget) {
 
 TEST_F(SettingsTest, DefaultsStartTheWidgetAsWithoutAFile) {
     AppContext plain;
-    ConstructAppContext(plain, host);
+    ConstructAppContext(plain, host.now, 1920);
     RestoreSettings(context, ParseSettings("").settings, std::vector<Rect>{Primary});
     EXPECT_EQ(SettingsOf(context), SettingsOf(plain));
     EXPECT_EQ(context.windowX, 1510);

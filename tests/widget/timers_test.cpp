@@ -41,16 +41,15 @@ TEST_F(TimersTest, RepeatTicksCountForTheLinkLineToo) {
 TEST_F(TimersTest, UnknownTimerOnlyCounts) {
     OnTimer(context, host, 7);
     EXPECT_EQ(context.linkTicks, 1);
-    EXPECT_EQ(host.renders, 0);
-    EXPECT_TRUE(host.invalidated.empty());
+    EXPECT_EQ(host.frameRequests, 0);
 }
 
-TEST_F(TimersTest, ClockTickReadsTheTimeAndRenders) {
+TEST_F(TimersTest, ClockTickReadsTheTimeAndAsksForAFrame) {
     ClockTickAt(LocalTime{2018, 3, 31, 10, 20, 31});
     EXPECT_EQ(context.clockHour, 10);
     EXPECT_EQ(context.clockMinute, 20);
     EXPECT_EQ(context.clockSecond, 31);
-    EXPECT_EQ(host.renders, 1);
+    EXPECT_EQ(host.frameRequests, 1);
 }
 
 // The user looks at July 1950; the last tick read 31 March 2018 23:59:59.
@@ -120,12 +119,11 @@ TEST_F(TimersTest, HoldingForOneSecondStepsSixTimes) {
     EXPECT_EQ(context.displayMonth, 7);
 }
 
-TEST_F(TimersTest, EachRepeatStepRepaintsTheHeldArrow) {
+TEST_F(TimersTest, EachRepeatStepAsksForAFrameOfTheNewMonth) {
     Hold(OnMonthPrev, 4);
     host.ClearRecords();
-    OnTimer(context, host, RepeatTimerId);
-    ASSERT_EQ(host.invalidated.size(), 1u);
-    EXPECT_EQ(host.invalidated[0], context.monthPrevButton.hit);
+    EXPECT_EQ(DamageOf([&] { OnTimer(context, host, RepeatTimerId); }), WholeFrame);  // another grid
+    EXPECT_EQ(host.frameRequests, 1);
 }
 
 TEST_F(TimersTest, RepeatStopsAtTheEndsOfTheRange) {
@@ -157,7 +155,7 @@ TEST_F(TimersTest, RepeatTickWithNoArrowPressedDoesNothing) {
     for (int i = 0; i < 10; ++i) OnTimer(context, host, RepeatTimerId);
     EXPECT_EQ(context.displayYear, 2018);
     EXPECT_EQ(context.displayMonth, 3);
-    EXPECT_TRUE(host.invalidated.empty());
+    EXPECT_EQ(host.frameRequests, 0);
 }
 
 }  // namespace

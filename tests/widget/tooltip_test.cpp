@@ -39,7 +39,7 @@ TEST_F(TooltipTest, ShowsAfterTheDelayAndGoesWhenThePointerLeavesTheCell) {
     host.ClearRecords();
     OnMouseMove(context, host, Point{OnDay(5).x + 5, OnDay(5).y + 5});  // within the cell
     EXPECT_TRUE(TooltipShown());
-    EXPECT_TRUE(host.invalidated.empty());
+    EXPECT_EQ(host.frameRequests, 0);
 
     OnMouseMove(context, host, OnDay(6));  // the next cell: hidden, and its own wait starts
     EXPECT_FALSE(TooltipShown());

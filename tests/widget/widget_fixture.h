@@ -1,4 +1,4 @@
-// A widget as the platform starts it: the context constructed on a fake host at
+// A widget as the platform starts it, with a fake host: the context constructed at
 // 31 March 2018 10:20:30 on a 1920-pixel screen.
 #pragma once
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "tests/widget/fakes.h"
 #include "ui/frame.h"
+#include "ui/frame_damage.h"
 #include "ui/month_view.h"
 #include "ui/skin.h"
 
@@ -14,7 +15,17 @@ protected:
     FakeHost host;
     AppContext context;
 
-    void SetUp() override { ConstructAppContext(context, host); }
+    void SetUp() override { ConstructAppContext(context, host.now, 1920); }
+
+    // The damage from the frame of the state as it is to the frame after `change`: the
+    // part of the window a platform redraws for the frame the change requests.
+    template <typename Change>
+    Rect DamageOf(Change change) {
+        RecordingCanvas measure;
+        const DrawList before = BuildFrame(context, measure);
+        change();
+        return FrameDamage(before, BuildFrame(context, measure), measure);
+    }
 
     RecordingCanvas Render() const {
         RecordingCanvas measure;
@@ -35,6 +46,11 @@ protected:
         context.displayDay = day;
     }
 };
+
+inline bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
 
 // Points on the buttons and areas of the frame.
 inline constexpr Point OnClose{190, 12};

@@ -68,7 +68,7 @@ Rect Differing(const Pixels& a, const Pixels& b) {
 class FramePainterTest : public testing::Test {
 protected:
     FramePainterTest() {
-        ConstructAppContext(context, host);
+        ConstructAppContext(context, host.Now(), host.ScreenWidth());
         host.context = &context;
         host.pictures = LoadSkinPictures(host.instance);
         canvas = std::make_unique<GdiplusCanvas>(host.pictures);

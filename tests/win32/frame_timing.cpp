@@ -45,7 +45,7 @@ int wmain(int argc, wchar_t** argv) {
 
     Win32Host host(GetModuleHandleW(nullptr));
     AppContext context;
-    ConstructAppContext(context, host);
+    ConstructAppContext(context, host.Now(), host.ScreenWidth());
     host.context = &context;
     host.pictures = LoadSkinPictures(host.instance);
     context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;  // seven hits

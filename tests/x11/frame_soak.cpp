@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     AppContext context;
-    X11Host host(x11, context, "");
-    ConstructAppContext(context, host);
+    X11Host host(x11, "");
+    ConstructAppContext(context, host.Now(), host.ScreenWidth());
     KeptFrame renderer;
     x11.frames = &renderer;
     if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {

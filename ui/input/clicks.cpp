@@ -16,7 +16,7 @@ namespace {
 // After its command a button shows hover: the pointer is still on it.
 void FinishCommand(SkinElement& element, Host& host) {
     element.state = ButtonState::hover;
-    host.Invalidate(element.hit);
+    host.RequestFrame();
 }
 
 // Runs the press; true when it handed the pointer to a window move.
@@ -124,7 +124,7 @@ void OnButtonDown(AppContext& context, Host& host, Point point) {
     // A press puts the tooltip away; it comes back only after the pointer has left the cell.
     if (context.tooltipDay != 0) {
         context.tooltipDay = 0;
-        host.Invalidate(WholeFrame);
+        host.RequestFrame();
     }
     host.StopTooltipTimer();
     // Held from the press to the release, so that a release outside the window still

@@ -19,11 +19,11 @@ void HoverElement(SkinElement& element, Host& host, Point point) {
     if (PointInRect(element.hit, point)) {
         if (element.state == ButtonState::normal) {
             element.state = ButtonState::hover;
-            host.Invalidate(element.hit);
+            host.RequestFrame();
         }
     } else if (element.state != ButtonState::normal) {
         element.state = ButtonState::normal;
-        host.Invalidate(element.hit);
+        host.RequestFrame();
     }
 }
 
@@ -41,13 +41,13 @@ auto HoverButtons(AppContext& context) {
 void ClearLinkHover(AppContext& context, Host& host) {
     if (!context.linkHover) return;
     context.linkHover = false;
-    host.Invalidate(context.linkRect);
+    host.RequestFrame();
 }
 
 void HideTooltip(AppContext& context, Host& host) {
     if (context.tooltipDay == 0) return;
     context.tooltipDay = 0;
-    host.Invalidate(WholeFrame);
+    host.RequestFrame();
 }
 
 // A new cell under the pointer hides the tooltip of the old one and waits anew.
@@ -68,7 +68,7 @@ void OnTooltipDue(AppContext& context, Host& host) {
     host.StopTooltipTimer();  // one-shot
     if (context.hoverDay == 0 || context.hoverDay == context.tooltipDay) return;
     context.tooltipDay = context.hoverDay;
-    host.Invalidate(WholeFrame);
+    host.RequestFrame();
 }
 
 void EndDayHover(AppContext& context, Host& host) {
@@ -90,7 +90,7 @@ void OnMouseMove(AppContext& context, Host& host, Point point) {
         host.SetHandCursor();
         if (!context.linkHover) {
             context.linkHover = true;
-            host.Invalidate(context.linkRect);
+            host.RequestFrame();
         }
     } else {
         ClearLinkHover(context, host);
@@ -105,7 +105,7 @@ void OnPointerLeave(AppContext& context, Host& host) {
     for (SkinElement* button : HoverButtons(context)) {
         if (button->state == ButtonState::normal) continue;
         button->state = ButtonState::normal;
-        host.Invalidate(button->hit);
+        host.RequestFrame();
     }
     ClearLinkHover(context, host);
     EndDayHover(context, host);
@@ -115,12 +115,12 @@ bool PressElement(SkinElement& element, Host& host, Point point) {
     if (PointInRect(element.hit, point)) {
         if (element.state == ButtonState::pressed) return false;
         element.state = ButtonState::pressed;
-        host.Invalidate(element.hit);
+        host.RequestFrame();
         return true;
     }
     if (element.state != ButtonState::normal) {
         element.state = ButtonState::normal;
-        host.Invalidate(element.hit);
+        host.RequestFrame();
     }
     return false;
 }
@@ -133,5 +133,5 @@ void SelectDayAt(AppContext& context, Host& host, Point point) {
     const std::optional<uint16_t> day = DayAt(DisplayedMonthGrid(context), point);
     if (!day) return;
     context.displayDay = *day;
-    host.RenderNow();
+    host.RequestFrame();
 }

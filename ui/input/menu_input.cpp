@@ -13,12 +13,8 @@ namespace {
 // Where the menu key opens the menu: at the top glass's left, over the date.
 constexpr Point KeyMenuPlace{16, 16};
 
-void Repaint(const AppContext& context, Host& host) {
-    host.Invalidate(MenuArea(context));
-}
-
 void CloseMenu(AppContext& context, Host& host) {
-    Repaint(context, host);
+    host.RequestFrame();
     context.menu = MenuState{};
     host.StopMenuTimer();
 }
@@ -36,31 +32,31 @@ void CloseSubmenu(AppContext& context) {
 }
 
 void Choose(AppContext& context, Host& host, const MenuItem& item) {
-    Repaint(context, host);
+    host.RequestFrame();
     switch (item.command) {
     case MenuCommand::reminders:
         OpenSubmenu(context, true);
-        Repaint(context, host);
+        host.RequestFrame();
         return;
     case MenuCommand::about:
         context.menu.page = MenuPage::about;
-        Repaint(context, host);
+        host.RequestFrame();
         return;
     case MenuCommand::tenFastDays:
         context.tenFastDaysOn = !context.tenFastDaysOn;
-        host.Invalidate(WholeFrame);  // every day is judged anew
+        host.RequestFrame();  // every day is judged anew
         break;
     case MenuCommand::holidays:
         context.holidaysOn = !context.holidaysOn;
-        host.Invalidate(WholeFrame);
+        host.RequestFrame();
         break;
     case MenuCommand::weekStart:
         context.weekStart = context.weekStart == WeekStart::Monday ? WeekStart::Sunday : WeekStart::Monday;
-        host.Invalidate(WholeFrame);  // the grid is laid out anew
+        host.RequestFrame();  // the grid is laid out anew
         break;
     case MenuCommand::labels:
         context.labels = context.labels == DayLabels::Common ? DayLabels::Classic : DayLabels::Common;
-        host.Invalidate(WholeFrame);
+        host.RequestFrame();
         break;
     case MenuCommand::startAtLogin:
         host.SetStartAtLogin(!context.menu.startsAtLogin);
@@ -111,7 +107,7 @@ void MenuKey(AppContext& context, Host& host, NavigationKey key) {
             CloseMenu(context, host);
         return;
     }
-    Repaint(context, host);
+    host.RequestFrame();
     switch (key) {
     case NavigationKey::up: StepHighlight(context, -1); break;
     case NavigationKey::down: StepHighlight(context, 1); break;
@@ -136,7 +132,7 @@ void MenuKey(AppContext& context, Host& host, NavigationKey key) {
     case NavigationKey::pageDown:
     case NavigationKey::home: break;
     }
-    Repaint(context, host);
+    host.RequestFrame();
 }
 
 }  // namespace
@@ -151,7 +147,7 @@ void OpenMenu(AppContext& context, Host& host, Point at) {
     context.menu.page = MenuPage::items;
     context.menu.at = at;
     context.menu.startsAtLogin = host.StartsAtLogin();
-    Repaint(context, host);
+    host.RequestFrame();
 }
 
 void MenuPointerMoved(AppContext& context, Host& host, Point point) {
@@ -160,7 +156,7 @@ void MenuPointerMoved(AppContext& context, Host& host, Point point) {
     if (menu.page == MenuPage::about) {
         onMenu = PointInRect(AboutPanelOf(context), point);
     } else {
-        Repaint(context, host);
+        host.RequestFrame();
         const MenuList main = MainMenuOf(context);
         const MenuList sub = menu.submenuOpen ? ReminderMenuOf(context) : MenuList{};
         if (menu.submenuOpen && PointInRect(sub.panel, point)) {
@@ -177,7 +173,7 @@ void MenuPointerMoved(AppContext& context, Host& host, Point point) {
                 menu.keysInSubmenu = false;
             }
         }
-        Repaint(context, host);
+        host.RequestFrame();
     }
     if (onMenu && menu.pointerAway) {
         menu.pointerAway = false;

@@ -12,7 +12,7 @@ namespace {
 // The date moved: the tooltip, if any, showed a day the grid no longer holds there.
 void DateChanged(AppContext& context, Host& host) {
     EndDayHover(context, host);
-    host.Invalidate(WholeFrame);
+    host.RequestFrame();
 }
 
 }  // namespace
