@@ -1,6 +1,6 @@
 // The days of the displayed month, each coloured by its verdict, labelled with its
-// solar term, festival or lunar name, and marked 休 or 班 on an official holiday. The
-// marks under a cell's texts come first: today's ring while another day is displayed,
+// solar term, festival or lunar name; and their 休 and 班 marks. The marks under a
+// cell's texts come first: today's ring while another day is displayed,
 // the chip of the most severe days.
 #include "app/app_context.h"
 #include "ui/draw_list.h"
@@ -28,9 +28,13 @@ void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& f
         DrawGlassText(frame, TextStyle::plain9, cell.label, cell.labelColour, static_cast<float>(cell.labelX),
                          y + 16);
     }
-    // Right of the two digits, at the cell's top right corner, after every cell: over the
-    // left end of the next day's severity chip, which would lie within a few pixels of
-    // the mark's character.
+}
+
+void DrawGridHolidayMarks(const MonthView& view, DrawList& frame) {
+    // Right of the two digits: over the left end of the next day's severity chip, which
+    // would lie within a few pixels of the mark's character. The mark keeps clear of
+    // both numbers' ink in either canvas's faces: dark beside a number on the glass,
+    // light beside one on a most severe day's chip.
     for (const DayCell& cell : view.cells)
-        if (cell.holiday) DrawHolidayChip(frame, *cell.holiday, cell.x + 15, cell.y - 3);
+        if (cell.holiday) DrawHolidayChip(frame, *cell.holiday, cell.severest, cell.x + 17, cell.y - 3);
 }

@@ -24,6 +24,9 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows
 void DrawWeekdayHeader(const AppContext& context, DrawList& frame);  // 日 一 二 三 四 五 六, or from 一
 void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame);  // one cell per day
+// The 休 and 班 marks of the grid's days, drawn after the legend's glass, which the last
+// column's marks reach under.
+void DrawGridHolidayMarks(const MonthView& view, DrawList& frame);
 void DrawHitList(std::span<const RuleHit> hits, TextMeasure& measure,
                  DrawList& frame);  // one line per hit, the consequences ending at one edge
 void DrawLegendPanel(const AppContext& context, DrawList& frame);   // check box, colour legend, warning
@@ -38,7 +41,7 @@ void DrawSwatch(DrawList& frame, Rect square, uint32_t colour);
 
 // The day's 休 or 班 on its chip: 13 units square with a 9-pixel character in a cell's
 // corner, 18 with a 14-pixel one beside the clock.
-void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, int32_t left, int32_t top);
+void DrawHolidayChip(DrawList& frame, const HolidayMark& mark, bool besideLightChip, int32_t left, int32_t top);
 void DrawHolidayBadge(DrawList& frame, const HolidayMark& mark, int32_t left, int32_t top);
 // The tooltip's line of the mark: "春节 · 休", "春节 · 调休上班".
 std::u16string HolidayLine(const HolidayMark& mark);

@@ -29,6 +29,7 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
                                     ImageRect{glass.x, glass.y, glass.width, 353}});
         DrawLegendPanel(context, frame);
     }
+    if (context.mainPanelVisible) DrawGridHolidayMarks(view, frame);
 
     // The bottom glass lies over the hit list and its backing, a frost on them.
     if (context.hitPanelVisible) DrawWhole(frame, context.bottomGlass);

@@ -33,4 +33,17 @@ TEST(Legibility, TheConsequencesEndAtOneEdge) {
     });
 }
 
+TEST(Legibility, TheHolidayMarksClearTheDayNumbers) {
+    for (double scale : {1.0, 2.0}) {
+        CairoCanvas canvas(scale);
+        ExpectHolidayMarksClearTheNumbers(canvas, [&](const DrawList& list) {
+            cairo_surface_t* surface = CreateFrameSurface(scale);
+            PaintFrame(canvas, list, surface);
+            FramePixels pixels = ReadPixels(surface);
+            cairo_surface_destroy(surface);
+            return FrameImage{pixels.width, pixels.height, std::move(pixels.argb)};
+        });
+    }
+}
+
 }  // namespace

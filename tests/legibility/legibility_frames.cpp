@@ -142,3 +142,48 @@ void ExpectConsequencesEndAtOneEdge(TextMeasure& measure, const FrameDrawer& dra
     }
     EXPECT_GE(ends, 8);
 }
+
+void ExpectHolidayMarksClearTheNumbers(TextMeasure& measure, const FrameDrawer& draw) {
+    for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
+        AppContext context = Showing(2026, 2, 14);
+        context.holidays = LoadHolidays({}).table;
+        context.weekStart = start;
+        DrawList numbers, marks;
+        for (const DrawOp& op : BuildFrame(context, measure).ops) {
+            if (const auto* text = std::get_if<TextOp>(&op);
+                text && text->style == TextStyle::plain14 && text->text.size() == 2 && text->y >= 160) {
+                TextOp alone = *text;
+                alone.shadowed = false;
+                numbers.ops.push_back(alone);
+            }
+            if (const auto* image = std::get_if<ImageOp>(&op); image && image->image == SkinImageId::holidayChip)
+                marks.ops.push_back(*image);
+        }
+        ASSERT_EQ(numbers.ops.size(), 28u);
+        ASSERT_EQ(marks.ops.size(), 11u);
+        const FrameImage ink = draw(numbers), chips = draw(marks);
+        const double scale = ink.width / static_cast<double>(FrameWidth);
+        // The narrowest gap, in device pixels, along a row between a number's ink and a chip.
+        int narrowest = ink.width, overlaps = 0;
+        for (int y = 0; y < ink.height; ++y) {
+            int lastInk = -ink.width, lastChip = -ink.width;
+            for (int x = 0; x < ink.width; ++x) {
+                const size_t at = static_cast<size_t>(y) * ink.width + x;
+                const bool inked = (ink.argb[at] >> 24) > 0, chipped = (chips.argb[at] >> 24) > 0;
+                if (inked && chipped) ++overlaps;
+                if (inked) {
+                    lastInk = x;
+                    narrowest = std::min(narrowest, x - lastChip - 1);
+                }
+                if (chipped) {
+                    lastChip = x;
+                    narrowest = std::min(narrowest, x - lastInk - 1);
+                }
+            }
+        }
+        EXPECT_EQ(overlaps, 0) << "pixels of a number under a mark, "
+                               << (start == WeekStart::Monday ? "from Monday" : "from Sunday") << " at scale " << scale;
+        std::printf("  holiday marks %s, scale %g: narrowest gap to a number's ink %d px\n",
+                    start == WeekStart::Monday ? "from Monday" : "from Sunday", scale, narrowest);
+    }
+}

@@ -18,3 +18,8 @@ void ExpectLegibleFrames(TextMeasure& measure, double scale, bool withHolidayMar
 // drawn by the canvas, ends within two pixels of the others' and of the list's edge,
 // x 294 plus the sixth of the em that the canvases start a line by.
 void ExpectConsequencesEndAtOneEdge(TextMeasure& measure, const FrameDrawer& draw);
+
+// The 休 and 班 marks of February 2026, in both week layouts, touch no day number's
+// ink: each number drawn alone by the canvas shares no pixel it touches with any mark's
+// chip. Prints the narrowest gap between them.
+void ExpectHolidayMarksClearTheNumbers(TextMeasure& measure, const FrameDrawer& draw);

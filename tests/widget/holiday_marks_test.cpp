@@ -22,13 +22,16 @@ protected:
     std::map<int, char16_t> GridMarks(uint16_t year, uint16_t month) {
         ShowDate(year, month, 1);
         const auto texts =
-            Draw([&](const MonthView& view, DrawList& list) { DrawMonthGrid(context, view, list); }).Texts();
+            Draw([&](const MonthView& view, DrawList& list) {
+                DrawMonthGrid(context, view, list);
+                DrawGridHolidayMarks(view, list);
+            }).Texts();
         std::map<int, char16_t> marks;
         for (const DrawnText& mark : texts) {
             if (mark.text != u"休" && mark.text != u"班") continue;
             EXPECT_EQ(mark.size, 9);
             for (const DrawnText& number : texts) {
-                if (number.text.size() == 2 && number.x + 16.5f == mark.x && number.y - 1 == mark.y)
+                if (number.text.size() == 2 && number.x + 17 == mark.x && number.y - 1 == mark.y)
                     marks[(number.text[0] - u'0') * 10 + (number.text[1] - u'0')] = mark.text[0];
             }
         }
