@@ -1,6 +1,6 @@
 // Every text of the widget's frames reads over black, white, #3a6ea5, #808080 and a
 // busy desktop, drawn by the Windows canvas (GDI+) at scales 1 and 2: the measure and
-// the frames of the Linux canvas's suite (tests/legibility), but for the holiday marks.
+// the frames of the Linux canvas's suite (tests/legibility).
 #include <gtest/gtest.h>
 
 #include "platform/win32/gdiplus_canvas.h"
@@ -14,9 +14,7 @@ TEST(Legibility, EveryTextOfTheFramesReachesItsMark) {
     for (double scale : {1.0, 2.0}) {
         const SkinPictures pictures = LoadSkinPictures(GetModuleHandleW(nullptr), SkinSetFor(scale));
         GdiplusCanvas canvas(pictures, scale);
-        // Without the holiday frames: in 黑体's metrics a day's two digits reach the 休 or
-        // 班 chip in the cell's corner.
-        ExpectLegibleFrames(canvas, scale, /*withHolidayMarks=*/false, [&](const DrawList& list) {
+        ExpectLegibleFrames(canvas, scale, /*withHolidayMarks=*/true, [&](const DrawList& list) {
             canvas.Paint(list, WholeFrame);
             const FrameSurface& surface = canvas.Surface();
             return FrameImage{surface.width, surface.height,
@@ -34,6 +32,19 @@ TEST(Legibility, TheConsequencesEndAtOneEdge) {
         return FrameImage{surface.width, surface.height,
                           std::vector<uint32_t>(surface.pixels, surface.pixels + surface.width * surface.height)};
     });
+}
+
+TEST(Legibility, TheHolidayMarksClearTheDayNumbers) {
+    for (double scale : {1.0, 2.0}) {
+        const SkinPictures pictures = LoadSkinPictures(GetModuleHandleW(nullptr), SkinSetFor(scale));
+        GdiplusCanvas canvas(pictures, scale);
+        ExpectHolidayMarksClearTheNumbers(canvas, [&](const DrawList& list) {
+            canvas.Paint(list, WholeFrame);
+            const FrameSurface& surface = canvas.Surface();
+            return FrameImage{surface.width, surface.height,
+                              std::vector<uint32_t>(surface.pixels, surface.pixels + surface.width * surface.height)};
+        });
+    }
 }
 
 }  // namespace
