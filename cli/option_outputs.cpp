@@ -136,7 +136,7 @@ std::string Bash(std::string_view program) {
     return out + "complete -F " + function + " " + std::string(program) + "\n";
 }
 
-// A description inside a zsh _arguments spec: no brackets, colons or quotes.
+// A description inside one of zsh's _arguments option strings: no brackets, colons or quotes.
 std::string ZshText(std::string_view text) {
     std::string out;
     for (char c : FirstLine(text)) {
