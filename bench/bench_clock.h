@@ -1,7 +1,7 @@
 // The clock of the frame benchmarks: 18 December 2026 at 12:34:56, a day with two rule
 // hits, moved on a second at a time as the window's clock moves.
 #pragma once
-#include "app/app_context.h"
+#include "widget/app_context.h"
 
 inline constexpr LocalTime BenchClock{2026, 12, 18, 12, 34, 56};
 

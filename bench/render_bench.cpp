@@ -6,10 +6,10 @@
 // without drawing.)
 #include <benchmark/benchmark.h>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
-#include "ui/frame.h"
+#include "widget/frame.h"
 #include "bench_clock.h"
 
 namespace {

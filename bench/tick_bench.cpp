@@ -5,13 +5,13 @@
 // halves. The pieces are timed alone too, to say where a tick goes.
 #include <benchmark/benchmark.h>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "platform/cairo/kept_frame.h"
 #include "platform/posix/opaque_area.h"
 #include "platform/x11/frame_output.h"
-#include "ui/display_scale.h"
-#include "ui/frame.h"
-#include "ui/frame_damage.h"
+#include "widget/display_scale.h"
+#include "widget/frame.h"
+#include "widget/frame_damage.h"
 #include "bench_clock.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // without drawing.
 #include <benchmark/benchmark.h>
 
-#include "app/app_context.h"
-#include "app/reminders.h"
-#include "ui/frame.h"
-#include "ui/host.h"
-#include "ui/text_measure.h"
+#include "widget/app_context.h"
+#include "widget/reminders.h"
+#include "widget/frame.h"
+#include "widget/host.h"
+#include "widget/text_measure.h"
 
 namespace {
 

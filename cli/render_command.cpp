@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/local_time.h"
+#include "widget/app_context.h"
+#include "widget/local_time.h"
 #include "cli/args.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
@@ -25,8 +25,8 @@
 #include "platform/posix/holiday_lists.h"
 #include "platform/posix/local_clock.h"
 #include "platform/posix/regular_file.h"
-#include "ui/display_scale.h"
-#include "ui/input/input.h"
+#include "widget/display_scale.h"
+#include "widget/input/input.h"
 
 namespace {
 

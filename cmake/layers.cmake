@@ -1,4 +1,4 @@
-# The layers of the program, one way down: calendar <- rules <- widget (app, ui) <-
+# The layers of the program, one way down: calendar <- rules <- widget <-
 # backends and the command line. Each layer's library compiles against an include root
 # of its own that holds only its own folders (symbolic links into the sources), and
 # passes that root on to whoever links it. So a source sees the headers of exactly the

@@ -1,6 +1,6 @@
 # Writes a C++ source that holds each skin image's PNG file as a byte array and
 # SkinPngBytes, which hands them out by image name.
-# Run with -DMANIFEST=<ui/skin_images.def> -DSOURCE_DIR=<res> -DOUTPUT=<file.cpp>.
+# Run with -DMANIFEST=<widget/skin_images.def> -DSOURCE_DIR=<res> -DOUTPUT=<file.cpp>.
 
 include(${CMAKE_CURRENT_LIST_DIR}/skin_manifest.cmake)
 read_skin_manifest(${MANIFEST} names files)
@@ -24,7 +24,7 @@ foreach(folder IN LISTS folders)
   math(EXPR set_index "${set_index} + 1")
 endforeach()
 
-file(WRITE ${OUTPUT} "// Generated from ui/skin_images.def and res/*.png by res/embed_png.cmake; do not edit.
+file(WRITE ${OUTPUT} "// Generated from widget/skin_images.def and res/*.png by res/embed_png.cmake; do not edit.
 #include \"res/skin_png.h\"
 
 #include <iterator>

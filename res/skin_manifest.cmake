@@ -1,5 +1,5 @@
 # read_skin_manifest(FILE NAMES_VAR FILES_VAR [IDS_VAR]): the names, files and Windows
-# resource ids of the SKIN_IMAGE lines of ui/skin_images.def, in their order.
+# resource ids of the SKIN_IMAGE lines of widget/skin_images.def, in their order.
 function(read_skin_manifest manifest names_var files_var)
   file(STRINGS ${manifest} lines REGEX "^SKIN_IMAGE\\(")
   set(names "")

@@ -2,7 +2,7 @@
 #pragma once
 #include <span>
 
-#include "ui/skin_image_id.h"
+#include "widget/skin_image_id.h"
 
 // The bytes of the image's PNG file in the set (an index of SkinSets).
 std::span<const unsigned char> SkinPngBytes(SkinImageId image, int set = 0);

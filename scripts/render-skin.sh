@@ -9,10 +9,10 @@ cd "$(dirname "$0")/../res"
 # The skin images of the manifest, in every set of it: the 1x set at the size each SVG
 # declares, in res/, and each other set drawn from the same SVG at its scale, in its
 # folder. Sizes are rounded to whole pixels.
-mapfile -t skin < <(sed -n 's/^SKIN_IMAGE([^,]*, *[0-9]*, *"\([a-z-]*\)".*/\1/p' ../ui/skin_images.def)
-mapfile -t sets < <(sed -n 's/^SKIN_SET( *\([0-9.]*\), *"\([0-9.x]*\)".*/\1 \2/p' ../ui/skin_images.def)
-(( ${#skin[@]} > 0 )) || { echo "render-skin.sh: no images in ui/skin_images.def" >&2; exit 1; }
-(( ${#sets[@]} > 0 )) || { echo "render-skin.sh: no sets in ui/skin_images.def" >&2; exit 1; }
+mapfile -t skin < <(sed -n 's/^SKIN_IMAGE([^,]*, *[0-9]*, *"\([a-z-]*\)".*/\1/p' ../widget/skin_images.def)
+mapfile -t sets < <(sed -n 's/^SKIN_SET( *\([0-9.]*\), *"\([0-9.x]*\)".*/\1 \2/p' ../widget/skin_images.def)
+(( ${#skin[@]} > 0 )) || { echo "render-skin.sh: no images in widget/skin_images.def" >&2; exit 1; }
+(( ${#sets[@]} > 0 )) || { echo "render-skin.sh: no sets in widget/skin_images.def" >&2; exit 1; }
 for set in "${sets[@]}"; do
   read -r scale folder <<<"$set"
   if [[ -n $folder ]]; then mkdir -p "$folder"; fi

@@ -8,8 +8,8 @@
 
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/text_runs.h"
-#include "ui/display_scale.h"
-#include "ui/frame_damage.h"
+#include "widget/display_scale.h"
+#include "widget/frame_damage.h"
 
 namespace {
 

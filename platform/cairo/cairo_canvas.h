@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "platform/cairo/skin_image.h"
-#include "ui/canvas.h"
+#include "widget/canvas.h"
 
 struct CanvasFont;
 

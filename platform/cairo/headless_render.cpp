@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
-#include "ui/frame.h"
+#include "widget/frame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/host.h"
+#include "widget/host.h"
 
 struct AppContext;
 

@@ -1,6 +1,6 @@
 #include "platform/cairo/kept_frame.h"
 
-#include "ui/frame.h"
+#include "widget/frame.h"
 
 KeptFrame::KeptFrame(double scale) { SetScale(scale); }
 

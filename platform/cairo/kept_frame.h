@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "ui/draw_list.h"
-#include "ui/geometry.h"
+#include "widget/draw_list.h"
+#include "widget/geometry.h"
 
 struct AppContext;
 

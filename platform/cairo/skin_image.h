@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/geometry.h"
-#include "ui/skin_image_id.h"
+#include "widget/geometry.h"
+#include "widget/skin_image_id.h"
 
 // A part of the image already scaled to a destination size, so that an image drawn
 // stretched on every frame (the glass panels) is resampled only once.

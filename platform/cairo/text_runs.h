@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 struct CanvasFont;
 

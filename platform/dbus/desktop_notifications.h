@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "ui/host.h"
+#include "widget/host.h"
 
 typedef struct _GDBusConnection GDBusConnection;
 

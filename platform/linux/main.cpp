@@ -13,7 +13,7 @@
 #include "platform/posix/standard_fds.h"
 #include "platform/wayland/wayland_widget.h"
 #include "platform/x11/x11_widget.h"
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 int main(int argc, char** argv) {
     OpenClosedStandardFds();

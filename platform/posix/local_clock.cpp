@@ -2,7 +2,7 @@
 
 #include <time.h>
 
-#include "app/local_time.h"
+#include "widget/local_time.h"
 
 LocalTime ReadLocalClock() {
     // localtime_r, unlike localtime, need not look at the zone again once it has read it.

@@ -1,6 +1,6 @@
 #include "platform/posix/loop_timers.h"
 
-#include "app/timers.h"
+#include "widget/timers.h"
 #include "platform/posix/deadlines.h"
 
 void ScheduleClock(LoopTimers& timers) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 struct ShapeRect {  // laid out as Xlib's XRectangle
     int16_t x;

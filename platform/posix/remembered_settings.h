@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 
 // One settings file, read at start and replaced at each save. A file that is there but
 // cannot be read, or that is read-only, is left as it is for the rest of the run: the

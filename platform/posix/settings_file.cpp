@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 #include "files/atomic_file.h"
 
 namespace {

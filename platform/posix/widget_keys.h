@@ -5,6 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/input/input.h"
+#include "widget/input/input.h"
 
 std::optional<NavigationKey> WidgetKeyOf(uint32_t keysym, bool shift);

@@ -6,8 +6,8 @@
 
 #include "platform/wayland/pointer_input.h"
 #include "platform/wayland/wayland_window.h"
-#include "ui/display_scale.h"
-#include "ui/geometry.h"
+#include "widget/display_scale.h"
+#include "widget/geometry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/posix/widget_keys.h"
 #include "platform/wayland/wayland_window.h"
-#include "ui/input/input.h"
+#include "widget/input/input.h"
 
 namespace {
 

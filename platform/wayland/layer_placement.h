@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 struct LayerMargins {
     int32_t top = 30;

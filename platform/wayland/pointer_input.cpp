@@ -9,10 +9,10 @@
 #include "platform/wayland/keyboard_input.h"
 #include "platform/wayland/wayland_window.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
-#include "app/settings.h"
-#include "ui/display_scale.h"
-#include "ui/host.h"
-#include "ui/input/input.h"
+#include "widget/settings.h"
+#include "widget/display_scale.h"
+#include "widget/host.h"
+#include "widget/input/input.h"
 
 namespace {
 

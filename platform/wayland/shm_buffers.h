@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 struct FrameBuffer {
     wl_buffer* buffer = nullptr;

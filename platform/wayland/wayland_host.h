@@ -7,7 +7,7 @@
 #include "platform/dbus/desktop_notifications.h"
 #include "platform/posix/remembered_settings.h"
 #include "platform/wayland/wayland_window.h"
-#include "ui/host.h"
+#include "widget/host.h"
 
 class WaylandHost final : public Host {
 public:

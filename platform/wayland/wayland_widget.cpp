@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/reminders.h"
-#include "app/settings.h"
+#include "widget/app_context.h"
+#include "widget/reminders.h"
+#include "widget/settings.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/posix/quit_signals.h"
 #include "platform/posix/holiday_lists.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 #include "platform/wayland/frame_present.h"
 #include "platform/wayland/keyboard_input.h"
 #include "platform/wayland/pointer_input.h"
-#include "ui/geometry.h"
-#include "ui/host.h"
+#include "widget/geometry.h"
+#include "widget/host.h"
 #include "fractional-scale-v1-client-protocol.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"

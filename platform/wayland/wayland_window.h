@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 #include "platform/posix/loop_timers.h"
 #include "platform/wayland/layer_placement.h"

@@ -1,8 +1,8 @@
 #include "platform/win32/frame_painter.h"
 
-#include "ui/display_scale.h"
-#include "ui/frame.h"
-#include "ui/frame_damage.h"
+#include "widget/display_scale.h"
+#include "widget/frame.h"
+#include "widget/frame_damage.h"
 
 void FramePainter::Present(const AppContext& context, HWND window) {
     DrawList next = BuildFrame(context, canvas_);

@@ -3,7 +3,7 @@
 // window, the whole frame at first and whenever the frame's shape changes.
 #pragma once
 #include "platform/win32/gdiplus_canvas.h"
-#include "ui/draw_list.h"
+#include "widget/draw_list.h"
 
 struct AppContext;
 

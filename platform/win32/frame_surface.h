@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/win32/gdiplus_api.h"
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 // A top-down 32-bit DIB section of the frame's size at the display scale, with
 // premultiplied alpha, selected into its own memory device context. It starts fully

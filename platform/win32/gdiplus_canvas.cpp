@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/display_scale.h"
-#include "ui/frame_damage.h"
+#include "widget/display_scale.h"
+#include "widget/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 

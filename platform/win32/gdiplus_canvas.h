@@ -13,7 +13,7 @@
 #include "platform/win32/image_pictures.h"
 #include "platform/win32/skin_image.h"
 #include "platform/win32/text_pictures.h"
-#include "ui/canvas.h"
+#include "widget/canvas.h"
 
 class GdiplusCanvas final : public Canvas {
 public:

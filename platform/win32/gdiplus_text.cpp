@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 using namespace Gdiplus::DllExports;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/win32/gdiplus_api.h"
-#include "ui/geometry.h"
-#include "ui/text_style.h"
+#include "widget/geometry.h"
+#include "widget/text_style.h"
 
 struct CanvasFont {
     HFONT gdiFont = nullptr;  // the logical font the GDI+ font was described from

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 using namespace Gdiplus::DllExports;
 

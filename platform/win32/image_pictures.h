@@ -9,7 +9,7 @@
 
 #include "platform/win32/picture.h"
 #include "platform/win32/skin_image.h"
-#include "ui/draw_list.h"
+#include "widget/draw_list.h"
 
 class ImagePictures {
 public:

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
+#include "widget/app_context.h"
+#include "widget/settings.h"
 #include "holidays/holiday_loader.h"
 #include "platform/launch/widget_command_line.h"
 #include "platform/win32/command_line.h"
@@ -21,7 +21,7 @@
 #include "platform/win32/png_resource.h"
 #include "platform/win32/settings_file.h"
 #include "platform/win32/win32_host.h"
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/host.h"
+#include "widget/host.h"
 
 // The icon's messages to the widget window (the mouse message on the icon in lParam's
 // low word); a right click opens the widget's menu.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/win32/gdiplus_api.h"
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 // Where pictures are composited: premultiplied 0xAARRGGBB rows, first row at the top.
 struct PixelTarget {

@@ -10,7 +10,7 @@ int ResourceIdOf(SkinImageId image) {
     constexpr int ids[] = {
 #define SKIN_SET(scale, folder, idOffset)
 #define SKIN_IMAGE(name, id, file, width, height, frames) id,
-#include "ui/skin_images.def"
+#include "widget/skin_images.def"
 #undef SKIN_IMAGE
 #undef SKIN_SET
     };

@@ -4,7 +4,7 @@
 
 #include <shlobj.h>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 #include "calendar/utf8.h"
 #include "files/atomic_file.h"
 

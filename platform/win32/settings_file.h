@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 // %APPDATA%\Veshtar\settings.ini; empty when the system names no such folder.
 std::wstring SettingsPath();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/win32/gdiplus_api.h"
-#include "ui/skin_image_id.h"
+#include "widget/skin_image_id.h"
 
 struct DecodedImage {
     Gdiplus::GpImage* picture = nullptr;

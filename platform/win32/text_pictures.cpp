@@ -1,6 +1,6 @@
 #include "platform/win32/text_pictures.h"
 
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 #include <algorithm>
 #include <bit>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/win32/picture.h"
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 struct CanvasFont;
 

@@ -2,15 +2,15 @@
 
 #include <windowsx.h>
 
-#include "app/app_context.h"
-#include "app/reminders.h"
-#include "app/settings.h"
-#include "app/timers.h"
+#include "widget/app_context.h"
+#include "widget/reminders.h"
+#include "widget/settings.h"
+#include "widget/timers.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/settings_file.h"
 #include "platform/win32/win32_host.h"
-#include "ui/display_scale.h"
-#include "ui/input/input.h"
+#include "widget/display_scale.h"
+#include "widget/input/input.h"
 
 namespace {
 

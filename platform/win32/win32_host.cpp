@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/timers.h"
+#include "widget/app_context.h"
+#include "widget/timers.h"
 #include "platform/launch/autostart.h"
 #include "platform/win32/settings_file.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/png_resource.h"
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 void Win32Host::SetScale(double newScale) {
     scale = newScale;

@@ -9,7 +9,7 @@
 #include "platform/win32/gdiplus_api.h"
 #include "platform/win32/notification_icon.h"
 #include "platform/win32/skin_image.h"
-#include "ui/host.h"
+#include "widget/host.h"
 
 struct AppContext;
 

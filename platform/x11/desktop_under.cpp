@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/x11/x11_window.h"
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 namespace {
 

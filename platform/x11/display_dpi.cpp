@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 double ScaleOfResources(const char* resources) {
     if (!resources) return 1;

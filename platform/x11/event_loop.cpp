@@ -5,21 +5,21 @@
 
 #include <array>
 
-#include "app/reminders.h"
-#include "app/settings.h"
-#include "app/timers.h"
+#include "widget/reminders.h"
+#include "widget/settings.h"
+#include "widget/timers.h"
 #include "platform/cairo/kept_frame.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/display_dpi.h"
 #include "platform/x11/frame_render.h"
-#include "ui/host.h"
+#include "widget/host.h"
 #include "platform/x11/pointer.h"
 #include "platform/posix/quit_signals.h"
 #include "platform/posix/widget_keys.h"
 #include "platform/x11/single_instance.h"
 #include "platform/x11/x11_window.h"
-#include "ui/display_scale.h"
-#include "ui/input/input.h"
+#include "widget/display_scale.h"
+#include "widget/input/input.h"
 
 namespace {
 

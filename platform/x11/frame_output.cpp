@@ -7,7 +7,7 @@
 
 #include "platform/x11/desktop_under.h"
 #include "platform/x11/x11_window.h"
-#include "ui/frame_damage.h"
+#include "widget/frame_damage.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/posix/opaque_area.h"
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 struct X11Window;
 

@@ -3,7 +3,7 @@
 #include "platform/cairo/kept_frame.h"
 #include "platform/x11/frame_output.h"
 #include "platform/x11/x11_window.h"
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/geometry.h"
+#include "widget/geometry.h"
 
 // Each monitor's rectangle in root pixels (RandR 1.5 monitors); without RandR, or with
 // none reported, the whole screen as one.

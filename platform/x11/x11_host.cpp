@@ -12,7 +12,7 @@
 #include "platform/posix/loop_timers.h"
 #include "platform/posix/open_link.h"
 #include "platform/x11/pointer.h"
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 void X11Host::RequestFrame() {
     x11.repaintPending = true;  // served once, before the loop waits again

@@ -7,7 +7,7 @@
 #include "platform/dbus/desktop_notifications.h"
 #include "platform/posix/remembered_settings.h"
 #include "platform/x11/x11_window.h"
-#include "ui/host.h"
+#include "widget/host.h"
 
 class X11Host final : public Host {
 public:

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/app_context.h"
-#include "app/reminders.h"
-#include "app/settings.h"
+#include "widget/app_context.h"
+#include "widget/reminders.h"
+#include "widget/settings.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/posix/quit_signals.h"
 #include "platform/x11/display_dpi.h"
@@ -25,7 +25,7 @@
 #include "platform/x11/x11_host.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
-#include "ui/display_scale.h"
+#include "widget/display_scale.h"
 
 namespace {
 

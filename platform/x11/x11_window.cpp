@@ -9,13 +9,13 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 #include "platform/cairo/kept_frame.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/window_icon.h"
 #include "platform/x11/x_errors.h"
-#include "ui/display_scale.h"
-#include "ui/geometry.h"
+#include "widget/display_scale.h"
+#include "widget/geometry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/cairo/cairo_canvas.h"
 #include "tests/cairo/frame_pixels.h"
-#include "ui/frame.h"
+#include "widget/frame.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/text_runs.h"
 #include "tests/cairo/frame_pixels.h"
-#include "ui/display_scale.h"
-#include "ui/frame.h"
+#include "widget/display_scale.h"
+#include "widget/frame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "ui/frame.h"
+#include "widget/frame.h"
 
 FramePixels ReadPixels(cairo_surface_t* surface) {
     cairo_surface_flush(surface);

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/app_context.h"
-#include "ui/draw_list.h"
-#include "ui/geometry.h"
+#include "widget/app_context.h"
+#include "widget/draw_list.h"
+#include "widget/geometry.h"
 
 struct Pixel {
     uint8_t a, r, g, b;  // premultiplied, as on the frame surface

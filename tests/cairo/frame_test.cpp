@@ -5,8 +5,8 @@
 
 #include "platform/cairo/cairo_canvas.h"
 #include "tests/cairo/frame_pixels.h"
-#include "ui/frame.h"
-#include "ui/frame_damage.h"
+#include "widget/frame.h"
+#include "widget/frame_damage.h"
 
 namespace {
 

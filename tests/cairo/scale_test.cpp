@@ -12,8 +12,8 @@
 #include "cli/commands.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "tests/cairo/frame_pixels.h"
-#include "ui/display_scale.h"
-#include "ui/frame.h"
+#include "widget/display_scale.h"
+#include "widget/frame.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/canvas_font.h"
-#include "ui/frame.h"
+#include "widget/frame.h"
 
 namespace {
 

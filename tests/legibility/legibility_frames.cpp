@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <map>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "calendar/utf8.h"
 #include "holidays/holiday_loader.h"
 #include "tests/widget/fakes.h"
-#include "ui/frame.h"
-#include "ui/input/input.h"
-#include "ui/text_format.h"
+#include "widget/frame.h"
+#include "widget/input/input.h"
+#include "widget/text_format.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/draw_list.h"
+#include "widget/draw_list.h"
 
 // A frame's pixels, row by row from the top: 0xAARRGGBB, premultiplied.
 struct FrameImage {

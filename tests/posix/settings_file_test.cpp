@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 
 namespace fs = std::filesystem;
 

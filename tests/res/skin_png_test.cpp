@@ -8,7 +8,7 @@
 #include "res/skin_png.h"
 #include <string>
 
-#include "ui/skin_image_id.h"
+#include "widget/skin_image_id.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 
 namespace {
 constexpr LocalTime Morning{2018, 3, 31, 10, 20, 30};

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/canvas.h"
-#include "ui/host.h"
+#include "widget/canvas.h"
+#include "widget/host.h"
 
 // One text op as the tests read it: its style's cell height and weight spelt out.
 struct DrawnText {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/timers.h"
+#include "widget/timers.h"
 #include "tests/widget/widget_fixture.h"
-#include "ui/input/input.h"
+#include "widget/input/input.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tests/widget/widget_fixture.h"
-#include "ui/panels.h"
+#include "widget/panels.h"
 
 namespace {
 

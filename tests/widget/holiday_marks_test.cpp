@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "app/timers.h"
+#include "widget/timers.h"
 #include "holidays/holiday_loader.h"
 #include "tests/widget/widget_fixture.h"
-#include "ui/input/input.h"
-#include "ui/panels.h"
+#include "widget/input/input.h"
+#include "widget/panels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/widget/widget_fixture.h"
-#include "ui/input/input.h"
+#include "widget/input/input.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
-#include "app/timers.h"
+#include "widget/settings.h"
+#include "widget/timers.h"
 #include "tests/widget/widget_fixture.h"
-#include "ui/input/input.h"
-#include "ui/menu_layout.h"
+#include "widget/input/input.h"
+#include "widget/menu_layout.h"
 
 namespace {
 

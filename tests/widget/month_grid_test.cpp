@@ -7,7 +7,7 @@
 #include "calendar/day_facts.h"
 #include "rules/verdict.h"
 #include "tests/widget/widget_fixture.h"
-#include "ui/panels.h"
+#include "widget/panels.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "tests/widget/widget_fixture.h"
 #include "calendar/day_facts.h"
 #include "rules/verdict.h"
-#include "ui/frame_damage.h"
-#include "ui/input/input.h"
+#include "widget/frame_damage.h"
+#include "widget/input/input.h"
 
 namespace {
 

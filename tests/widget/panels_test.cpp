@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/widget/widget_fixture.h"
-#include "ui/panels.h"
+#include "widget/panels.h"
 
 namespace {
 

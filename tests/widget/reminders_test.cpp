@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/reminders.h"
-#include "app/timers.h"
+#include "widget/reminders.h"
+#include "widget/timers.h"
 #include "tests/widget/widget_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The widget at a display scale: device pixels are taken back to units before the
 // handlers, so that a click acts on exactly the pixels of the scaled hit rectangles.
 #include "tests/widget/widget_fixture.h"
-#include "ui/display_scale.h"
-#include "ui/input/input.h"
+#include "widget/display_scale.h"
+#include "widget/input/input.h"
 
 namespace {
 

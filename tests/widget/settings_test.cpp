@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/timers.h"
+#include "widget/settings.h"
+#include "widget/timers.h"
 #include "tests/widget/widget_fixture.h"
-#include "ui/input/input.h"
+#include "widget/input/input.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/timers.h"
+#include "widget/timers.h"
 #include "tests/widget/widget_fixture.h"
 #include "calendar/day_facts.h"
 #include "rules/verdict.h"
-#include "ui/input/input.h"
-#include "ui/month_layout.h"
-#include "ui/palette.h"
+#include "widget/input/input.h"
+#include "widget/month_layout.h"
+#include "widget/palette.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "tests/widget/fakes.h"
-#include "ui/frame.h"
-#include "ui/frame_damage.h"
-#include "ui/month_view.h"
-#include "ui/skin.h"
+#include "widget/frame.h"
+#include "widget/frame_damage.h"
+#include "widget/month_view.h"
+#include "widget/skin.h"
 
 class WidgetTest : public ::testing::Test {
 protected:

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "platform/win32/gdiplus_canvas.h"
 #include "platform/win32/png_resource.h"
 #include "platform/win32/win32_host.h"
-#include "ui/frame.h"
-#include "ui/frame_damage.h"
+#include "widget/frame.h"
+#include "widget/frame_damage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/win32/gdiplus_canvas.h"
 #include "platform/win32/png_resource.h"
-#include "ui/frame_damage.h"
+#include "widget/frame_damage.h"
 
 using namespace Gdiplus::DllExports;
 

@@ -5,7 +5,7 @@
 
 #include "platform/win32/gdiplus_canvas.h"
 #include "platform/win32/png_resource.h"
-#include "ui/frame_damage.h"
+#include "widget/frame_damage.h"
 #include "tests/legibility/legibility_frames.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "platform/win32/png_resource.h"
-#include "ui/skin_image_id.h"
+#include "widget/skin_image_id.h"
 
 using namespace Gdiplus::DllExports;
 

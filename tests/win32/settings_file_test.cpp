@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/settings.h"
+#include "widget/settings.h"
 #include "platform/win32/settings_file.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/app_context.h"
+#include "widget/app_context.h"
 #include "platform/cairo/kept_frame.h"
 #include "platform/x11/frame_render.h"
 #include "platform/x11/x11_host.h"

@@ -1,0 +1,18 @@
+#include "widget/draw_list.h"
+
+#include "widget/canvas.h"
+
+Rect ImageBounds(const ImageOp& op) {
+    const ImageRect& d = op.dst;
+    if (!op.turned) return Rect{d.x, d.y, d.x + d.width, d.y + d.height};
+    // (x, y) lands on (pivot.x - y, pivot.y + x).
+    return Rect{op.pivot.x - (d.y + d.height), op.pivot.y + d.x, op.pivot.x - d.y, op.pivot.y + d.x + d.width};
+}
+
+void ReplayFrame(const DrawList& frame, Canvas& canvas) {
+    for (const DrawOp& op : frame.ops) {
+        if (const auto* image = std::get_if<ImageOp>(&op)) canvas.DrawImage(*image);
+        else if (const auto* text = std::get_if<TextOp>(&op)) canvas.DrawText(*text);
+        else canvas.Fill(std::get<FillOp>(op));
+    }
+}

@@ -1,0 +1,60 @@
+// A frame as a list of draw operations in painting order: skin images, shadowed
+// texts and filled panels. The widget builds it from its state; each backend replays it onto its
+// surface, and the tests read it.
+#pragma once
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "widget/geometry.h"
+#include "widget/skin_image_id.h"
+#include "widget/text_style.h"
+
+// The part src of a skin image, scaled onto dst. A turned image is drawn in a space
+// turned a quarter clockwise about pivot: dst's point (x, y) lands on the frame at
+// (pivot.x - y, pivot.y + x).
+struct ImageOp {
+    SkinImageId image;
+    ImageRect src;
+    ImageRect dst;
+    bool turned = false;
+    Point pivot{0, 0};
+    bool operator==(const ImageOp&) const = default;
+};
+
+// A text on one line, never wrapped, its layout box's top left at (x, y), in an opaque
+// colour, over its shadow where it has one: four copies in ShadowColour at
+// ShadowOffsets right and down from the anchor, drawn first. Texts on the opaque dark
+// glass have none, since a shadow lighter than that glass would only blur their
+// strokes. Drawing the shadow is the backend's part, so that it can keep the whole
+// picture of a text.
+struct TextOp {
+    TextStyle style;
+    std::u16string text;
+    Argb colour;  // 0xFFRRGGBB
+    float x;
+    float y;
+    bool shadowed = true;
+    bool operator==(const TextOp&) const = default;
+};
+
+inline constexpr Argb ShadowColour = 0xFF505050;
+inline constexpr double ShadowOffsets[] = {0.6, 0.8, 1.0, 1.2};
+
+// The area filled with the colour (0xAARRGGBB, over what lies under it), its corners
+// rounded with the radius in pixels: the day tooltip's panel.
+struct FillOp {
+    Rect area;
+    int32_t radius;
+    Argb colour;
+    bool operator==(const FillOp&) const = default;
+};
+
+using DrawOp = std::variant<ImageOp, TextOp, FillOp>;
+
+struct DrawList {
+    std::vector<DrawOp> ops;
+};
+
+// The frame pixels an image op may touch (its destination, turned where it is).
+Rect ImageBounds(const ImageOp& op);

@@ -1,0 +1,82 @@
+// The texts of the top area (the displayed date, its weekday, the clock with the day's
+// holiday mark, and the lunar line) and the header of the main panel.
+#include <cmath>
+#include <string>
+
+#include "widget/app_context.h"
+#include "calendar/gregorian.h"
+#include "calendar/holidays.h"
+#include "calendar/lunar.h"
+#include "calendar/names.h"
+#include "widget/draw_list.h"
+#include "widget/month_view.h"
+#include "widget/palette.h"
+#include "widget/panels.h"
+#include "widget/text_measure.h"
+#include "widget/text_format.h"
+
+namespace {
+
+constexpr uint32_t White = 0xFFFFFF;
+constexpr uint32_t ClockColour = 0xA8E8F8;
+
+constexpr const char16_t* WeekdayLabels[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
+
+// The displayed day's 休 or 班 right of the clock, level with the middle of its digits,
+// at one place whatever the time reads.
+// Its holiday's name would not fit before the panel toggles: the tooltip gives it.
+void DrawClockHoliday(const HolidayMark& holiday, float clockEnd, DrawList& frame) {
+    DrawHolidayBadge(frame, holiday, static_cast<int32_t>(clockEnd) + 7, 39);
+}
+
+}  // namespace
+
+void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
+    const uint16_t year = context.displayYear;
+    const uint16_t month = context.displayMonth;
+    const uint16_t day = context.displayDay;
+
+    const std::u16string dateLine =
+        ZeroPadded(year, 4) + u"年" + ZeroPadded(month, 2) + u"月" + ZeroPadded(day, 2) + u"日 ";
+    DrawGlassText(frame, TextStyle::plain15, dateLine, White, 17, 15);
+    DrawGlassText(frame, TextStyle::plain15, WeekdayName(WeekdayOf(year, month, day)), White, 135, 14);
+    const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
+                                 u":" + ZeroPadded(context.clockSecond, 2);
+    DrawGlassText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
+    if (const HolidayMark* holiday = HolidayMarkOf(context, SolarDate{year, month, day}))
+        DrawClockHoliday(*holiday, std::ceil(22 + measure.TextAdvance(TextStyle::bold35, u"00:00:00")), frame);
+
+    // The hit list lies under every later layer of the frame.
+    DrawHitList(view.displayedHits, measure, frame);
+
+    const int32_t dayNumber = DayNumber(year, month, day);
+    const LunarDate lunar = LunarFromDayNumber(dayNumber);
+    const std::u16string_view monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
+    const int n = static_cast<int>(monthText.size());
+    if (n < 3 || n > 5) return;
+    // The month text is centred on x 105, and the year and day texts keep a gap of
+    // about a character (14 and 15 pixels) on either side of it, all on whole pixels.
+    const std::u16string_view yearText = LunarYearName(lunar.year);
+    const float monthWidth = measure.TextAdvance(TextStyle::plain14, monthText);
+    const float monthX = std::floor(105 - monthWidth / 2);
+    const float yearX = std::floor(monthX - 14 - measure.TextAdvance(TextStyle::plain14, yearText));
+    const float dayX = std::floor(monthX + monthWidth + 15);
+    DrawGlassText(frame, TextStyle::plain14, monthText, White, monthX, 65);
+    DrawGlassText(frame, TextStyle::plain14, yearText, White, yearX, 65);
+    DrawGlassText(frame, TextStyle::plain14, SexagenaryDayName(SexagenaryDayIndex(dayNumber)), White, dayX, 65);
+
+    DrawLinkCaption(context, measure, frame);
+}
+
+void DrawMonthCaption(const AppContext& context, DrawList& frame) {
+    DrawGlassText(frame, TextStyle::plain14, ZeroPadded(context.displayYear, 4) + u"年", White, 35, 114);
+    DrawGlassText(frame, TextStyle::plain14, ZeroPadded(context.displayMonth, 2) + u"月", White, 116, 114);
+}
+
+void DrawWeekdayHeader(const AppContext& context, DrawList& frame) {
+    for (int column = 0; column < 7; ++column) {
+        const int weekday = WeekdayOfColumn(column, context.weekStart);
+        DrawGlassText(frame, TextStyle::plain14, WeekdayLabels[weekday], WeekdayHeaderColours[weekday],
+                         static_cast<float>(16 + 28 * column), 139);
+    }
+}
