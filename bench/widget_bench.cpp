@@ -6,36 +6,11 @@
 #include "widget/app_context.h"
 #include "widget/reminders.h"
 #include "widget/frame.h"
-#include "widget/host.h"
 #include "widget/text_measure.h"
 
 namespace {
 
 constexpr LocalTime SixRowMonth{2017, 12, 31, 12, 0, 0};
-
-// The reminder's notification goes nowhere.
-class IdleHost : public Host {
-public:
-    void RequestFrame() override {}
-    void SetHandCursor() override {}
-    void StartRepeatTimer() override {}
-    void StopRepeatTimer() override {}
-    void StartTooltipTimer() override {}
-    void StopTooltipTimer() override {}
-    void StartMenuTimer() override {}
-    void StopMenuTimer() override {}
-    void CapturePointer() override {}
-    void ReleasePointer() override {}
-    void OpenAddress(std::u16string_view) override {}
-    void BeginWindowMove() override {}
-    [[noreturn]] void ExitNow(int) override { throw 0; }
-    LocalTime Now() override { return SixRowMonth; }
-    bool SaveSettings(std::string_view) override { return true; }
-    Point MoveToStartPlace() override { return Point{1510, 30}; }
-    bool StartsAtLogin() override { return false; }
-    void SetStartAtLogin(bool) override {}
-    void ShowNotification(const Notification&) override {}
-};
 
 // Every character a cell wide: the widget's share without a font's.
 class CellMeasure : public TextMeasure {
@@ -71,14 +46,12 @@ void BuildFrameWithTooltip(benchmark::State& state) {
 // The clock tick's reminder check at its dearest: the morning's reminder due, and its
 // day (2017-12-31, of class 3) below the class, so it is judged again on every tick.
 void ReminderCheckBelowClass(benchmark::State& state) {
-    IdleHost host;
     AppContext context;
     ConstructAppContext(context, SixRowMonth, 1920);
     context.reminder = ReminderTime::Morning;
     context.reminderClass = 7;
     for (auto _ : state) {
-        CheckReminder(context, host, SixRowMonth);
-        benchmark::DoNotOptimize(context.remindedDay);
+        benchmark::DoNotOptimize(DueReminder(context, SixRowMonth));
     }
 }
 

@@ -279,7 +279,6 @@ int RunRender(std::span<const std::string_view> args) {
         clock.second = request.time->second;
     }
     WarnIfChineseGlyphsMissing("veshtar render");
-    HeadlessHost host(clock);
     AppContext context;
     ConstructAppContext(context, clock, 1920);
     context.mainPanelVisible = request.mainPanelVisible;
@@ -295,8 +294,8 @@ int RunRender(std::span<const std::string_view> args) {
     if (request.press) (context.*request.press->element).state = ButtonState::pressed;
     if (request.tooltip) context.hoverDay = context.tooltipDay = request.tooltip->day;
     if (request.menu) {
-        OpenMenu(context, host, MenuPlace);
-        OnMouseMove(context, host, MenuPointer);
+        ShowMenu(context, MenuPlace, false);
+        MenuHoverAt(context, MenuPointer);
     }
 
     const double scale = request.scale.value_or(1);

@@ -90,14 +90,16 @@ Notification ReminderNotification(const DayFacts& facts, const Verdict& verdict,
     return notification;
 }
 
-void CheckReminder(AppContext& context, Host& host, LocalTime now) {
+std::optional<Notification> DueReminder(AppContext& context, LocalTime now) {
     const TimeOfDay at = context.reminder == ReminderTime::Evening ? context.reminderEvening : context.reminderMorning;
     const std::optional<SolarDate> day = DueReminderDay(context.reminder, at, now, context.remindedDay);
-    if (!day) return;
+    if (!day) return std::nullopt;
     const DayFacts facts = FactsOf(*day);
     const Verdict verdict = VerdictOf(context, facts);
-    if (verdict.severityClass < context.reminderClass) return;
-    Show(context, host, facts, verdict, now);
+    if (verdict.severityClass < context.reminderClass) return std::nullopt;
+    // Kept even when no notification service answers: it is not tried again.
+    context.remindedDay = facts.date;
+    return ReminderNotification(facts, verdict, now);
 }
 
 void RemindNow(AppContext& context, Host& host) {

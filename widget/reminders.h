@@ -27,10 +27,10 @@ std::optional<SolarDate> DueReminderDay(ReminderTime when, TimeOfDay at, LocalTi
 // consequence in the body. Critical for the most severe class.
 Notification ReminderNotification(const DayFacts& facts, const Verdict& verdict, LocalTime now);
 
-// The clock tick's check: shows the due reminder when its day is of at least the chosen
-// class, and keeps that day as the last one reminded of (a day below the class shows
-// nothing and is looked at again on the next tick, which costs one evaluation).
-void CheckReminder(AppContext& context, Host& host, LocalTime now);
+// The clock tick's check: the due reminder's notification when its day is of at least
+// the chosen class, that day then kept as the last one reminded of (a day below the
+// class gives none and is looked at again on the next tick, which costs one evaluation).
+std::optional<Notification> DueReminder(AppContext& context, LocalTime now);
 
 // Shows at once the next reminder the schedule would show: of the first day of at least
 // the chosen class from the day it would remind of next (tomorrow with the evening's

@@ -50,7 +50,7 @@ void OnClockTick(AppContext& context, Host& host) {
         context.clockMonth = now.month;
         context.clockDay = now.day;
     }
-    CheckReminder(context, host, now);
+    if (const std::optional<Notification> reminder = DueReminder(context, now)) host.ShowNotification(*reminder);
     SaveChangedSettings(context, host);  // the day reminded of among them
     host.RequestFrame();
 }

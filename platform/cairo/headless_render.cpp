@@ -1,6 +1,5 @@
 #include "platform/cairo/headless_render.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "widget/app_context.h"
@@ -15,8 +14,6 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 }
 
 }  // namespace
-
-void HeadlessHost::ExitNow(int code) { std::_Exit(code); }
 
 void RenderContextFrame(const AppContext& context, cairo_surface_t* target, double scale) {
     static std::unique_ptr<CairoCanvas> canvas;

@@ -1,43 +1,12 @@
-// Rendering without a window: a host with a fixed clock, one frame of a context onto a
-// Cairo surface, and that frame written as a PNG.
+// Rendering without a window: one frame of a context onto a Cairo surface, and that
+// frame written as a PNG.
 #pragma once
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
-#include "widget/host.h"
-
 struct AppContext;
-
-// The window services for a frame drawn off screen, for the input handlers that set
-// up a state to draw (the menu opened): the clock stands still at `now`, and every
-// window request is ignored.
-class HeadlessHost final : public Host {
-public:
-    explicit HeadlessHost(LocalTime clock) : now(clock) {}
-
-    void RequestFrame() override {}
-    void SetHandCursor() override {}
-    void StartRepeatTimer() override {}
-    void StopRepeatTimer() override {}
-    void StartTooltipTimer() override {}
-    void StopTooltipTimer() override {}
-    void StartMenuTimer() override {}
-    void StopMenuTimer() override {}
-    void CapturePointer() override {}
-    void ReleasePointer() override {}
-    void OpenAddress(std::u16string_view) override {}
-    void BeginWindowMove() override {}
-    [[noreturn]] void ExitNow(int code) override;
-    LocalTime Now() override { return now; }
-    bool SaveSettings(std::string_view) override { return true; }
-    Point MoveToStartPlace() override { return Point{0, 0}; }
-    bool StartsAtLogin() override { return false; }
-    void SetStartAtLogin(bool) override {}
-    void ShowNotification(const Notification&) override {}
-
-    LocalTime now;
-};
 
 // Clears the target (an ARGB32 image surface from CreateFrameSurface(scale)) and draws
 // one whole frame of the context on it at the display scale, exactly as the window

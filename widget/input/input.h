@@ -32,6 +32,11 @@ void OnKeyDown(AppContext& context, Host& host, NavigationKey key);
 // of it, kept inside the frame. An open menu opens again there.
 void OpenMenu(AppContext& context, Host& host, Point at);
 bool MenuIsOpen(const AppContext& context);
+// What opening and hovering do to the state alone, for a frame drawn without a window:
+// the menu shown at the point with the start-at-login item as given, and the item under
+// the point lit (the reminder item opening its list); false when the point is off the menu.
+void ShowMenu(AppContext& context, Point at, bool startsAtLogin);
+bool MenuHoverAt(AppContext& context, Point point);
 // The pointer has left the window: an open menu closes unless it comes back within
 // MenuCloseDelayMs. OnPointerLeave calls it too.
 void OnMenuPointerLeave(AppContext& context, Host& host);

@@ -141,40 +141,44 @@ bool MenuIsOpen(const AppContext& context) {
     return context.menu.page != MenuPage::closed;
 }
 
+void ShowMenu(AppContext& context, Point at, bool startsAtLogin) {
+    context.menu.page = MenuPage::items;
+    context.menu.at = at;
+    context.menu.startsAtLogin = startsAtLogin;
+}
+
+bool MenuHoverAt(AppContext& context, Point point) {
+    MenuState& menu = context.menu;
+    if (menu.page == MenuPage::about) return PointInRect(AboutPanelOf(context), point);
+    const MenuList main = MainMenuOf(context);
+    const MenuList sub = menu.submenuOpen ? ReminderMenuOf(context) : MenuList{};
+    if (menu.submenuOpen && PointInRect(sub.panel, point)) {
+        menu.keysInSubmenu = true;
+        menu.subHighlight = static_cast<int8_t>(RowAt(sub, point));
+        return true;
+    }
+    if (!PointInRect(main.panel, point)) return false;
+    const int row = RowAt(main, point);
+    if (row >= 0) {
+        menu.highlight = static_cast<int8_t>(row);
+        if (!OpensSubmenu(main, row)) CloseSubmenu(context);
+        else if (!menu.submenuOpen) OpenSubmenu(context, false);
+        menu.keysInSubmenu = false;
+    }
+    return true;
+}
+
 void OpenMenu(AppContext& context, Host& host, Point at) {
     if (MenuIsOpen(context)) CloseMenu(context, host);
     OnPointerLeave(context, host);  // no button, link or day stays lit under the menu
-    context.menu.page = MenuPage::items;
-    context.menu.at = at;
-    context.menu.startsAtLogin = host.StartsAtLogin();
+    ShowMenu(context, at, host.StartsAtLogin());
     host.RequestFrame();
 }
 
 void MenuPointerMoved(AppContext& context, Host& host, Point point) {
     MenuState& menu = context.menu;
-    bool onMenu = false;
-    if (menu.page == MenuPage::about) {
-        onMenu = PointInRect(AboutPanelOf(context), point);
-    } else {
-        host.RequestFrame();
-        const MenuList main = MainMenuOf(context);
-        const MenuList sub = menu.submenuOpen ? ReminderMenuOf(context) : MenuList{};
-        if (menu.submenuOpen && PointInRect(sub.panel, point)) {
-            onMenu = true;
-            menu.keysInSubmenu = true;
-            menu.subHighlight = static_cast<int8_t>(RowAt(sub, point));
-        } else if (PointInRect(main.panel, point)) {
-            onMenu = true;
-            const int row = RowAt(main, point);
-            if (row >= 0) {
-                menu.highlight = static_cast<int8_t>(row);
-                if (!OpensSubmenu(main, row)) CloseSubmenu(context);
-                else if (!menu.submenuOpen) OpenSubmenu(context, false);
-                menu.keysInSubmenu = false;
-            }
-        }
-        host.RequestFrame();
-    }
+    if (menu.page != MenuPage::about) host.RequestFrame();
+    const bool onMenu = MenuHoverAt(context, point);
     if (onMenu && menu.pointerAway) {
         menu.pointerAway = false;
         host.StopMenuTimer();
