@@ -42,6 +42,24 @@ TEST_F(ScaleTest, ClicksActOnTheScaledHitRectangle) {
     }
 }
 
+// A wheel notch at a window pixel steps the month over the grid at every scale, and
+// nowhere else: over the top glass's lunar line a pixel taken for a unit would lie on
+// the main glass at scales above 1.
+TEST_F(ScaleTest, WheelStepsTheMonthOnlyOverTheGrid) {
+    constexpr Point OnGrid{100, 250};
+    for (double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto notchAt = [&](Point unit) {
+            ShowDate(2018, 3, 31);
+            const Point pixel{ToDevice(unit.x, scale), ToDevice(unit.y, scale)};
+            OnMouseWheel(context, host, ToUnits(pixel, scale), 1, false);
+            return context.displayMonth;
+        };
+        EXPECT_EQ(notchAt(OnGrid), 4);
+        EXPECT_EQ(notchAt(OnTopGlass), 3);
+    }
+}
+
 TEST_F(ScaleTest, CloseAndDayClicksAtScaleTwo) {
     EXPECT_THROW(ClickPixel(Point{OnClose.x * 2 + 1, OnClose.y * 2 + 1}, 2), ExitCalled);
     ClickPixel(Point{OnYearPrev.x * 2, OnYearPrev.y * 2}, 2);
