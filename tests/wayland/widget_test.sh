@@ -7,34 +7,38 @@
 # compositor instead (a headless mutter with a 1920 x 1080 virtual monitor and its own
 # session bus), where the widget is an X11 window through Xwayland.
 #   widget_test.sh CASE WIDGET POINTER_DRIVER BELOW_PROBE
-# Sway refuses to run as root: as root, the case runs as the user veshtar-test (made
-# if missing), with copies of the programs that the user can read.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 case_name=$1 widget=$2 driver=$3 probe=$4
+case_label=$case_name
+tests=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../lib/desktop.sh
+source "$tests/lib/desktop.sh"
+# shellcheck source=../lib/notifications.sh
+source "$tests/lib/notifications.sh"
 
-readonly TestUser=veshtar-test
+# Sway refuses to run as root: as root, the case runs as the user veshtar-test (made
+# if missing), with copies of the programs and of this script and its libraries (laid
+# out as in tests/) that the user can read, in the work folder.
 if [[ $(id -u) == 0 ]]; then
-  if ! id -u "$TestUser" >/dev/null 2>&1; then
-    # Cases start in parallel: one of them makes the user.
-    flock /tmp/veshtar-test-user.lock sh -c "id -u $TestUser >/dev/null 2>&1 || useradd --create-home $TestUser"
-  fi
-  stage=$(mktemp -d)
-  cp "$0" "$widget" "$driver" "$probe" "$(dirname "$0")/../dbus/notifications.sh" "$stage/"
+  make_test_user
+  mkdir "$work/wayland" "$work/lib"
+  cp "$0" "$widget" "$driver" "$probe" "$work/wayland/"
+  cp "$tests"/lib/*.sh "$work/lib/"
   # A sanitizer build's leak suppressions go along.
   lsan=${LSAN_OPTIONS:-}
   if [[ $lsan == suppressions=* ]]; then
     supp=${lsan#suppressions=}
     supp=${supp%%:*}
-    cp "$supp" "$stage/lsan.supp"
-    lsan=${lsan/"$supp"/$stage/lsan.supp}
+    cp "$supp" "$work/lsan.supp"
+    lsan=${lsan/"$supp"/$work/lsan.supp}
   fi
-  chmod 755 "$stage" "$stage"/*
+  chmod -R 755 "$work"
   status=0
   runuser -u "$TestUser" -- env -i PATH="$PATH" LANG=C.UTF-8 VESHTAR_TEST_DEBUG="${VESHTAR_TEST_DEBUG:-}" \
     LSAN_OPTIONS="$lsan" HOME="$(getent passwd "$TestUser" | cut -d: -f6)" \
-    bash "$stage/$(basename "$0")" "$case_name" "$stage/$(basename "$widget")" "$stage/$(basename "$driver")" \
-    "$stage/$(basename "$probe")" || status=$?
-  rm -rf "$stage"
+    bash "$work/wayland/$(basename "$0")" "$case_name" "$work/wayland/$(basename "$widget")" \
+    "$work/wayland/$(basename "$driver")" "$work/wayland/$(basename "$probe")" || status=$?
   exit "$status"
 fi
 
@@ -47,35 +51,11 @@ OutputWidth=$((ModeWidth / OutputScale)) OutputHeight=$((ModeHeight / OutputScal
 WinX=$((OutputWidth - 410)) WinY=30            # where the widget is: it starts here
 readonly Below='204060'                        # below_probe's colour
 
-work=$(mktemp -d)   # mode 0700: also the compositor's runtime directory
-export XDG_RUNTIME_DIR=$work
-export XDG_CONFIG_HOME=$work/widget-config   # the widget's settings stay in the test's folder
+export XDG_RUNTIME_DIR=$work   # mode 0700: also the compositor's runtime directory
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
-pids=()
-cleanup() {
-  exec 3>&- 2>/dev/null || true
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  for log in sway widget probe driver; do
-    [[ -s $work/$log.log ]] && tail -n ${VESHTAR_TEST_DEBUG:-15} "$work/$log.log" | sed "s/^/  $log: /" >&2
-  done
-  exit 1
-}
-
-# Polls a command for up to 5 s (the compositor starting on a loaded machine: 20 s).
-wait_for() {
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
-}
-wait_for_start() {
-  for _ in $(seq 400); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
+failure_report() {
+  for log in sway widget probe driver; do show_log $log "$work/$log.log"; done
 }
 
 sway_answers() { swaymsg -t get_version; }
@@ -104,24 +84,12 @@ EOF
   wait_for_start probe_ready || fail "the background surface did not appear"
 }
 
-# Output pixels of the window pixel (x, y), and what the screen shows there.
-sx() { echo $((WinX + $1)); }
-sy() { echo $((WinY + $1)); }
+# What the screen shows at window pixels.
 screen_rgb() { grim -g "$1,$2 ${3}x${4}" -t ppm - | tail -c $(($3 * $4 * 3)); }
 pixel() { screen_rgb "$(sx "$1")" "$(sy "$2")" 1 1 | od -An -tx1 | tr -d ' \n'; }
 # The whole picture of a region, every device pixel of it at any output scale.
 region() { grim -g "$(sx "$1"),$(sy "$2") ${3}x${4}" -t ppm - | md5sum | cut -d' ' -f1; }
-pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
-pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
-region_is() { local want=$1; shift; [[ $(region "$@") == "$want" ]]; }
 top_glass_drawn() { pixel_is_not 100 5 "$Below"; }
-
-# Waits until a region differs from the picture given.
-region_changes() {
-  local before=$1; shift
-  for _ in $(seq 60); do [[ $(region "$@") != "$before" ]] && return 0; sleep 0.05; done
-  return 1
-}
 
 # The pointer, through the driver: each command returns once the compositor took it.
 commands=0
@@ -148,22 +116,7 @@ start_widget() {
   wait_for_start top_glass_drawn || fail "no widget on the screen"
 }
 
-# Waits up to 3 s for the widget to end and sets widget_status to its exit status
-# ("running" if it goes on). Not in a subshell: only the widget's parent can wait.
-wait_widget() {
-  for _ in $(seq 60); do kill -0 "$widget_pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$widget_pid" 2>/dev/null; then widget_status=running; return; fi
-  widget_status=0
-  wait "$widget_pid" || widget_status=$?
-}
-
-probe_presses() { grep -c '^press' "$work/probe.log" || true; }
-click_reaches_below() {
-  local before; before=$(probe_presses)
-  click_at "$1" "$2"
-  sleep 0.2
-  [[ $(probe_presses) -gt $before ]]
-}
+presses_below() { grep -c '^press' "$work/probe.log" || true; }
 
 # The buffer last attached to the pointer's cursor surface, from the widget's protocol
 # log (WAYLAND_DEBUG): the arrow and the hand are different buffers of the theme.
@@ -176,16 +129,8 @@ cursor_buffer() {
 cursor_is() { [[ $(cursor_buffer) == "$1" ]]; }
 cursor_is_not() { [[ -n $(cursor_buffer) && $(cursor_buffer) != "$1" ]]; }
 
-# Places of the skin, in window pixels.
-readonly CloseX=198 CloseY=18                       # closeButton
-readonly MonthCaption="116 114 34 16"               # "%02d月" between the month arrows
-readonly MonthNextX=157 MonthNextY=122 MonthPrevX=109 MonthPrevY=122
-readonly YearCaption="35 114 50 16"                 # "%04d年" between the year arrows
-readonly YearNextX=92 YearNextY=122 YearPrevX=27 YearPrevY=122
-readonly LinkX=40 LinkY=92                          # the link line, left of its text
+readonly LinkX=40                                   # on the link line, left of its text
 readonly LinkText="85 84 50 16"                     # the link's caption, centred on the line
-readonly DragX=100 DragY=45                         # top glass away from every button
-readonly ClearX=325 ClearY=200                      # right of the tall glass: alpha 0
 
 # At the top right of the output, 30 from the top and 80 from the right edge, the top
 # glass drawn and the transparent pixels showing what lies below.
@@ -293,16 +238,12 @@ case_year_repeat() {
 # A press on the link line starts xdg-open with the address as its one argument, and
 # leaves no zombie behind.
 case_links() {
-  mkdir "$work/bin"
-  printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s/opened"\n' "$work" >"$work/bin/xdg-open"
-  chmod +x "$work/bin/xdg-open"
+  fake_xdg_open
   PATH="$work/bin:$PATH" start_widget
   click_at $LinkX $LinkY
-  wait_for test -s "$work/opened" || fail "xdg-open was not started"
-  [[ $(head -1 "$work/opened") == 1 ]] || fail "xdg-open got more than one argument: $(cat "$work/opened")"
-  grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
+  check_link_opened
   sleep 0.2
-  ! ps -o stat= --ppid "$widget_pid" | grep -q Z || fail "a zombie child"
+  no_zombies || fail "a zombie child"
   kill -0 "$widget_pid" || fail "the widget ended"
 }
 
@@ -342,18 +283,24 @@ case_second_copy() {
   pixel_is_not 100 5 "$Below" || fail "the running copy's surface went away"
 }
 
-# A drag on the top glass moves the widget by its margins, and the widget stays on the
-# output however far the pointer goes.
-case_move() {
-  start_widget
-  local button; button=$(region 188 10 20 17)   # the close button: no clock, no text
+# Drags the surface by its top glass in five steps, 200 pixels left and 100 down in all,
+# and waits for the close button's picture, given, at the new place.
+drag_by_minus_200_100() {
   move_to $DragX $DragY
   pointer press
   for step in 1 2 3 4 5; do pointer move $((WinX + DragX - 40 * step)) $((WinY + DragY + 20 * step)); sleep 0.05; done
   pointer release
+  WinX=$((WinX - 200)) WinY=$((WinY + 100))
+  wait_for region_is "$1" $CloseButton || fail "the widget is not at ($WinX, $WinY) after the drag"
+}
+
+# A drag on the top glass moves the widget by its margins, and the widget stays on the
+# output however far the pointer goes.
+case_move() {
+  start_widget
+  local button; button=$(region $CloseButton)
   local old_x=$WinX old_y=$WinY
-  WinX=$((old_x - 200)) WinY=$((old_y + 100))
-  wait_for region_is "$button" 188 10 20 17 || fail "the widget is not at ($WinX, $WinY) after the drag"
+  drag_by_minus_200_100 "$button"
   pixel_is $((old_x - WinX + 100)) $((old_y - WinY + 5)) "$Below" || fail "the widget is still at its old place"
   # Far past the top right corner: the widget stops at the output's edges.
   move_to $DragX $DragY
@@ -363,7 +310,7 @@ case_move() {
   pointer move $((OutputWidth - 1)) 1
   pointer release
   WinX=$((OutputWidth - 330)) WinY=0
-  wait_for region_is "$button" 188 10 20 17 || fail "the widget is not held at the output's top right corner"
+  wait_for region_is "$button" $CloseButton || fail "the widget is not held at the output's top right corner"
   kill -0 "$widget_pid" || fail "the widget ended"
 }
 
@@ -417,8 +364,7 @@ case_scale() {
 # At the output's left edge when the output's scale goes to 2 (960 logical pixels wide
 # now): the margins are held within the output, so the widget stays whole on it.
 case_scale_change() {
-  mkdir -p "$XDG_CONFIG_HOME/veshtar"
-  printf '[widget]\nx = 0\ny = 30\n' >"$XDG_CONFIG_HOME/veshtar/settings.ini"
+  write_settings 'x = 0' 'y = 30'
   WinX=0
   start_widget
   swaymsg output HEADLESS-1 scale 2 >/dev/null
@@ -430,20 +376,11 @@ case_scale_change() {
 # The widget remembers its place (as its top left on the output, from the margins),
 # panels and check box across a close and a start, as the X11 window does in the same
 # file; --reset starts from the defaults and writes them.
-settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
-readonly HitToggleX=201 HitToggleY=70 CheckX=219 CheckY=62
-readonly CheckBox="212 55 14 14"
-settings_has() { grep -qx "$1" "$settings_file"; }
 case_remembers() {
   start_widget
   local ticked; ticked=$(region $CheckBox)
-  local button; button=$(region 188 10 20 17)   # the close button: no clock, no text
-  move_to $DragX $DragY
-  pointer press
-  for step in 1 2 3 4 5; do pointer move $((WinX + DragX - 40 * step)) $((WinY + DragY + 20 * step)); sleep 0.05; done
-  pointer release
-  WinX=$((WinX - 200)) WinY=$((WinY + 100))
-  wait_for region_is "$button" 188 10 20 17 || fail "not moved to ($WinX, $WinY)"
+  local button; button=$(region $CloseButton)
+  drag_by_minus_200_100 "$button"
   click_at $HitToggleX $HitToggleY
   wait_for pixel_is 100 440 "$Below" || fail "the hit list panel did not go"
   click_at $CheckX $CheckY
@@ -460,23 +397,23 @@ case_remembers() {
 
   start_widget
   park   # off the close button, where the last click left the pointer
-  wait_for region_is "$button" 188 10 20 17 || fail "not back at ($WinX, $WinY)"
+  wait_for region_is "$button" $CloseButton || fail "not back at ($WinX, $WinY)"
   pixel_is 100 440 "$Below" || fail "the hit list panel came back"
   pixel_is_not 100 300 "$Below" || fail "the main panel went"
   park
   wait_for region_is "$unticked" $CheckBox || fail "the check box is ticked again"
   [[ ! -s $work/widget.log ]] || fail "warnings: $(cat "$work/widget.log")"
-  kill "$widget_pid"; wait "$widget_pid" || true
+  stop_widget
 
   # A place off the output is pulled onto it whole; --reset brings back the defaults.
-  printf '[widget]\nx = 5000\ny = 40\n' >"$settings_file"
+  write_settings 'x = 5000' 'y = 40'
   WinX=$((OutputWidth - 330)) WinY=40
   start_widget
-  wait_for region_is "$button" 188 10 20 17 || fail "not pulled onto the output at ($WinX, $WinY)"
-  kill "$widget_pid"; wait "$widget_pid" || true
+  wait_for region_is "$button" $CloseButton || fail "not pulled onto the output at ($WinX, $WinY)"
+  stop_widget
   WinX=$((OutputWidth - 410)) WinY=30
   start_widget --reset
-  wait_for region_is "$button" 188 10 20 17 || fail "--reset did not start at ($WinX, $WinY)"
+  wait_for region_is "$button" $CloseButton || fail "--reset did not start at ($WinX, $WinY)"
   pixel_is_not 100 440 "$Below" || fail "--reset kept the hidden panel"
   settings_has "hit_panel = true" && settings_has "ten_fast_days = true" || fail "--reset wrote $(cat "$settings_file")"
 }
@@ -515,7 +452,6 @@ x_click_reaches_root() {
 # The menu: a right click opens it in the frame, a click outside closes it, its 十斋日
 # changes the settings at once, 重置位置 brings a dragged surface back and its 退出 ends
 # the widget with status 0.
-readonly MenuX=100 MenuY=200 MenuArea="100 200 150 227" KeyMenuArea="16 110 150 60"
 right_click_at() { move_to "$1" "$2"; pointer press right; pointer release right; }
 case_menu() {
   start_widget
@@ -531,18 +467,13 @@ case_menu() {
   click_at $((MenuX + 75)) 215   # 十斋日
   wait_for settings_has "ten_fast_days = false" || fail "十斋日 not saved: $(cat "$settings_file" 2>&1)"
   # 重置位置 after a drag: back at the top right of the output, its place written.
-  local button; button=$(region 188 10 20 17)   # the close button: no clock, no text
+  local button; button=$(region $CloseButton)
   local home_x=$WinX home_y=$WinY
-  move_to $DragX $DragY
-  pointer press
-  for step in 1 2 3 4 5; do pointer move $((WinX + DragX - 40 * step)) $((WinY + DragY + 20 * step)); sleep 0.05; done
-  pointer release
-  WinX=$((home_x - 200)) WinY=$((home_y + 100))
-  wait_for region_is "$button" 188 10 20 17 || fail "the widget is not at ($WinX, $WinY) after the drag"
+  drag_by_minus_200_100 "$button"
   right_click_at $MenuX $MenuY
   click_at $((MenuX + 75)) 361   # 重置位置
   WinX=$home_x WinY=$home_y
-  wait_for region_is "$button" 188 10 20 17 || fail "重置位置 did not bring the widget back"
+  wait_for region_is "$button" $CloseButton || fail "重置位置 did not bring the widget back"
   wait_for settings_has "x = $WinX" || fail "the start place not saved: $(cat "$settings_file")"
   right_click_at $MenuX $MenuY
   click_at $((MenuX + 75)) 412   # 退出
@@ -635,11 +566,6 @@ case_backend_errors() {
   out=$("$widget" --backend mir 2>&1) || status=$?
   [[ $status == 2 && $(wc -l <<<"$out") == 1 ]] || fail "an unknown window system: status $status, '$out'"
 }
-
-# The session bus and the expected reminder; beside this script when staged for the user.
-notifications=$(dirname "$0")/notifications.sh
-[[ -f $notifications ]] || notifications=$(dirname "$0")/../dbus/notifications.sh
-source "$notifications"
 
 mako_holds() { [[ $(makoctl list | python3 -c 'import json, sys; print(len(json.load(sys.stdin)["data"][0]))') == "$1" ]]; }
 

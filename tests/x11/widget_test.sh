@@ -5,42 +5,26 @@
 # tears everything down.
 #   widget_test.sh CASE MODE WIDGET CURSOR_PROBE ROOT_PICTURE
 #   MODE: bare (no window manager) or openbox
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 case_name=$1 mode=$2 widget=$3 cursor_probe=$4 root_picture=$5
 
 readonly ScreenWidth=1280 ScreenHeight=800
 WinX=$((ScreenWidth - 410)) WinY=30   # where the widget places itself at scale 1 without settings
 
-work=$(mktemp -d)
-# The widget keeps its settings here, never in the home of whoever runs the tests.
-export XDG_CONFIG_HOME=$work/widget-config
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+case_label="$case_name, $mode"
+# shellcheck source=../lib/desktop.sh
+source "$(dirname "$0")/../lib/desktop.sh"
+# shellcheck source=../lib/notifications.sh
+source "$(dirname "$0")/../lib/notifications.sh"
 
-fail() {
-  echo "FAIL ($case_name, $mode): $*" >&2
-  [[ -s $work/widget.err ]] && sed 's/^/  widget: /' "$work/widget.err" >&2
+failure_report() {
+  show_log widget "$work/widget.err"
   if [[ -n ${xvfb_pid:-} ]]; then
     echo "  Xvfb on ${DISPLAY:-}: $(kill -0 "$xvfb_pid" 2>/dev/null && echo running || echo ended);" \
-      "socket $(ls /tmp/.X11-unix/X"${DISPLAY#:}" 2>&1); now $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent)" >&2
-    sed 's/^/  xvfb: /' "$work/xvfb.log" >&2
+      "socket $(ls /tmp/.X11-unix/X"${DISPLAY#:}" 2>&1); now $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent)"
+    show_log xvfb "$work/xvfb.log"
   fi
-  exit 1
-}
-
-# Polls a command for up to 5 s (servers starting on a loaded machine: 20 s).
-wait_for() {
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
-}
-wait_for_start() {
-  for _ in $(seq 400); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
 }
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -93,9 +77,7 @@ start_widget() {
   wait_for top_glass_drawn || fail "the first frame did not arrive"
 }
 
-# Window pixels to screen pixels, and what the screen shows there.
-sx() { echo $((WinX + $1)); }
-sy() { echo $((WinY + $1)); }
+# What the screen shows at window pixels.
 pixel() { import -window root -crop "1x1+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
 region() { import -window root -crop "${3}x${4}+$(sx "$1")+$(sy "$2")" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 Scale=1   # the widget's display scale: window pixels per unit of its skin
@@ -103,61 +85,27 @@ Scale=1   # the widget's display scale: window pixels per unit of its skin
 # the white root.
 top_glass_drawn() { [[ $(pixel $((198 * Scale)) $((14 * Scale))) != '#FFFFFF' ]]; }
 # Tests to poll with wait_for.
-pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
-pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
-region_is() { local want=$1; shift; [[ $(region "$@") == "$want" ]]; }
 cursor_is() { [[ $("$cursor_probe") == "$1" ]]; }
 cursor_is_not() { [[ $("$cursor_probe") != "$1" ]]; }
 window_info_has() { xwininfo -id "$(widget_window)" | grep -q "$1"; }
 shape_is_cut() { xwininfo -shape -id "$(widget_window)" | grep -q 'Window shape extents'; }
 shape_is_whole() { xwininfo -shape -id "$(widget_window)" | grep -q 'No window shape defined'; }
 
-# Waits until a region differs from the picture given.
-region_changes() {
-  local before=$1; shift
-  for _ in $(seq 60); do [[ $(region "$@") != "$before" ]] && return 0; sleep 0.05; done
-  return 1
-}
-
 move_to() { xdotool mousemove "$(sx "$1")" "$(sy "$2")"; }
 click_at() { move_to "$1" "$2"; xdotool click 1; }
 
-# Waits up to 3 s for the widget to end and sets widget_status to its exit status
-# ("running" if it goes on). Not in a subshell: only the widget's parent can wait.
-wait_widget() {
-  for _ in $(seq 60); do kill -0 "$widget_pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$widget_pid" 2>/dev/null; then widget_status=running; return; fi
-  widget_status=0
-  wait "$widget_pid" || widget_status=$?
-}
-
 # The root's button presses, as xev reports them once it listens; the first click
-# that reaches the root shows that it does.
+# that reaches the root (click_reaches_below) shows that it does.
 watch_root() {
   xev -root -event button >"$work/root-events" &
   pids+=($!)
 }
-root_presses() { grep -c ButtonPress "$work/root-events" || true; }
-click_reaches_root() {
-  local before; before=$(root_presses)
-  click_at "$1" "$2"
-  sleep 0.2
-  [[ $(root_presses) -gt $before ]]
-}
+presses_below() { grep -c ButtonPress "$work/root-events" || true; }
 
-no_zombies() { ! ps -o stat= --ppid "$widget_pid" | grep -q Z; }
 # Bit 17 of the ignored signals' mask: SIGCHLD.
 sigchld_ignored() { (( 16#$(awk '/^SigIgn/ {print $2}' "/proc/$widget_pid/status") >> 16 & 1 )); }
 
-# Places of the skin, in window pixels.
-readonly CloseX=198 CloseY=18                       # closeButton
-readonly MonthCaption="116 114 34 16"               # "%02d月" between the month arrows
-readonly YearCaption="35 114 50 16"                 # "%04d年" between the year arrows
-readonly MonthNextX=157 MonthNextY=122 MonthPrevX=109 MonthPrevY=122
-readonly YearNextX=92 YearNextY=122 YearPrevX=27 YearPrevY=122
-readonly LinkX=100 LinkY=92                         # the link line
-readonly DragX=100 DragY=45                         # top glass away from every button
-readonly ClearX=325 ClearY=200                      # right of the tall glass: alpha 0
+readonly LinkX=100   # on the link line
 
 case_geometry() {
   start_widget
@@ -182,7 +130,7 @@ case_icon() {
   if [[ $mode == bare ]]; then
     xprop -id "$(widget_window)" _NET_WM_ICON | grep -q 'not found' || fail "an icon without detail.ico"
   fi
-  kill "$widget_pid"; wait "$widget_pid" || true
+  stop_widget
   wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
   convert -size 16x16 xc:red "$work/detail.ico"
   start_widget
@@ -213,7 +161,7 @@ case_icon_hostile() {
     local rss; rss=$(awk '/^VmHWM/ {print $2}' "/proc/$widget_pid/status")  # the peak
     ((rss < 100 * 1024)) || fail "$kind: $rss kB resident at the peak"
     xprop -id "$(widget_window)" _NET_WM_ICON | grep -q 'not found' || fail "$kind: an icon was set"
-    kill "$widget_pid"; wait "$widget_pid" 2>/dev/null || true
+    stop_widget
     wait_for test "$(window_count)" = 0 || fail "$kind: the widget stayed"
   done
 }
@@ -248,8 +196,8 @@ case_top_glass() {
 case_click_through() {
   start_widget
   watch_root
-  wait_for click_reaches_root $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
-  ! click_reaches_root 110 345 || fail "a click on the main glass reached the root"
+  wait_for click_reaches_below $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
+  ! click_reaches_below 110 345 || fail "a click on the main glass reached the root"
 }
 
 # Under a compositing manager the window keeps its whole bounding shape (the manager
@@ -263,7 +211,7 @@ case_compositor() {
   start_widget
   xwininfo -shape -id "$(widget_window)" | grep -q 'No window shape defined' || fail "cut under a compositor"
   watch_root
-  wait_for click_reaches_root $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
+  wait_for click_reaches_below $ClearX $ClearY || fail "a click on a transparent pixel did not reach the root"
   kill "$compositor"
   wait_for shape_is_cut ||
     fail "not cut after the compositor ended"
@@ -320,35 +268,38 @@ case_compositor_later() {
 case_panel_toggle() {
   start_widget
   watch_root
-  wait_for click_reaches_root $ClearX $ClearY || fail "xev does not listen"
-  ! click_reaches_root 110 300 || fail "a click on the main glass reached the root"
+  wait_for click_reaches_below $ClearX $ClearY || fail "xev does not listen"
+  ! click_reaches_below 110 300 || fail "a click on the main glass reached the root"
   click_at 198 36   # mainPanelToggle
   wait_for pixel_is 110 300 '#FFFFFF' || fail "the main glass stayed"
-  click_reaches_root 110 300 || fail "the hidden panel's area still takes the pointer"
+  click_reaches_below 110 300 || fail "the hidden panel's area still takes the pointer"
   click_at 198 36
   wait_for pixel_is_not 110 300 '#FFFFFF' || fail "the main glass did not come back"
 }
 
+# Moves the pointer from the top glass onto the close button: true once the button
+# shows its hover frame. Leaves the button's picture without it in unlit.
+close_button_lights() {
+  move_to 60 40
+  unlit=$(region $CloseButton)
+  move_to $CloseX $CloseY
+  region_changes "$unlit" $CloseButton
+}
+
 case_close_hover() {
   start_widget
+  close_button_lights || fail "no hover frame on the close button"
   move_to 60 40
-  local normal; normal=$(region 188 10 20 17)
-  move_to $CloseX $CloseY
-  region_changes "$normal" 188 10 20 17 || fail "no hover frame on the close button"
-  move_to 60 40
-  wait_for region_is "$normal" 188 10 20 17 ||
+  wait_for region_is "$unlit" $CloseButton ||
     fail "the normal frame did not come back"
 }
 
 case_leave_hover() {
   start_widget
-  move_to 60 40
-  local normal; normal=$(region 188 10 20 17)
-  move_to $CloseX $CloseY
-  region_changes "$normal" 188 10 20 17 || fail "no hover frame on the close button"
+  close_button_lights || fail "no hover frame on the close button"
   # Straight out of the window: no move inside it clears the hover, only the leave.
   move_to -60 40
-  wait_for region_is "$normal" 188 10 20 17 ||
+  wait_for region_is "$unlit" $CloseButton ||
     fail "the close button stayed lit after the pointer left the window"
 }
 
@@ -480,27 +431,16 @@ case_second_copy_raises() {
 
 case_move() {
   start_widget
-  move_to $DragX $DragY
-  xdotool mousedown 1
-  for step in 1 2 3 4 5; do xdotool mousemove_relative -- -40 20; sleep 0.05; done
-  xdotool mouseup 1
-  local want_x=$((WinX - 200)) want_y=$((WinY + 100))
-  wait_for window_info_has "Absolute upper-left X:  $want_x$" ||
-    fail "not moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
-  xwininfo -id "$(widget_window)" | grep -q "Absolute upper-left Y:  $want_y$" || fail "moved to the wrong y"
+  drag_by_minus_200_100
   # The widget still answers after the move.
   kill -0 "$widget_pid" || fail "the widget ended"
 }
 
 case_links() {
-  mkdir "$work/bin"
-  printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s/opened"\n' "$work" >"$work/bin/xdg-open"
-  chmod +x "$work/bin/xdg-open"
+  fake_xdg_open
   start_widget PATH="$work/bin:$PATH"
   click_at $LinkX $LinkY
-  wait_for test -s "$work/opened" || fail "xdg-open was not started"
-  [[ $(head -1 "$work/opened") == 1 ]] || fail "xdg-open got more than one argument: $(cat "$work/opened")"
-  grep -q '^https\?://' "$work/opened" || fail "not a web address: $(cat "$work/opened")"
+  check_link_opened
   sleep 0.2
   no_zombies || fail "a zombie child"
   ! sigchld_ignored || fail "SIGCHLD is ignored process-wide"
@@ -514,18 +454,10 @@ case_links_without_xdg_open() {
   sleep 0.3
   no_zombies || fail "a zombie child"
   kill -0 "$widget_pid" || fail "the widget ended"
-  move_to 60 40
-  local normal; normal=$(region 188 10 20 17)
-  move_to $CloseX $CloseY
-  region_changes "$normal" 188 10 20 17 || fail "the widget stopped answering"
+  close_button_lights || fail "the widget stopped answering"
 }
 
-# Settings: $XDG_CONFIG_HOME/veshtar/settings.ini of the test's own folder.
-settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
-readonly HitToggleX=201 HitToggleY=70 CheckX=219 CheckY=62
-readonly CheckBox="212 55 14 14"
 window_at() { window_info_has "Absolute upper-left X:  $1$" && window_info_has "Absolute upper-left Y:  $2$"; }
-settings_has() { grep -qx "$1" "$settings_file"; }
 
 # Drags the window by its top glass in five steps, 200 pixels left and 100 down in all.
 drag_by_minus_200_100() {
@@ -567,8 +499,6 @@ case_remembers() {
 # the settings at once, start at login writes the autostart entry, its submenu sets the
 # reminders, 重置位置 puts a moved window back, the menu key opens it too, and 退出 ends
 # the widget with status 0; the next start shows what was chosen.
-readonly MenuX=100 MenuY=200                         # where the right clicks open it
-readonly MenuArea="100 200 150 227"
 menu_row() {  # the centre of an item's row: 0 十斋日, 1 开机启动, 2 重置位置, 3 关于, 4 退出
   local tops=(204 299 350 372 401)
   echo "$((MenuX + 75)) $((${tops[$1]} + 11))"
@@ -577,8 +507,7 @@ right_click_at() { move_to "$1" "$2"; xdotool click 3; }
 case_menu() {
   # The case turns the evening reminder on: with every day up to 2050 reminded already,
   # none comes due whatever the hour, and the widget has nothing to say on stderr.
-  mkdir -p "$(dirname "$settings_file")"
-  printf '[widget]\nreminded_day = 2050-12-31\n' >"$settings_file"
+  write_settings 'reminded_day = 2050-12-31'
   start_widget
   local closed ticked; closed=$(region $MenuArea) ticked=$(region $CheckBox)
   right_click_at $MenuX $MenuY
@@ -612,9 +541,9 @@ case_menu() {
   wait_for window_at $WinX $WinY || fail "重置位置 left it at $(xwininfo -id "$(widget_window)" | grep Absolute)"
   wait_for settings_has "x = $WinX" || fail "the start place not saved: $(cat "$settings_file")"
 
-  closed=$(region 16 110 150 60)   # the lower part of the menu the key opens at (16, 16), below the clock
+  closed=$(region $KeyMenuArea)
   xdotool key Menu
-  region_changes "$closed" 16 110 150 60 || fail "the menu key opened no menu"
+  region_changes "$closed" $KeyMenuArea || fail "the menu key opened no menu"
   xdotool key Up Return    # the last item: 退出
   wait_widget
   [[ $widget_status == 0 ]] || fail "退出 ended the widget with status $widget_status"
@@ -629,8 +558,7 @@ case_menu() {
 # A place on no monitor comes back whole on the screen; a bad file is used as far as
 # it is good, with one warning naming its first bad line.
 case_bad_settings() {
-  mkdir -p "$(dirname "$settings_file")"
-  printf '[widget]\nx = 5000\ny = 40\nlegend_panel = perhaps\n\x01\x02junk\nhit_panel = false\n' >"$settings_file"
+  write_settings 'x = 5000' 'y = 40' 'legend_panel = perhaps' $'\x01\x02junk' 'hit_panel = false'
   WinX=$((ScreenWidth - 330)) WinY=40
   start_widget
   window_at $WinX $WinY || fail "not pulled onto the screen: $(xwininfo -id "$(widget_window)" | grep Absolute)"
@@ -647,10 +575,7 @@ two_monitors() {
   xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null
   xrandr --setmonitor right "640/169x$1/$(($1 * 211 / 800))+640+0" none >/dev/null
 }
-remembered_place() {
-  mkdir -p "$(dirname "$settings_file")"
-  printf '[widget]\nx = %s\ny = %s\n' "$1" "$2" >"$settings_file"
-}
+remembered_place() { write_settings "x = $1" "y = $2"; }
 
 # RandR's monitors, not the screen, decide: the right one 400 pixels high. A place whose
 # lower part hangs below that one comes back onto it, as high as it goes.
@@ -702,13 +627,12 @@ case_settings_unwritable() {
 # has a bad line, and still answers after a save that failed: neither warning goes into
 # the display connection.
 case_closed_stderr() {
-  mkdir -p "$(dirname "$settings_file")"
-  printf '[widget]\nx = banana\n' >"$settings_file"
+  write_settings 'x = banana'
   (cd "$work" && exec sh -c 'exec 2>&-; exec "$0"' "$widget") &
   widget_pid=$!
   pids+=("$widget_pid")
   wait_for_start is_viewable || fail "no widget window with stderr closed"
-  kill "$widget_pid"; wait "$widget_pid" || true
+  stop_widget
   wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
 
   (cd "$work" && XDG_CONFIG_HOME=/proc/self/veshtar-test exec sh -c 'exec 2>&-; exec "$0"' "$widget") &
@@ -718,19 +642,15 @@ case_closed_stderr() {
   wait_for top_glass_drawn || fail "the first frame did not arrive"
   click_at $CheckX $CheckY
   sleep 1.3
-  move_to 60 40
-  local normal; normal=$(region 188 10 20 17)
-  move_to $CloseX $CloseY
-  region_changes "$normal" 188 10 20 17 || fail "the widget stopped answering after a failed save"
+  close_button_lights || fail "the widget stopped answering after a failed save"
 }
 
 # A settings file without any write permission (which root reads anyway) or a read-only
 # one is left as it is, however the widget changes: one warning says so.
 case_settings_left_alone() {
-  mkdir -p "$(dirname "$settings_file")"
   local mode kept
   for mode in 000 444; do
-    printf '[widget]\nhit_panel = false\n' >"$settings_file"
+    write_settings 'hit_panel = false'
     chmod "$mode" "$settings_file"
     kept=$(md5sum <"$settings_file")
     : >"$work/widget.err"
@@ -797,7 +717,7 @@ case_zone_change() {
   local west=/usr/share/zoneinfo/Etc/GMT+12 east=/usr/share/zoneinfo/Etc/GMT-14
   start_zoned_widget "$east"
   local eastern; eastern=$(region $DateLine)
-  kill "$widget_pid"; wait "$widget_pid" || true
+  stop_widget
   wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
   start_zoned_widget "$west"
   [[ $(region $DateLine) != "$eastern" ]] || fail "the same date line in both zones"
@@ -842,12 +762,12 @@ case_wheel_scaled() {
 # carries the red chip of a day off; column 2, where weeks from Sunday would put it, none.
 red_chip_pixels() { import -window root -crop "13x13+$(sx "$1")+$(sy "$2")" -depth 8 txt:- | grep -c '#5C171C' || true; }
 case_holidays() {
-  mkdir -p "$work/data/veshtar/holidays" "$(dirname "$settings_file")"
+  mkdir -p "$work/data/veshtar/holidays"
   printf '%s\n' '{"year": 2028, "papers": [], "days": [' \
     '{"name": "春节", "date": "2028-02-01", "isOffDay": true},' \
     '{"name": "春节", "date": "2028-02-05", "isOffDay": false}]}' >"$work/data/veshtar/holidays/2028.json"
   printf 'not json' >"$work/data/veshtar/holidays/2027.json"   # a bad one beside it: said once, 2027 shipped
-  printf '[widget]\nweek_start = monday\n' >"$settings_file"
+  write_settings 'week_start = monday'
   start_widget XDG_DATA_HOME="$work/data"
   [[ $(wc -l <"$work/widget.err") == 1 ]] &&
     grep -q "^veshtar-widget: $work/data/veshtar/holidays/2027.json: .*the shipped holidays of 2027 are used$" \
@@ -901,7 +821,7 @@ case_scale() {
   WinX=$((WinX + 660 - 495))   # the right edge stays
   wait_for window_at $WinX $WinY || fail "the right edge moved: $(xwininfo -id "$(widget_window)" | grep Absolute)"
   wait_for pixel_is_not 150 8 '#FFFFFF' || fail "no glass after the change of scale"
-  kill "$widget_pid"; wait "$widget_pid" || true
+  stop_widget
 
   echo 'Xft.dpi: 192' | xrdb -load -
   wait_for test "$(window_count)" = 0 || fail "the first widget stayed"
@@ -950,8 +870,6 @@ case_bad_scale() {
   [[ $(window_count) == 0 ]] || fail "a window for a bad scale"
 }
 
-source "$(dirname "$0")/../dbus/notifications.sh"
-
 # Starts the widget with the options given (start_widget takes the environment's).
 start_widget_with() {
   (cd "$work" && exec "$widget" "$@" 2>>"$work/widget.err") &
@@ -989,7 +907,6 @@ case_reminder_second_copy() {
   wait_for_start dunstctl count || fail "dunst does not answer: $(cat "$work/dunst.log")"
   write_reminder_settings
   start_widget_with
-  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
   local status=0
   timeout 10 "$widget" --remind-now 2>>"$work/widget.err" || status=$?
   [[ $status == 0 ]] || fail "the second copy ended with $status"

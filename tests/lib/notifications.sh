@@ -1,7 +1,6 @@
 # The reminders' end-to-end pieces that the X11 and the Wayland tests share, sourced by
 # them: a session bus of the test's own, the settings of a known reminder and its check.
-# Uses the caller's work, pids, fail, wait_for, wait_for_start, wait_widget, widget_pid
-# and settings_has.
+# Uses desktop.sh (sourced first) and the caller's widget_pid.
 
 # A private session bus: its own socket and no activatable services, so only the
 # notification service the test starts answers, and none is started behind its back.
@@ -31,11 +30,7 @@ EOF
 # Settings whose next reminder is known whatever the date: every day up to the end of
 # 2049 has been reminded of, so --remind-now shows 2050-01-01, a black day of six
 # rules, and the clock's own reminders stay quiet.
-write_reminder_settings() {
-  mkdir -p "$XDG_CONFIG_HOME/veshtar"
-  printf '[widget]\nreminder = evening\nreminder_class = 7\nreminded_day = 2049-12-31\n' \
-    >"$XDG_CONFIG_HOME/veshtar/settings.ini"
-}
+write_reminder_settings() { write_settings 'reminder = evening' 'reminder_class = 7' 'reminded_day = 2049-12-31'; }
 # Shows that reminder through the widget started by START (the caller's function that
 # takes the widget's options) with --remind-now, waits until HOLDS 1 (the caller's
 # count of the service's notifications) and the day is written down, then restarts the
@@ -45,7 +40,6 @@ remind_now_and_restart() {
   write_reminder_settings
   "$start" --remind-now
   wait_for "$holds" 1 || fail "no notification in the service"
-  settings_file=$XDG_CONFIG_HOME/veshtar/settings.ini
   wait_for settings_has "reminded_day = 2050-01-01" || fail "the day was not written: $(cat "$settings_file")"
   kill -TERM "$widget_pid"
   wait_widget
