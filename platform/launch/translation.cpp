@@ -2,6 +2,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/launch/chinese_catalogue.h"
+#include "platform/launch/message_catalogue.h"
 #else
 #include <libintl.h>
 #include <unistd.h>
@@ -16,7 +19,17 @@ namespace {
 constexpr const char* Domain = "veshtar";
 
 #ifdef _WIN32
-bool ChineseInterface() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE; }
+bool ChineseInterface() {
+    static const bool chinese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE;
+    return chinese;
+}
+
+// english in the user's language from the catalogue built in; english itself when the
+// interface is not Chinese or the catalogue lacks it.
+std::string_view FromCatalogue(std::string_view english) {
+    if (!ChineseInterface()) return english;
+    return LookUpMessage(ChineseCatalogue(), english).value_or(english);
+}
 #else
 // The catalogues' folder: locale beside the running program (a build tree), else
 // share/locale of the installation the program lies in, found from the program's own
@@ -51,7 +64,7 @@ void StartTranslation() {
 
 std::string_view Translated(const char* english) {
 #ifdef _WIN32
-    return english;
+    return FromCatalogue(english);
 #else
     return dgettext(Domain, english);
 #endif
@@ -59,7 +72,7 @@ std::string_view Translated(const char* english) {
 
 std::string TranslatedText(std::string_view english) {
 #ifdef _WIN32
-    return std::string(english);
+    return std::string(FromCatalogue(english));
 #else
     const std::string key(english);
     return dgettext(Domain, key.c_str());  // copied before key goes

@@ -1,8 +1,8 @@
 // The programs' own words in the user's language: Chinese or English. On Linux through
 // gettext and the catalogue installed for the text domain "veshtar"; on Windows by the
-// user's UI language, from the Chinese of the option tables (the other messages stay
-// English there). The almanac's own texts are Chinese in every language and never pass
-// through here.
+// user's UI language, from the catalogue compiled into the program (the same
+// po/zh_CN.po) and the Chinese of the option tables. The almanac's own texts are
+// Chinese in every language and never pass through here.
 #pragma once
 #include <initializer_list>
 #include <string>

@@ -5,12 +5,13 @@
 # bytes. SOURCE_DATE_EPOCH fixes the time stamps of the calendars. The table holds
 # arguments that a code page would change: full-width digits, look-alike hyphens,
 # Chinese and accented letters.
-#   cli_test.sh SESSION_DIR VESHTAR_EXE SOURCE_DIR NATIVE_BUILD_DIR
+#   cli_test.sh SESSION_DIR VESHTAR_EXE SOURCE_DIR NATIVE_BUILD_DIR VESHTAR_WIDGET_EXE
 set -euo pipefail
 session=$1
 program=$2
 source_dir=$3
 native=$4
+widget=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The Linux program, built from the same sources beside the Windows build.
@@ -89,17 +90,33 @@ else
     status=1
 fi
 "$here/wine-run.sh" "$session" cmd /c del '%APPDATA%\Veshtar\holidays\2028.json'  # the session's prefix stays as it was
-# With a Chinese display language (Wine takes it from the locale, made here) the
-# options' help is the Chinese of their table; the rest stays English on Windows. The
-# new locale must not set Wine's menu builder writing into the folder meanwhile.
+# With a Chinese display language (Wine takes it from the locale, made here) the help
+# and the messages of both programs are Chinese, from the catalogue built in; under C
+# English. The new locale must not set Wine's menu builder writing into the folder
+# meanwhile.
 localedef -i zh_CN -f UTF-8 "$work/zh_CN.UTF-8"
-chinese=$(source "$session/session.env"
-          WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" LOCPATH=$work LC_ALL=zh_CN.UTF-8 \
-              wine "$program" day --help </dev/null 2>/dev/null | tr -d '\r')
-if [[ $chinese == *'把这一天输出为一个 JSON 对象'* && $chinese == "Usage: veshtar day"* ]]; then
-    echo "same: veshtar day --help in a Chinese display language gives the options' Chinese"
-else
-    echo "FAIL: veshtar day --help under LC_ALL=zh_CN.UTF-8: $chinese" >&2
-    status=1
-fi
+in_locale() {
+    local locale=$1
+    shift
+    (source "$session/session.env"
+     WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" LOCPATH=$work LC_ALL=$locale \
+         wine "$@" </dev/null 2>&1 | tr -d '\r')
+}
+while IFS='|' read -r locale executable arguments expected; do
+    # shellcheck disable=SC2086
+    answer=$(in_locale "$locale" "$executable" $arguments) || true  # the bad ones end with status 2
+    if [[ $answer == "$expected"* ]]; then
+        echo "same: ${executable##*/} $arguments under LC_ALL=$locale"
+    else
+        echo "FAIL: ${executable##*/} $arguments under LC_ALL=$locale: $answer" >&2
+        status=1
+    fi
+done <<LANGUAGES
+zh_CN.UTF-8|$program|day --help|用法: veshtar day [YYYY-MM-DD] [--json]
+zh_CN.UTF-8|$program|range 2017-01-02|veshtar: range: 缺少结束日期 TO; 应为 veshtar range FROM TO, 日期为 YYYY-MM-DD, 从
+C|$program|range 2017-01-02|veshtar: range: missing TO date; expected veshtar range FROM TO with YYYY-MM-DD from
+zh_CN.UTF-8|$widget|--help|用法: veshtar-widget [--reset]
+zh_CN.UTF-8|$widget|--scale|veshtar-widget: --scale 需要一个值
+C|$widget|--scale|veshtar-widget: --scale needs a value
+LANGUAGES
 exit "$status"
