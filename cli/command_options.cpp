@@ -59,6 +59,7 @@ constexpr OptionSpec IcsOptions[] = {
      .argument = "LIST",
      .help = {"only the hits of these rule families, a comma list of the\nnames below (default: all)",
               "只收这些戒律类别的条目, 以逗号分隔下列名称(默认全部)"},
+     .completion = Completion::CommaWords,  // the words are the rules' names, which veshtar-options adds
      .manual = "The names are those that\n.B veshtar ics \\-\\-help\nlists."},
     NoTenFastDays,
     {.name = "--alarm",
@@ -101,8 +102,8 @@ constexpr OptionSpec RenderOptions[] = {
      .argument = "LIST",
      .help = {"the panels shown: a comma list of main, legend, hits, or none\n(default: main,legend,hits)",
               "显示的面板: 以逗号分隔 main、legend、hits, 或 none\n(默认 main,legend,hits)"},
-     .completion = Completion::Words,
-     .words = "main legend hits none main,legend,hits"},
+     .completion = Completion::CommaWords,
+     .words = "main legend hits none"},
     NoTenFastDays,
     Monday,
     {.name = "--labels",

@@ -17,6 +17,7 @@
 
 #include "cli/command_options.h"
 #include "platform/launch/widget_command_line.h"
+#include "rules/verdict.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ struct Entry {
     std::string_view operandWords{};
 };
 
+// "monthly-days equinox-months ...": the names ics --rules takes, from the rules' table.
+const std::string& RuleFamilyWords() {
+    static const std::string words = [] {
+        std::string names;
+        for (size_t i = 0; i < RuleFamilyCount; ++i) {
+            names += std::string(names.empty() ? "" : " ") + std::string(NameOf(static_cast<RuleFamily>(i)).ascii);
+        }
+        return names;
+    }();
+    return words;
+}
+
 std::vector<Entry> EntriesOf(std::string_view program) {
     std::vector<Entry> entries;
     if (program == "veshtar-widget") {
@@ -37,9 +50,12 @@ std::vector<Entry> EntriesOf(std::string_view program) {
         return entries;
     }
     for (const CommandSpec& command : CommandSpecs()) {
-        entries.push_back({command.name, command.operands, command.summary,
-                           {command.options.begin(), command.options.end()}, command.operandCompletion,
-                           command.operandWords});
+        Entry entry{command.name, command.operands, command.summary, {command.options.begin(), command.options.end()},
+                    command.operandCompletion, command.operandWords};
+        for (OptionSpec& option : entry.options) {
+            if (command.name == "ics" && option.name == "--rules") option.words = RuleFamilyWords();
+        }
+        entries.push_back(entry);
     }
     return entries;
 }
@@ -96,6 +112,10 @@ std::string BashValues(const std::vector<OptionSpec>& options, std::string_view 
         arms += std::string(indent) + std::string(option.name) + ") ";
         if (option.completion == Completion::Words) {
             arms += "COMPREPLY=($(compgen -W '" + std::string(option.words) + "' -- \"$cur\")); return ;;\n";
+        } else if (option.completion == Completion::CommaWords) {
+            // the word after the last comma, the list before it kept, and no space after
+            arms += "COMPREPLY=($(compgen -P \"${cur%\"${cur##*,}\"}\" -W '" + std::string(option.words) +
+                    "' -- \"${cur##*,}\")); compopt -o nospace; return ;;\n";
         } else if (option.completion == Completion::Files) {
             arms += "_filedir; return ;;\n";
         } else {
@@ -151,6 +171,7 @@ std::string ZshSpecs(const std::vector<OptionSpec>& options) {
     for (const OptionSpec& option : options) {
         std::string action;
         if (option.completion == Completion::Words) action = "(" + std::string(option.words) + ")";
+        else if (option.completion == Completion::CommaWords) action = "_values -s , value " + std::string(option.words);
         else if (option.completion == Completion::Files) action = "_files";
         for (std::string_view name : {option.name, option.alias}) {
             if (name.empty()) continue;
@@ -204,7 +225,9 @@ std::string FishOptions(std::string_view program, std::string_view condition, co
             else if (!name.empty()) out += " -s " + std::string(name.substr(1));
         }
         if (option.completion == Completion::Words) out += " -x -a '" + std::string(option.words) + "'";
-        else if (option.completion == Completion::Files) out += " -r -F";
+        else if (option.completion == Completion::CommaWords) {
+            out += " -x -a '(__fish_complete_list , \"string split \\\" \\\" \\\"" + std::string(option.words) + "\\\"\")'";
+        } else if (option.completion == Completion::Files) out += " -r -F";
         else if (!option.argument.empty()) out += " -x";
         out += " -d '" + FishText(option.help.english) + "'\n";
     }

@@ -12,8 +12,9 @@ struct Bilingual {
     std::string_view chinese;
 };
 
-// What a shell offers for an option's value or an operand.
-enum class Completion { None, Words, Files };
+// What a shell offers for an option's value or an operand: nothing, one of the words, a
+// comma list of the words, or a file.
+enum class Completion { None, Words, CommaWords, Files };
 
 struct OptionSpec {
     std::string_view name{};       // "--json", "-o"
@@ -21,7 +22,7 @@ struct OptionSpec {
     std::string_view argument{};   // the value's placeholder, "FILE.ics"; empty for a switch
     Bilingual help{};            // one line or a few, for --help
     Completion completion = Completion::None;
-    std::string_view words{};      // the values a shell offers, for Completion::Words
+    std::string_view words{};      // the values a shell offers, for Words and CommaWords
     std::string_view manual{};     // more for the manual page only, in roff; empty for none
     bool required = false;       // given always (render's -o), not in brackets in the usage
 };

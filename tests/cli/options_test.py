@@ -130,10 +130,16 @@ cases = [
     ("veshtar holidays ", {"add"}),
     ("veshtar-widget --", {"--reset", "--scale", "--autostart"}),
     ("veshtar-widget --autostart ", {"on", "off", "status"}),
+    # The rule families, from the rules' table, and after a comma the list kept.
+    ("veshtar ics 2027-01-01 2027-12-31 --rules ", {"dog-days", "ten-fast-days", "monthly-days"}),
+    ("veshtar ics 2027-01-01 2027-12-31 --rules dog-days,x", {"dog-days,xin-days"}),
+    ("veshtar render --panels main,l", {"main,legend"}),
 ]
 for shell, complete in (("bash", bash_complete), ("fish", fish_complete), ("zsh", zsh_complete)):
     for line, wanted in cases:
         got = complete(line)
+        if shell == "zsh":  # zsh keeps a list's words before the last comma as its prefix, not in the matches
+            wanted = {word.split(",")[-1] for word in wanted}
         check(wanted <= got, f"{shell} completes {line!r} to {sorted(got)}, lacking {sorted(wanted - got)}")
     check(not complete("veshtar day --j") - {"--json"}, f"{shell}: 'veshtar day --j' offers more than --json")
 
