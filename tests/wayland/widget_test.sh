@@ -348,6 +348,17 @@ case_scale() {
   click_at $MonthNextX $MonthNextY
   park
   region_changes "$shown" $MonthCaption || fail "the month arrow did not answer at scale 2"
+  # The wheel steps the month over the grid, and not over the today panel's lunar line.
+  shown=$(region $MonthCaption)
+  move_to 60 65
+  pointer wheel 1
+  park
+  sleep 0.5
+  region_is "$shown" $MonthCaption || fail "a notch over the lunar line stepped the month at scale 2"
+  move_to 100 250
+  pointer wheel 1
+  park
+  region_changes "$shown" $MonthCaption || fail "a notch over the grid did not step the month at scale 2"
   wait_for click_reaches_below $ClearX $ClearY || fail "the input region is not in logical pixels"
   ! click_reaches_below 110 345 || fail "a click on the main glass reached the surface below"
   # The output back at scale 1: 1x buffers, and still at the top right of the output,
