@@ -7,7 +7,8 @@
 # veshtar.exe; the installed widget starts; a silent upgrade starts again the widget it
 # closed; a silent uninstall run as its uninstall entry says returns only once none of
 # them is left (the user's PATH as it was), and keeps the user's settings unless given
-# /REMOVESETTINGS=1.
+# /REMOVESETTINGS=1. The uninstall entry has HelpLink and URLInfoAbout only where the
+# build was given a web address.
 set -euo pipefail
 session=$1
 build=$2
@@ -38,6 +39,10 @@ fail() {
 cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work/out" >/dev/null
 installer=$work/out/veshtar-$version-win64.exe
 [[ -f $installer ]] || fail "no installer made: $(ls "$work/out")"
+# Another with a web address, as a build given VESHTAR_HOMEPAGE makes it.
+homepage=https://veshtar.example/help
+cpack --config "$build/CPackConfig.cmake" -G NSIS -D CPACK_VESHTAR_HOMEPAGE=$homepage -B "$work/linked" >/dev/null
+links="" # the uninstall entry's HelpLink and URLInfoAbout that install expects
 
 windows_folder() { winepath -u "$(wine cmd /c echo "%$1%" </dev/null 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 install_dir=$(windows_folder LOCALAPPDATA)/Programs/Veshtar
@@ -70,6 +75,9 @@ install() {
         fail "uninstall entry's UninstallString is '$(reg_value "$uninstall_key" UninstallString)'"
     [[ $(reg_value "$uninstall_key" QuietUninstallString) == "\"$installed_dir\\uninstall.exe\" /S _?=$installed_dir" ]] ||
         fail "uninstall entry's QuietUninstallString is '$(reg_value "$uninstall_key" QuietUninstallString)'"
+    [[ $(reg_value "$uninstall_key" HelpLink) == "$links" && $(reg_value "$uninstall_key" URLInfoAbout) == "$links" ]] ||
+        fail "uninstall entry's HelpLink and URLInfoAbout are '$(reg_value "$uninstall_key" HelpLink)'" \
+            "and '$(reg_value "$uninstall_key" URLInfoAbout)', expected '$links'"
     [[ ";$(reg_value "$environment_key" Path);" == *";$installed_dir;"* ]] ||
         fail "the user's PATH '$(reg_value "$environment_key" Path)' lacks $installed_dir"
 }
@@ -155,4 +163,9 @@ widget_pid=""
 [[ ! -e $settings ]] || fail "/REMOVESETTINGS=1 kept the settings"
 [[ $(reg_value "$environment_key" Path) == "$user_path" ]] ||
     fail "the uninstaller left the user's PATH as '$(reg_value "$environment_key" Path)'"
+
+echo "== with a web address, then without"
+installer=$work/linked/veshtar-$version-win64.exe links=$homepage install /S
+install /S  # over it: the address goes
+uninstall /S
 echo "ok"
