@@ -9,6 +9,7 @@
 #include "widget/app_context.h"
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/headless_render.h"
+#include "platform/cairo/kept_frame.h"
 #include "widget/frame.h"
 #include "bench_clock.h"
 
@@ -37,18 +38,13 @@ void RenderFrameClockTicking(benchmark::State& state) {
 void RenderDamageClockTicking(benchmark::State& state) {
     AppContext context;
     ConstructAppContext(context, BenchClock, 1920);
-    CairoCanvas canvas;
-    cairo_surface_t* surface = CreateFrameSurface();
-    DrawList shown = BuildFrame(context, canvas);
-    PaintFrame(canvas, shown, surface);
+    KeptFrame kept;
+    kept.Redraw(context);
     int seconds = 0;
     for (auto _ : state) {
         TickClock(context, ++seconds);
-        DrawList next = BuildFrame(context, canvas);
-        RepaintFrame(canvas, surface, &shown, next);
-        shown = std::move(next);
+        benchmark::DoNotOptimize(kept.Redraw(context));
     }
-    cairo_surface_destroy(surface);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ public:
     virtual Rect TextChange(const TextOp& before, const TextOp& after) {
         return Union(TextBounds(before), TextBounds(after));
     }
+    // The text left the screen, replaced in place by another: a canvas that keeps a
+    // picture of each text may let this one's go, so that its pictures do not grow
+    // with the clock.
+    virtual void Forget(const TextOp&) {}
 };
 
 // Draws every op of the list in order.

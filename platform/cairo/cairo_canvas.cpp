@@ -9,7 +9,6 @@
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/text_runs.h"
 #include "widget/display_scale.h"
-#include "widget/frame_damage.h"
 
 namespace {
 
@@ -256,18 +255,4 @@ void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* tar
     canvas.BeginFrame(target, area);
     ReplayFrame(frame, canvas);
     canvas.EndFrame();
-}
-
-Rect RepaintFrame(CairoCanvas& canvas, cairo_surface_t* target, const DrawList* shown, const DrawList& next) {
-    const Rect damage = shown ? FrameDamage(*shown, next, canvas) : WholeFrame;
-    if (IsEmpty(damage)) return damage;
-    PaintFrame(canvas, next, target, damage);
-    if (!shown || shown->ops.size() != next.ops.size()) return damage;
-    // A text replaced in place, as the clock's is every second, does not come back soon.
-    for (size_t i = 0; i < next.ops.size(); ++i) {
-        const auto* before = std::get_if<TextOp>(&shown->ops[i]);
-        const auto* after = std::get_if<TextOp>(&next.ops[i]);
-        if (before && after && *before != *after) canvas.Forget(*before);
-    }
-    return damage;
 }

@@ -51,9 +51,8 @@ public:
     Rect TextBounds(const TextOp& op) override;
     Rect TextChange(const TextOp& before, const TextOp& after) override;
 
-    // The text left the screen: its kept picture goes. Frames redrawn only in part call
-    // it for every text they replace, so the kept pictures do not grow with the clock.
-    void Forget(const TextOp& op);
+    // Its kept picture goes.
+    void Forget(const TextOp& op) override;
 
     double Scale() const { return scale_; }
 
@@ -75,7 +74,3 @@ private:
 void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target,
                 Rect area = Rect{0, 0, FrameWidth, FrameHeight});
 
-// Brings the target, which shows the frame `shown` (null: nothing yet), to `next` by
-// redrawing only their damage, and forgets the texts that `next` replaced in place.
-// Returns the damage: the part of the target that changed.
-Rect RepaintFrame(CairoCanvas& canvas, cairo_surface_t* target, const DrawList* shown, const DrawList& next);

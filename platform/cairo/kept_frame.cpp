@@ -10,14 +10,15 @@ void KeptFrame::SetScale(double scale) {
     canvas = std::make_unique<CairoCanvas>(scale);
     cairo_surface_destroy(surface);
     surface = CreateFrameSurface(scale);
-    hasShown = false;
+    keeper.LosePicture();
 }
 
 Rect KeptFrame::Redraw(const AppContext& context) {
     DrawList next = BuildFrame(context, *canvas);
-    const Rect damage = RepaintFrame(*canvas, surface, hasShown ? &shown : nullptr, next);
-    shown = std::move(next);
-    hasShown = true;
+    const Rect damage = keeper.DamageOf(next, *canvas);
+    if (IsEmpty(damage)) return damage;
+    PaintFrame(*canvas, next, surface, damage);
+    keeper.Keep(std::move(next), *canvas);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return Rect{0, 0, 0, 0};
     return damage;
 }

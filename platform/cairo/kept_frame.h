@@ -1,13 +1,13 @@
 // A window's frames on Cairo: one canvas and one frame surface at the display scale,
-// kept until the scale changes, and the frame last drawn, so that a new frame redraws
-// only the part that differs.
+// kept until the scale changes, and the frame on it, so that a new frame redraws only
+// the part that differs.
 #pragma once
 #include <cairo.h>
 
 #include <memory>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "widget/draw_list.h"
+#include "widget/frame_keeper.h"
 #include "widget/geometry.h"
 
 struct AppContext;
@@ -20,6 +20,8 @@ struct KeptFrame {
 
     // A new canvas and surface at the scale; the next frame is drawn whole.
     void SetScale(double scale);
+    // The window lost the surface's picture: the next frame is drawn whole.
+    void LosePicture() { keeper.LosePicture(); }
 
     // Builds the context's frame and redraws on the surface what differs from the frame
     // drawn last, or all of it while none is shown. The part redrawn, in units; empty
@@ -28,6 +30,5 @@ struct KeptFrame {
 
     std::unique_ptr<CairoCanvas> canvas;
     cairo_surface_t* surface = nullptr;  // in device pixels
-    DrawList shown;                      // the frame drawn last
-    bool hasShown = false;               // false until the first frame, and after the window lost its picture
+    FrameKeeper keeper;                  // the frame on the surface
 };

@@ -2,16 +2,17 @@
 
 #include "widget/display_scale.h"
 #include "widget/frame.h"
-#include "widget/frame_damage.h"
 
 void FramePainter::Present(const AppContext& context, HWND window) {
     DrawList next = BuildFrame(context, canvas_);
-    const Rect damage = anyShown_ ? FrameDamage(shown_, next, canvas_) : WholeFrame;
+    const Rect damage = keeper_.DamageOf(next, canvas_);
     if (IsEmpty(damage)) return;
     canvas_.Paint(next, damage);
     const FrameSurface& surface = canvas_.Surface();
-    anyShown_ = Show(window, Intersection(ToDevice(damage, canvas_.Scale()), Rect{0, 0, surface.width, surface.height}));
-    shown_ = std::move(next);
+    if (Show(window, Intersection(ToDevice(damage, canvas_.Scale()), Rect{0, 0, surface.width, surface.height})))
+        keeper_.Keep(std::move(next), canvas_);
+    else
+        keeper_.LosePicture();
 }
 
 bool FramePainter::Show(HWND window, Rect area) {

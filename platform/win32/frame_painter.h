@@ -3,7 +3,7 @@
 // window, the whole frame at first and whenever the frame's shape changes.
 #pragma once
 #include "platform/win32/gdiplus_canvas.h"
-#include "widget/draw_list.h"
+#include "widget/frame_keeper.h"
 
 struct AppContext;
 
@@ -24,6 +24,5 @@ private:
     bool Show(HWND window, Rect area);
 
     GdiplusCanvas canvas_;
-    DrawList shown_;
-    bool anyShown_ = false;  // false also after the window refused a frame
+    FrameKeeper keeper_;  // the frame shown; none after the window refused one
 };

@@ -8,7 +8,6 @@
 #include "widget/reminders.h"
 #include "widget/settings.h"
 #include "widget/timers.h"
-#include "platform/cairo/kept_frame.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/display_dpi.h"
 #include "platform/x11/frame_render.h"
@@ -27,8 +26,7 @@ using EventHandler = void (*)(X11Window&, AppContext&, Host&, XEvent&);
 
 // The server lost part of the window's picture: the next frame is put whole.
 void OnExpose(X11Window& x11, AppContext&, Host&, XEvent&) {
-    x11.frames->hasShown = false;
-    x11.repaintPending = true;
+    RepaintWhole(x11);
 }
 
 // The pointer's place in an event, in units of the frame: the one conversion every
@@ -128,8 +126,7 @@ void OnConfigure(X11Window& x11, AppContext& context, Host&, XEvent& event) {
     x11.rootY = y;
     OnWindowMoved(context, Point{x, y});
     if (x11.shapeComposited) return;  // the compositing manager blends the frame where it is
-    x11.frames->hasShown = false;
-    x11.repaintPending = true;
+    RepaintWhole(x11);
 }
 
 // A wallpaper tool set another picture, or drew the same one anew; or the session's
@@ -144,8 +141,7 @@ void OnProperty(X11Window& x11, AppContext&, Host&, XEvent& event) {
     }
     if (event.xproperty.atom != x11.atoms.rootPixmap && event.xproperty.atom != x11.atoms.esetrootPixmap) return;
     ForgetDesktopUnder(x11.desktop);
-    x11.frames->hasShown = false;
-    x11.repaintPending = true;
+    RepaintWhole(x11);
 }
 
 void OnSelectionRequest(X11Window& x11, AppContext&, Host&, XEvent& event) {
@@ -184,8 +180,7 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
             } else if (!OnScreenChangeEvent(x11, event) && OnCompositorEvent(x11, event)) {
                 // The shapes change and, where the compositor went, the window's picture
                 // is lost: the next frame is put whole.
-                x11.frames->hasShown = false;
-                x11.repaintPending = true;
+                RepaintWhole(x11);
             }
         }
         if (x11.quit) break;

@@ -14,3 +14,8 @@ void RenderAndShow(X11Window& x11, const AppContext& context) {
               cairo_image_surface_get_stride(frame.surface),
               Intersection(ToDevice(damage, frame.canvas->Scale()), Rect{0, 0, x11.width, x11.height}));
 }
+
+void RepaintWhole(X11Window& x11) {
+    x11.frames->LosePicture();
+    x11.repaintPending = true;
+}

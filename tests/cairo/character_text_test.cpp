@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/kept_frame.h"
 #include "platform/cairo/text_runs.h"
 #include "tests/cairo/frame_pixels.h"
 #include "widget/display_scale.h"
@@ -103,27 +104,23 @@ TEST(CharacterText, ATickRedrawsOnlyTheChangedCharacters) {
         SCOPED_TRACE(scale);
         AppContext context;
         ConstructAppContext(context, Clock, 1920);
-        CairoCanvas canvas(scale);
-        cairo_surface_t* kept = CreateFrameSurface(scale);
+        KeptFrame kept(scale);
+        CairoCanvas& canvas = *kept.canvas;
         cairo_surface_t* whole = CreateFrameSurface(scale);
         int second = 12 * 3600 + 59 * 60 + 55;
         SetClock(context, second);
-        DrawList shown = BuildFrame(context, canvas);
-        PaintFrame(canvas, shown, kept);
-        const Rect clockBounds = canvas.TextBounds(ClockOp(shown));
+        kept.Redraw(context);
+        const Rect clockBounds = canvas.TextBounds(ClockOp(BuildFrame(context, canvas)));
         for (int tick = 0; tick < 10; ++tick) {
             SetClock(context, ++second);
             SCOPED_TRACE(TimeName(second));
-            DrawList next = BuildFrame(context, canvas);
-            const Rect damage = RepaintFrame(canvas, kept, &shown, next);
+            const Rect damage = kept.Redraw(context);
             if (second % 10 != 0) {
                 EXPECT_LT(damage.right - damage.left, (clockBounds.right - clockBounds.left) / 4);
             }
-            PaintFrame(canvas, next, whole);
-            EXPECT_EQ(ReadPixels(kept), ReadPixels(whole));
-            shown = std::move(next);
+            PaintFrame(canvas, BuildFrame(context, canvas), whole);
+            EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(whole));
         }
-        cairo_surface_destroy(kept);
         cairo_surface_destroy(whole);
     }
 }

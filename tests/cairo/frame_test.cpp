@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/kept_frame.h"
 #include "tests/cairo/frame_pixels.h"
 #include "widget/frame.h"
 #include "widget/frame_damage.h"
@@ -161,21 +162,16 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
     };
     AppContext context;
     ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
-    static CairoCanvas canvas;
-    cairo_surface_t* shownSurface = CreateFrameSurface();
+    KeptFrame kept;
     cairo_surface_t* wholeSurface = CreateFrameSurface();
-    DrawList shown = BuildFrame(context, canvas);
-    PaintFrame(canvas, shown, shownSurface);
+    kept.Redraw(context);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(context);
-        DrawList next = BuildFrame(context, canvas);
-        EXPECT_FALSE(IsEmpty(RepaintFrame(canvas, shownSurface, &shown, next)));
-        PaintFrame(canvas, next, wholeSurface);
-        EXPECT_EQ(ReadPixels(shownSurface), ReadPixels(wholeSurface));
-        shown = std::move(next);
+        EXPECT_FALSE(IsEmpty(kept.Redraw(context)));
+        PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
+        EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
     }
-    cairo_surface_destroy(shownSurface);
     cairo_surface_destroy(wholeSurface);
 }
 

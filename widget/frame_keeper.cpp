@@ -1,0 +1,21 @@
+#include "widget/frame_keeper.h"
+
+#include "widget/canvas.h"
+#include "widget/frame_damage.h"
+
+Rect FrameKeeper::DamageOf(const DrawList& next, Canvas& canvas) const {
+    return kept_ ? FrameDamage(shown_, next, canvas) : WholeFrame;
+}
+
+void FrameKeeper::Keep(DrawList next, Canvas& canvas) {
+    if (kept_ && shown_.ops.size() == next.ops.size()) {
+        // A text replaced in place, as the clock's is every second, does not come back soon.
+        for (size_t i = 0; i < next.ops.size(); ++i) {
+            const auto* before = std::get_if<TextOp>(&shown_.ops[i]);
+            const auto* after = std::get_if<TextOp>(&next.ops[i]);
+            if (before && after && *before != *after) canvas.Forget(*before);
+        }
+    }
+    shown_ = std::move(next);
+    kept_ = true;
+}

@@ -1,0 +1,24 @@
+// The frame a window shows, kept so that the next one redraws only where it differs.
+// A backend keeps the pixels on its own surface and draws the damage this gives.
+#pragma once
+#include "widget/draw_list.h"
+
+class Canvas;
+
+class FrameKeeper {
+public:
+    // The part of `next` that differs from the frame kept, in units: the whole frame
+    // while none is kept, NoDamage when nothing changed. Text bounds come from the canvas.
+    Rect DamageOf(const DrawList& next, Canvas& canvas) const;
+
+    // `next` is on the surface now, drawn where it differed from the frame kept. The
+    // texts it replaced in place are left to the canvas to forget.
+    void Keep(DrawList next, Canvas& canvas);
+
+    // The surface or the window lost its picture: the next frame is drawn whole.
+    void LosePicture() { kept_ = false; }
+
+private:
+    DrawList shown_;
+    bool kept_ = false;  // false until the first frame, and after the picture was lost
+};
