@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "files/atomic_file.h"
+#include "platform/launch/translation.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ int AddFile(std::string_view file) {
     std::string bytes;
     // A name YYYY.json must agree with the file's year; any other name takes the year the file gives.
     const HolidayFileRead read = ReadHolidayFile(source, YearOfFileName(PathText(source.filename())), &bytes);
-    if (!read.year) return ReportUsageError("holidays add: " + Quoted(file) + ": " + read.fault);
+    if (!read.year) return ReportUsageError("holidays add: " + Quoted(file) + ": " + read.fault);  // the file's fault, as the holiday lists name it
 
     const std::filesystem::path folder = UserHolidayFolder();
     if (folder.empty()) {
-        ReportLine("holidays add: no folder for the file: neither XDG_DATA_HOME nor HOME is set");
+        ReportLine(Translated("holidays add: no folder for the file: neither XDG_DATA_HOME nor HOME is set"));
         return 1;
     }
     std::error_code made;
@@ -59,8 +60,8 @@ int AddFile(std::string_view file) {
     const std::string target = PathText(folder / (std::to_string(read.year->year) + ".json"));
     const int error = made ? made.value() : WriteFileAtomically(target, bytes);
     if (error != 0) {
-        ReportLine("holidays add: cannot write " + Quoted(target) + ": " +
-                   (made ? made.message() : std::string(std::strerror(error))));
+        ReportLine(Format(Translated("%s: cannot write %s: %s"),
+                          {"holidays add", Quoted(target), made ? made.message() : std::strerror(error)}));
         return 1;
     }
     Output output;
@@ -82,9 +83,10 @@ int RunHolidays(std::span<const std::string_view> args) {
     const auto& operands = options.operands;
     if (operands.empty()) return ListYears();
     if (operands[0] != "add") {
-        return ReportUsageError("holidays: " + Quoted(operands[0]) +
-                                " is not an action; expected none or add FILE.json (see 'veshtar holidays --help')");
+        return ReportUsageError(
+            Format(Translated("holidays: %s is not an action; expected none or add FILE.json (see 'veshtar holidays --help')"),
+                   {Quoted(operands[0])}));
     }
-    if (operands.size() < 2) return ReportUsageError("holidays add: missing FILE.json");
+    if (operands.size() < 2) return ReportUsageError(Translated("holidays add: missing FILE.json"));
     return AddFile(operands[1]);
 }

@@ -17,6 +17,7 @@
 #include "cli/output.h"
 #include "cli/utc_stamp.h"
 #include "files/atomic_file.h"
+#include "platform/launch/translation.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ std::string ApplyOption(std::string_view option, std::string_view value, IcsRequ
         request.options.alarmMinute = *minute;
     } else {
         request.output = value;
-        if (value.empty()) return "ics: the output file name is empty";
+        if (value.empty()) return Format(Translated("%s: the output file name is empty"), {"ics"});
     }
     return {};
 }
@@ -177,7 +178,7 @@ int RunIcs(std::span<const std::string_view> args) {
         return ReportUsageError(FromAfterToLine("ics", request.dates[0], request.dates[1]));
     }
     if (!request.holidaysOn && request.options.holidayPeriods) {
-        return ReportUsageError("ics: --no-holidays cannot go with --holidays or --holidays-only");
+        return ReportUsageError(Translated("ics: --no-holidays cannot go with --holidays or --holidays-only"));
     }
     auto stamp = Stamp();
     if (!stamp) {
@@ -200,7 +201,6 @@ int RunIcs(std::span<const std::string_view> args) {
     }
     if (writeError == 0) writeError = file.Commit();
     if (writeError == 0) return 0;
-    std::fprintf(stderr, "veshtar: ics: cannot write %s: %s\n", Quoted(request.output).c_str(),
-                 std::strerror(writeError));
+    ReportLine(Format(Translated("%s: cannot write %s: %s"), {"ics", Quoted(request.output), std::strerror(writeError)}));
     return 1;
 }

@@ -22,6 +22,7 @@
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/canvas_font.h"
 #include "platform/cairo/headless_render.h"
+#include "platform/launch/translation.h"
 #include "platform/posix/holiday_lists.h"
 #include "platform/posix/local_clock.h"
 #include "platform/posix/regular_file.h"
@@ -69,6 +70,8 @@ constexpr std::string_view AcceptedBackgrounds = "#RRGGBB or a readable PNG file
 constexpr size_t MaxBackgroundFileBytes = size_t{64} << 20;  // a photograph of an 8K desktop fits
 constexpr std::string_view AcceptedElements =
     "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help')";
+constexpr std::string_view AcceptedHoverElements =
+    "a skin element such as closeButton, todayButton or monthNextButton (see 'veshtar render --help'), or link";
 
 struct RenderRequest {
     std::optional<SolarDate> date;
@@ -162,7 +165,7 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
         request.hoverLink = value == LinkName;
         request.hover = FindElement(value);
         if (!request.hover && !request.hoverLink) {
-            return BadValue("element", value, std::string(AcceptedElements) + ", or link");
+            return BadValue("element", value, AcceptedHoverElements);
         }
     } else if (option == "--press") {
         request.press = FindElement(value);
@@ -183,7 +186,7 @@ std::string ApplyOption(std::string_view option, std::string_view value, RenderR
         if (!request.scale) return BadValue("scale", value, AcceptedScales);
     } else {
         request.output = value;
-        if (value.empty()) return "render: the output file name is empty";
+        if (value.empty()) return Format(Translated("%s: the output file name is empty"), {"render"});
     }
     return {};
 }
@@ -209,21 +212,25 @@ std::string ParseRenderArgs(std::span<const std::string_view> args, RenderReques
             return true;
         });
     if (!error.empty()) return error;
-    if (!request.help && request.output.empty()) return "render: missing -o FILE.png; see 'veshtar render --help'";
-    if (request.menu && request.tooltip) return "render: --menu and --tooltip cannot both show: the menu puts the tooltip away";
+    if (!request.help && request.output.empty()) {
+        return std::string(Translated("render: missing -o FILE.png; see 'veshtar render --help'"));
+    }
+    if (request.menu && request.tooltip) {
+        return std::string(Translated("render: --menu and --tooltip cannot both show: the menu puts the tooltip away"));
+    }
     if (request.tooltip) {
         // The tooltip belongs to a cell of the grid of the displayed month.
-        if (!request.mainPanelVisible) return "render: --tooltip needs the main panel (--panels with main)";
+        if (!request.mainPanelVisible) {
+            return std::string(Translated("render: --tooltip needs the main panel (--panels with main)"));
+        }
         if (request.date && (request.date->year != request.tooltip->year || request.date->month != request.tooltip->month))
-            return "render: the --tooltip day must lie in the month of --date";
+            return std::string(Translated("render: the --tooltip day must lie in the month of --date"));
         if (!request.date) request.date = request.tooltip;
     }
     if (!request.scale && !request.help) {
         if (const char* variable = std::getenv("VESHTAR_SCALE")) {
             request.scale = ParseScale(variable);
-            if (!request.scale) {
-                return "render: bad VESHTAR_SCALE " + Quoted(variable) + "; expected " + std::string(AcceptedScales);
-            }
+            if (!request.scale) return BadValue("VESHTAR_SCALE", variable, AcceptedScales);
         }
     }
     return {};
@@ -315,7 +322,6 @@ int RunRender(std::span<const std::string_view> args) {
     }
     int writeError = png.empty() ? ENOMEM : WriteFileAtomically(std::string(request.output), png);
     if (writeError == 0) return 0;
-    std::fprintf(stderr, "veshtar: render: cannot write %s: %s\n", Quoted(request.output).c_str(),
-                 std::strerror(writeError));
+    ReportLine(Format(Translated("%s: cannot write %s: %s"), {"render", Quoted(request.output), std::strerror(writeError)}));
     return 1;
 }

@@ -9,6 +9,8 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "platform/launch/translation.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ std::string RenderProgram() {
 int StartRender(std::span<const std::string_view> args) {
     std::string program = RenderProgram();
     if (program.empty()) {
-        std::fprintf(stderr, "veshtar: render: cannot find the running program: %s\n", std::strerror(errno));
+        ReportLine(Format(Translated("render: cannot find the running program: %s"), {std::strerror(errno)}));
         return 1;
     }
     std::vector<char*> argv{program.data()};
@@ -40,6 +42,6 @@ int StartRender(std::span<const std::string_view> args) {
     argv.push_back(nullptr);
     std::fflush(stdout);
     execv(program.c_str(), argv.data());
-    std::fprintf(stderr, "veshtar: render: cannot start %s: %s\n", Quoted(program).c_str(), std::strerror(errno));
+    ReportLine(Format(Translated("render: cannot start %s: %s"), {Quoted(program), std::strerror(errno)}));
     return 1;
 }

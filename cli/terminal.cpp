@@ -1,5 +1,8 @@
 #include "cli/terminal.h"
 
+#include "cli/output.h"
+#include "platform/launch/translation.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -26,9 +29,12 @@ SolarDate Today() {
     const SolarDate shown = year < FirstYear ? SolarDate{FirstYear, 1, 1} : SolarDate{LastYear, 12, 31};
     // The range's nearest end, said on stderr so that the page itself stays as asked.
     char clock[32] = "";
-    if (local != nullptr) std::snprintf(clock, sizeof clock, " %04lld-%02d-%02d", year, local->tm_mon + 1, local->tm_mday);
-    std::fprintf(stderr, "veshtar: the clock's date%s is outside 1901-01-01 to 2050-12-31; showing %04d-%02d-%02d\n",
-                 clock, shown.year, shown.month, shown.day);
+    if (local != nullptr) std::snprintf(clock, sizeof clock, "%04lld-%02d-%02d", year, local->tm_mon + 1, local->tm_mday);
+    char showing[16];
+    std::snprintf(showing, sizeof showing, "%04d-%02d-%02d", shown.year, shown.month, shown.day);
+    ReportLine(local != nullptr
+                   ? Format(Translated("the clock's date %s is outside 1901-01-01 to 2050-12-31; showing %s"), {clock, showing})
+                   : Format(Translated("the clock's date is outside 1901-01-01 to 2050-12-31; showing %s"), {showing}));
     return shown;
 }
 

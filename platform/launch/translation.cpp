@@ -58,6 +58,9 @@ void StartTranslation() {
     std::setlocale(LC_MESSAGES, "");
     bindtextdomain(Domain, CatalogueFolder().c_str());
     bind_textdomain_codeset(Domain, "UTF-8");  // the programs write UTF-8 whatever the locale
+    // strerror's reasons come in the language of the messages too, from the C library's
+    // catalogue: in UTF-8 as well, not as '?' for the C character type the programs keep.
+    bind_textdomain_codeset("libc", "UTF-8");
     textdomain(Domain);
 #endif
 }

@@ -159,10 +159,18 @@ check(run([veshtar, "--help"], dict(env, LANGUAGE="zh_CN")).stdout.startswith("�
 for args, chinese_line in (([veshtar, "day", "2017-13-01"], "veshtar: day: 日期 '2017-13-01' 有误; 应为 YYYY-MM-DD, "
                             "从 1901-01-01 到 2050-12-31\n"),
                            ([veshtar, "week"], "veshtar: 未知命令 'week'; 应为 day, month, range, ics, holidays, render "
-                            "之一(见 'veshtar --help')\n")):
+                            "之一(见 'veshtar --help')\n"),
+                           ([veshtar, "holidays", "add"], "veshtar: holidays add: 缺少 FILE.json\n"),
+                           ([veshtar, "render", "--menu", "--tooltip", "2027-01-01", "-o", "-"],
+                            "veshtar: render: --menu 与 --tooltip 不能同时显示: 菜单会收起提示\n")):
     zh, en = run(args, chinese), run(args, english)
     check(zh.returncode == 2 and zh.stderr == chinese_line and zh.stdout == "", f"{args[1:]}: {zh.stderr!r}")
     check(en.returncode == 2 and en.stderr.startswith("veshtar: ") and "有误" not in en.stderr, f"{args[1:]}: {en.stderr!r}")
+# The system's reason for a failed write, in the C library's Chinese where installed,
+# and never as question marks.
+zh = run([veshtar, "ics", "2027-01-01", "2027-01-02", "-o", "/nonexistent/x.ics"], chinese)
+check(zh.returncode == 1 and zh.stderr.startswith("veshtar: ics: 无法写入 '/nonexistent/x.ics': ") and "?" not in zh.stderr,
+      zh.stderr)
 zh = run([widget, "--bogus"], chinese)
 check(zh.returncode == 2 and zh.stderr.startswith("veshtar-widget: 未知选项 '--bogus'; 应为 --reset"), zh.stderr)
 check(run([veshtar, "day", "2017-02-11"], chinese).stdout == run([veshtar, "day", "2017-02-11"], english).stdout,
