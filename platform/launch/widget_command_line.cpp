@@ -4,6 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+#endif
+
 #include "platform/launch/autostart.h"
 #include "platform/launch/translation.h"
 
@@ -81,6 +88,21 @@ WidgetCommand Bad(std::string line) {
 }
 
 void Print(std::FILE* stream, std::string_view text) {
+#ifdef _WIN32
+    // A console shows UTF-16 whatever its code page (936 on a Chinese system); a file or
+    // a pipe gets the UTF-8 bytes.
+    const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+        std::fflush(stream);
+        const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+        std::wstring wide(static_cast<size_t>(units), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+        DWORD written = 0;
+        WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+#endif
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
@@ -93,9 +115,7 @@ int Finish(std::string_view failure) {
     }
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
     const int error = errno;
-    Print(stderr, "veshtar-widget: cannot write the output: ");
-    Print(stderr, std::strerror(error));
-    Print(stderr, "\n");
+    Print(stderr, "veshtar-widget: " + Format(Translated("cannot write the output: %s"), {std::strerror(error)}) + "\n");
     return 1;
 }
 

@@ -100,11 +100,11 @@ in_locale() {
     shift
     (source "$session/session.env"
      WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" LOCPATH=$work LC_ALL=$locale \
-         wine "$@" </dev/null 2>&1 | tr -d '\r')
+         "$@" </dev/null 2>&1 | tr -d '\r')
 }
 while IFS='|' read -r locale executable arguments expected; do
     # shellcheck disable=SC2086
-    answer=$(in_locale "$locale" "$executable" $arguments) || true  # the bad ones end with status 2
+    answer=$(in_locale "$locale" wine "$executable" $arguments) || true  # the bad ones end with status 2
     if [[ $answer == "$expected"* ]]; then
         echo "same: ${executable##*/} $arguments under LC_ALL=$locale"
     else
@@ -119,4 +119,13 @@ zh_CN.UTF-8|$widget|--help|用法: veshtar-widget [--reset]
 zh_CN.UTF-8|$widget|--scale|veshtar-widget: --scale 需要一个值
 C|$widget|--scale|veshtar-widget: --scale needs a value
 LANGUAGES
+# On a console (Wine makes one of a pseudo-terminal) the widget's Chinese arrives as
+# text, not as its UTF-8 bytes read in the console's code page.
+on_console=$(in_locale zh_CN.UTF-8 script -qc "wine '$widget' --help" /dev/null)
+if [[ $on_console == *'用法: veshtar-widget'* ]]; then
+    echo "same: veshtar-widget.exe --help on a console under LC_ALL=zh_CN.UTF-8"
+else
+    echo "FAIL: veshtar-widget.exe --help on a console: ${on_console:0:300}" >&2
+    status=1
+fi
 exit "$status"
