@@ -56,6 +56,8 @@ void WaylandFrames::SetScale(double scale) {
     inputRegionSet = false;
 }
 
+double SurfaceScale(const WaylandWindow& wayland) { return wayland.frames->kept.canvas->Scale(); }
+
 bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
     scale = std::clamp(scale, MinScale, MaxScale);
     // Without a viewport only a whole buffer scale can be given, and a compositor before
@@ -64,14 +66,13 @@ bool SetSurfaceScale(WaylandWindow& wayland, double scale) {
     if (integerOnly && (scale != std::floor(scale) ||
                         wl_surface_get_version(wayland.surface) < WL_SURFACE_SET_BUFFER_SCALE_SINCE_VERSION))
         scale = 1;
-    if (scale == wayland.bufferScale && wayland.buffers.memory) return true;
+    if (scale == SurfaceScale(wayland) && wayland.buffers.memory) return true;
     // The buffers' memory is not reused while the compositor may hold one, so the held
     // buffer's picture stays valid until the next commit replaces it.
     DestroyFrameBuffers(wayland.buffers);
     if (!CreateFrameBuffers(wayland.buffers, wayland.shm, DeviceFrameWidth(scale), DeviceFrameHeight(scale)))
         return false;
-    wayland.bufferScale = scale;
-    if (wayland.frames->kept.canvas->Scale() != scale) wayland.frames->SetScale(scale);
+    if (SurfaceScale(wayland) != scale) wayland.frames->SetScale(scale);
     wayland.bufferScaleSent = !integerOnly;  // sent with the first buffer of the new size
     FollowCursorScale(wayland);
     wayland.repaintPending = true;
@@ -96,7 +97,7 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     // The buffer scale goes with the first buffer of its size: a commit of the old
     // buffer at the new scale (a move's) could leave a size the scale does not divide.
     if (!wayland.bufferScaleSent)
-        wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(wayland.bufferScale));
+        wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(SurfaceScale(wayland)));
     wayland.bufferScaleSent = true;
     wl_surface_attach(wayland.surface, target->buffer, 0, 0);
     wl_surface_damage(wayland.surface, damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);

@@ -20,6 +20,12 @@ struct WaylandFrames {
     bool inputRegionSet = false;
 };
 
+// Buffer pixels per surface unit, the scale of the frames' canvas: the compositor's
+// preferred scale for the surface where it offers fractional scaling (the buffer shown
+// through the viewport at 330 x 455), else the integer scale of the output the surface
+// is on.
+double SurfaceScale(const WaylandWindow& wayland);
+
 // Draws the surface at `scale` device pixels per unit from now on (kept from 1 to 4):
 // buffers and frame of round(330 s) x round(455 s) pixels, shown at 330 x 455 through
 // the viewport where there is one, else by the surface's integer buffer scale (a

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "platform/wayland/frame_present.h"
 #include "platform/wayland/keyboard_input.h"
 #include "platform/wayland/wayland_window.h"
 #include "relative-pointer-unstable-v1-client-protocol.h"
@@ -49,7 +50,7 @@ void LoadCursorTheme(WaylandWindow& wayland) {
     const char* sizeText = std::getenv("XCURSOR_SIZE");
     int size = sizeText ? std::atoi(sizeText) : 0;
     if (size <= 0 || size > 256) size = DefaultCursorSize;
-    wayland.cursorScale = static_cast<int32_t>(std::ceil(wayland.bufferScale));
+    wayland.cursorScale = static_cast<int32_t>(std::ceil(SurfaceScale(wayland)));
     wayland.cursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), size * wayland.cursorScale, wayland.shm);
     if (!wayland.cursorTheme) return;
     // The names of the freedesktop cursor set first, then the X core cursor font's.
@@ -97,7 +98,7 @@ const zwp_relative_pointer_v1_listener RelativePointerListener = {OnRelativeMoti
 // The unit under the pointer: the buffer pixel it is on, taken back to the unit drawn
 // there, as the frame's hit tests count.
 Point SurfacePoint(const WaylandWindow& wayland, wl_fixed_t x, wl_fixed_t y) {
-    const double s = wayland.bufferScale;
+    const double s = SurfaceScale(wayland);
     const Point pixel{static_cast<int32_t>(std::floor(wl_fixed_to_double(x) * s)),
                       static_cast<int32_t>(std::floor(wl_fixed_to_double(y) * s))};
     return ToUnits(pixel, s);
@@ -242,7 +243,7 @@ void LoadCursors(WaylandWindow& wayland) {
 }
 
 void FollowCursorScale(WaylandWindow& wayland) {
-    if (!wayland.cursorSurface || static_cast<int32_t>(std::ceil(wayland.bufferScale)) == wayland.cursorScale) return;
+    if (!wayland.cursorSurface || static_cast<int32_t>(std::ceil(SurfaceScale(wayland))) == wayland.cursorScale) return;
     if (wayland.cursorTheme) wl_cursor_theme_destroy(wayland.cursorTheme);
     wayland.cursorTheme = nullptr;
     wayland.arrowCursor = wayland.handCursor = nullptr;

@@ -177,7 +177,7 @@ bool QuarterTurned(int32_t transform) {
 // surface's preferred scale on that output is the output's own.
 int32_t OutputLogical(const WaylandWindow& wayland, const WaylandOutput& output, int32_t modeLength) {
     if (wayland.fractionalScale && wayland.surfaceOutput == &output)
-        return static_cast<int32_t>(std::lround(modeLength / wayland.bufferScale));
+        return static_cast<int32_t>(std::lround(modeLength / SurfaceScale(wayland)));
     return modeLength / output.scale;
 }
 

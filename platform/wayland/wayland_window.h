@@ -61,16 +61,12 @@ struct WaylandWindow {
     zwlr_layer_surface_v1* layerSurface = nullptr;
     bool configured = false;        // the first configure has come: buffers may be attached
     LayerMargins margins;           // as last committed, in the output's logical pixels
-    // Buffer pixels per surface unit: the compositor's preferred scale for the surface
-    // where it offers fractional scaling (the buffer shown through the viewport at
-    // 330 x 455), else the integer scale of the output the surface is on.
-    double bufferScale = 1;
     bool bufferScaleSent = true;    // the surface has been told the integer buffer scale
     wp_fractional_scale_v1* fractionalScale = nullptr;
     wp_viewport* viewport = nullptr;
 
     FrameBuffers buffers;
-    WaylandFrames* frames = nullptr;  // the frame as last built, kept for the surface's life
+    WaylandFrames* frames = nullptr;  // the frame as last built at the surface's scale, kept for the surface's life
 
     wl_pointer* pointer = nullptr;
     zwp_relative_pointer_v1* relativePointer = nullptr;

@@ -41,13 +41,13 @@ void ActivateRunningCopy(bool remindNow) {
 void RestoreRememberedSettings(AppContext& context, Win32Host& host, bool reset) {
     const std::vector<Rect> monitors = MonitorRects();
     if (reset) {
-        ResetSettings(context, host, monitors, host.scale);
+        ResetSettings(context, host, monitors, host.Scale());
         return;
     }
     if (host.settingsPath.empty()) return;
     host.settingsLeftAlone = IsSettingsFileToLeaveAlone(host.settingsPath);
     if (const std::optional<std::string> text = ReadSettingsFile(host.settingsPath))
-        RestoreSettings(context, ParseSettings(*text).settings, monitors, host.scale);
+        RestoreSettings(context, ParseSettings(*text).settings, monitors, host.Scale());
 }
 
 std::string Utf8(const wchar_t* text) {
@@ -85,9 +85,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The user's scale, else the system's DPI / 96 until the window knows its own.
     const std::optional<double> chosen = ChosenScale(command.scale);
     host.scaleChosen = chosen.has_value();
-    host.scale = chosen.value_or(ScaleFromDpi(SystemDpi()));
+    const double startScale = chosen.value_or(ScaleFromDpi(SystemDpi()));
     AppContext context;
-    ConstructAppContext(context, host.Now(), host.ScreenWidth(), host.scale);
+    ConstructAppContext(context, host.Now(), host.ScreenWidth(), startScale);
     host.context = &context;
 
     Gdiplus::GdiplusStartupInput startup;  // version 1, no debug callback, nothing suppressed
@@ -101,7 +101,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         ULONG_PTR gdiplusToken = 0;
         Gdiplus::Status started = Gdiplus::GdiplusStartup(&gdiplusToken, &startup, nullptr);
         if (started != Gdiplus::Ok) EndWithError(L"GdiplusStartup", static_cast<unsigned long>(started));
-        host.SetScale(host.scale);
+        host.SetScale(startScale);
         host.settingsPath = SettingsPath();
         RestoreRememberedSettings(context, host, command.reset);
         // A bad file in the user's folder leaves its year to the shipped list, unsaid, as

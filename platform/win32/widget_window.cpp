@@ -22,7 +22,7 @@ Win32Host& HostOf(HWND window) {
 // pointer handler's position goes through. Signed: while the pointer is captured, a
 // point left of or above the window is negative.
 Point PointerAt(HWND window, POINT client) {
-    return ToUnits(Point{client.x, client.y}, HostOf(window).scale);
+    return ToUnits(Point{client.x, client.y}, HostOf(window).Scale());
 }
 
 // The client point of a mouse message.
@@ -48,8 +48,8 @@ UINT DpiOf(HWND window) {
 // on a monitor.
 void Rescale(HWND window, double scale, const RECT* suggested) {
     Win32Host& host = HostOf(window);
-    if (scale == host.scale) return;
-    const double oldScale = host.scale;
+    if (scale == host.Scale()) return;
+    const double oldScale = host.Scale();
     host.SetScale(scale);
     RECT rect;
     GetWindowRect(window, &rect);
@@ -65,7 +65,7 @@ void Rescale(HWND window, double scale, const RECT* suggested) {
 void PullOntoMonitors(HWND window) {
     RECT rect;
     if (!GetWindowRect(window, &rect)) return;
-    const Point place = PlaceOnMonitors(Point{rect.left, rect.top}, MonitorRects(), HostOf(window).scale);
+    const Point place = PlaceOnMonitors(Point{rect.left, rect.top}, MonitorRects(), HostOf(window).Scale());
     if (place.x != rect.left || place.y != rect.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -76,8 +76,6 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
 
     auto& host = *static_cast<Win32Host*>(creation.lpCreateParams);
     host.window = window;
-    host.painter = std::make_unique<FramePainter>(host.pictures, host.scale);
-    if (!host.painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&host));
     // The monitor the window opened on may have another DPI than the system's.
     if (!host.scaleChosen) Rescale(window, ScaleFromDpi(DpiOf(window)), nullptr);
@@ -298,7 +296,7 @@ void RegisterWidgetClass(HINSTANCE instance) {
 void RunWidgetWindow(Win32Host& host, bool remindNow) {
     const AppContext& context = *host.context;
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
-                                  DeviceFrameWidth(host.scale), DeviceFrameHeight(host.scale), nullptr, nullptr,
+                                  DeviceFrameWidth(host.Scale()), DeviceFrameHeight(host.Scale()), nullptr, nullptr,
                                   host.instance, &host);
     if (!window) EndWithError(L"CreateWindowExW", GetLastError());
     UpdateWindow(window);

@@ -11,13 +11,10 @@
 #include "platform/win32/png_resource.h"
 #include "widget/display_scale.h"
 
-void Win32Host::SetScale(double newScale) {
-    scale = newScale;
+void Win32Host::SetScale(double scale) {
     const int set = SkinSetFor(scale);
     if (!sets[set][0]) sets[set] = LoadSkinPictures(instance, set);
-    pictures = sets[set];
-    if (!window) return;
-    painter = std::make_unique<FramePainter>(pictures, scale);
+    painter = std::make_unique<FramePainter>(sets[set], scale);
     if (!painter->Ready()) EndWithError(L"CreateDIBSection", GetLastError());
 }
 
@@ -101,7 +98,7 @@ bool Win32Host::SaveSettings(std::string_view text) {
 }
 
 Point Win32Host::MoveToStartPlace() {
-    const Point place = WindowPlace(ScreenWidth(), scale);
+    const Point place = WindowPlace(ScreenWidth(), Scale());
     const Point start{std::max(place.x, 0), place.y};
     SetWindowPos(window, nullptr, start.x, start.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return start;

@@ -44,20 +44,20 @@ public:
 
     // Takes the display scale: the skin's set for it (decoded on first use and kept) and
     // a painter at that scale; the next frame is drawn whole.
-    void SetScale(double newScale);
+    void SetScale(double scale);
+    // Device pixels per unit of the frame: the painter's.
+    double Scale() const { return painter->Scale(); }
 
     // Draws the frame of the context and shows what changed; a requested frame is then
     // no longer due.
     void PresentFrame();
 
     HINSTANCE instance;             // the program's module: its resources and its window class
-    double scale = 1;               // device pixels per unit of the frame
     bool scaleChosen = false;       // by the user: the window's DPI is not followed
     HWND window = nullptr;          // set when the window is created
     AppContext* context = nullptr;  // the record that every frame is rendered from
-    SkinPictures pictures{};        // the set for the scale
     std::array<SkinPictures, SkinSetCount> sets{};  // each set decoded once, when first used
-    std::unique_ptr<FramePainter> painter;  // made with the window, again when the scale changes
+    std::unique_ptr<FramePainter> painter;  // made before the window, again when the scale changes
     std::wstring settingsPath;      // empty: nowhere to keep them
     bool settingsLeftAlone = false;  // not written this run: a file unreadable or read-only
     int wheelRemainder = 0;         // of a wheel turned by less than a notch

@@ -32,7 +32,7 @@ void OnExpose(X11Window& x11, AppContext&, Host&, XEvent&) {
 // The pointer's place in an event, in units of the frame: the one conversion every
 // pointer handler's position goes through.
 Point PointerAt(const X11Window& x11, int x, int y) {
-    return ToUnits(Point{x, y}, x11.scale);
+    return ToUnits(Point{x, y}, WindowScale(x11));
 }
 
 void OnMotion(X11Window& x11, AppContext& context, Host& host, XEvent& event) {
@@ -136,7 +136,7 @@ void OnProperty(X11Window& x11, AppContext&, Host&, XEvent& event) {
     if (event.xproperty.atom == XA_RESOURCE_MANAGER) {
         if (x11.scaleChosen) return;
         const double scale = DisplayScale(x11.display);
-        if (scale != x11.scale) SetWindowScale(x11, scale);
+        if (scale != WindowScale(x11)) SetWindowScale(x11, scale);
         return;
     }
     if (event.xproperty.atom != x11.atoms.rootPixmap && event.xproperty.atom != x11.atoms.esetrootPixmap) return;

@@ -76,7 +76,7 @@ int32_t X11Host::ScreenWidth() {
 
 
 Point X11Host::MoveToStartPlace() {
-    const Point place = WindowPlace(ScreenWidth(), x11.scale);
+    const Point place = WindowPlace(ScreenWidth(), WindowScale(x11));
     const Point start{std::max(place.x, 0), place.y};
     XMoveWindow(x11.display, x11.window, start.x, start.y);
     return start;

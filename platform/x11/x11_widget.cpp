@@ -36,13 +36,13 @@ int Fail(const char* what) {
 
 // Starts the context from the settings file (or, with --reset, from the defaults,
 // written over the file at once); a file that cannot be read is left alone.
-void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, bool reset) {
+void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x11, bool reset, double scale) {
     const std::vector<Rect> monitors = MonitorRects(x11.display, x11.screen);
     if (reset) {
-        ResetSettings(context, host, monitors, x11.scale);
+        ResetSettings(context, host, monitors, scale);
         return;
     }
-    if (const auto settings = host.LoadSettings()) RestoreSettings(context, *settings, monitors, x11.scale);
+    if (const auto settings = host.LoadSettings()) RestoreSettings(context, *settings, monitors, scale);
 }
 
 
@@ -57,11 +57,11 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     InstallXErrorHandler();
     // The user's scale, else the desktop's, followed while the widget runs.
     x11.scaleChosen = scale.has_value();
-    SetWindowScale(x11, scale.value_or(DisplayScale(x11.display)));
+    const double startScale = scale.value_or(DisplayScale(x11.display));
 
     AppContext context;
     X11Host host(x11, SettingsPath());
-    ConstructAppContext(context, host.Now(), host.ScreenWidth(), x11.scale);
+    ConstructAppContext(context, host.Now(), host.ScreenWidth(), startScale);
 
     // The lock decides which copy runs, race-free; without one (no private lock folder,
     // a file that is not ours) the selection alone tells, claimed under a server grab.
@@ -76,10 +76,10 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
         return 0;
     }
 
-    RestoreRememberedSettings(context, host, x11, reset);
+    RestoreRememberedSettings(context, host, x11, reset, startScale);
     context.holidays = LoadHolidayLists("veshtar-widget");
 
-    KeptFrame frames(x11.scale);
+    KeptFrame frames(startScale);
     if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");
     WarnIfChineseGlyphsMissing("veshtar-widget");
     x11.frames = &frames;

@@ -156,6 +156,8 @@ bool OpenX11Display(X11Window& x11) {
 bool CreateWidgetWindow(X11Window& x11, int x, int y) {
     const unsigned long errorsBefore = XErrorCount();
     if (!ChooseVisual(x11)) return false;
+    x11.width = DeviceFrameWidth(WindowScale(x11));
+    x11.height = DeviceFrameHeight(WindowScale(x11));
     XSetWindowAttributes attributes{};
     attributes.colormap = x11.colormap;
     attributes.border_pixel = 0;
@@ -212,19 +214,19 @@ bool CompositingManagerRuns(X11Window& x11) {
     return XGetSelectionOwner(x11.display, x11.atoms.netWmCm) != None;
 }
 
+double WindowScale(const X11Window& x11) { return x11.frames->canvas->Scale(); }
+
 void SetWindowScale(X11Window& x11, double scale) {
-    const double oldScale = x11.scale;
-    x11.scale = scale;
+    const double oldScale = WindowScale(x11);
+    x11.frames->SetScale(scale);
     x11.width = DeviceFrameWidth(scale);
     x11.height = DeviceFrameHeight(scale);
-    if (!x11.window) return;
     const Point place =
         PlaceRescaled(Point{x11.rootX, x11.rootY}, oldScale, scale, MonitorRects(x11.display, x11.screen));
     XSizeHints size = SizeHints(x11, place.x, place.y);
     XSetWMNormalHints(x11.display, x11.window, &size);
     XMoveResizeWindow(x11.display, x11.window, place.x, place.y, static_cast<unsigned>(x11.width),
                       static_cast<unsigned>(x11.height));
-    x11.frames->SetScale(scale);
     x11.opaqueArea = OpaqueArea{};
     x11.visibleArea = OpaqueArea{CutAlpha};
     x11.shapeSet = false;
@@ -245,7 +247,7 @@ bool OnScreenChangeEvent(X11Window& x11, XEvent& event) {
     if (!rootConfigured && (x11.randrEventBase < 0 || event.type != x11.randrEventBase + RRScreenChangeNotify))
         return false;
     XRRUpdateConfiguration(&event);  // Xlib's idea of the screen's size
-    const Point place = PlaceOnMonitors(Point{x11.rootX, x11.rootY}, MonitorRects(x11.display, x11.screen), x11.scale);
+    const Point place = PlaceOnMonitors(Point{x11.rootX, x11.rootY}, MonitorRects(x11.display, x11.screen), WindowScale(x11));
     if (place.x != x11.rootX || place.y != x11.rootY) XMoveWindow(x11.display, x11.window, place.x, place.y);
     return true;
 }

@@ -69,11 +69,10 @@ struct X11Window {
     int moveStartWindowX = 0;
     int moveStartWindowY = 0;
 
-    double scale = 1;               // device pixels per unit of the frame
     bool scaleChosen = false;       // by the user: Xft.dpi is not followed
-    int width = FrameWidth;         // the window's size in pixels at that scale
+    int width = FrameWidth;         // the window's size in pixels at the frames' scale
     int height = FrameHeight;
-    KeptFrame* frames = nullptr;        // the frames shown, kept by main for the window's life
+    KeptFrame* frames = nullptr;        // the frames shown at the display scale, kept by main for the window's life
     OpaqueArea opaqueArea;              // of the frame shown
     OpaqueArea visibleArea{CutAlpha};   // its pixels visible enough to keep where the window is cut
 
@@ -93,7 +92,10 @@ struct X11Window {
 
 // Opens the display and interns the atoms; false if the display cannot be reached.
 bool OpenX11Display(X11Window& x11);
-// Makes the unmapped window of the frame's size at the scale at (x, y) with its hints,
+// Device pixels per unit of the frame: the scale of the frames' canvas.
+double WindowScale(const X11Window& x11);
+
+// Makes the unmapped window of the frame's size at the frames' scale at (x, y) with its hints,
 // class and icon, on a 32-bit ARGB visual or else a 24-bit TrueColor one; false when the
 // screen has neither or the server refused any of it.
 bool CreateWidgetWindow(X11Window& x11, int x, int y);
@@ -107,10 +109,10 @@ bool CompositingManagerRuns(X11Window& x11);
 // Handles an XFixes event about _NET_WM_CM_S<screen>; false for any other event.
 bool OnCompositorEvent(X11Window& x11, const XEvent& event);
 
-// Takes the display scale for the window: its size, and, once it exists, its size
-// hints, the frames and the shape, which the next frame sets whole. A window that exists
-// keeps its right edge, where it is anchored by default, and is pulled whole onto a
-// monitor as a remembered place is at start.
+// Takes another display scale for the window: the frames, its size and size hints and
+// the shape, which the next frame sets whole. The window keeps its right edge, where it
+// is anchored by default, and is pulled whole onto a monitor as a remembered place is
+// at start.
 void SetWindowScale(X11Window& x11, double scale);
 
 // The screen's size or its monitors changed (a root ConfigureNotify, which the server

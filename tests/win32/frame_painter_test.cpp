@@ -70,8 +70,8 @@ protected:
     FramePainterTest() {
         ConstructAppContext(context, host.Now(), host.ScreenWidth());
         host.context = &context;
-        host.pictures = LoadSkinPictures(host.instance);
-        canvas = std::make_unique<GdiplusCanvas>(host.pictures);
+        pictures = LoadSkinPictures(host.instance);
+        canvas = std::make_unique<GdiplusCanvas>(pictures);
         // A day with seven rules, at a time whose clock has every digit shape.
         context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;
         context.clockHour = 13, context.clockMinute = 57, context.clockSecond = 48;
@@ -84,6 +84,7 @@ protected:
 
     Win32Host host{GetModuleHandleW(nullptr)};
     AppContext context;
+    SkinPictures pictures{};
     std::unique_ptr<GdiplusCanvas> canvas;
 };
 
@@ -99,7 +100,7 @@ TEST_F(FramePainterTest, WithEveryPanelHiddenOnlyTheTopAreaIsDrawn) {
             outside += !PointInRect(Rect{0, 0, 220, 120}, Point{x, y}) && frame[y * FrameWidth + x] != 0;
     EXPECT_EQ(outside, 0);
 
-    const DecodedImage& glass = *host.pictures[static_cast<size_t>(SkinImageId::smallGlass)];
+    const DecodedImage& glass = *pictures[static_cast<size_t>(SkinImageId::smallGlass)];
     for (Point spot : {Point{4, 40}, Point{110, 3}, Point{100, 60}}) {
         SCOPED_TRACE(testing::Message() << spot.x << "," << spot.y);
         ExpectNear(frame[spot.y * FrameWidth + spot.x], PremultipliedPixel(glass, spot.x, spot.y));
@@ -117,7 +118,7 @@ TEST_F(FramePainterTest, TwoRendersOfTheSameStateGiveTheSameFrame) {
 // channels in another order.
 TEST_F(FramePainterTest, KeptPicturesLookAsDrawingStraight) {
     Pixels kept = Frame();
-    GdiplusCanvas direct(host.pictures);
+    GdiplusCanvas direct(pictures);
     direct.BeginPaint(WholeFrame);
     StraightCanvas straight(direct);
     ReplayFrame(BuildFrame(context, direct), straight);
@@ -172,7 +173,7 @@ TEST_F(FramePainterTest, RedrawnDamageGivesTheWholeFramesPixels) {
         canvas->Paint(next, damage);
         Pixels redrawn = PixelsOf(*canvas);
 
-        GdiplusCanvas whole(host.pictures);
+        GdiplusCanvas whole(pictures);
         whole.Paint(next, WholeFrame);
         Rect wrong = Differing(redrawn, PixelsOf(whole));
         EXPECT_TRUE(IsEmpty(wrong)) << "differs within (" << wrong.left << ", " << wrong.top << ")-(" << wrong.right

@@ -47,14 +47,14 @@ int wmain(int argc, wchar_t** argv) {
     AppContext context;
     ConstructAppContext(context, host.Now(), host.ScreenWidth());
     host.context = &context;
-    host.pictures = LoadSkinPictures(host.instance);
+    const SkinPictures pictures = LoadSkinPictures(host.instance);
     context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;  // seven hits
 
     Report("whole frame, every picture drawn afresh", frames, [&](int) {
-        GdiplusCanvas canvas(host.pictures);
+        GdiplusCanvas canvas(pictures);
         canvas.Paint(BuildFrame(context, canvas), WholeFrame);
     });
-    GdiplusCanvas canvas(host.pictures);
+    GdiplusCanvas canvas(pictures);
     canvas.Paint(BuildFrame(context, canvas), WholeFrame);
     std::printf("text pictures of one frame: %zu bytes\n", canvas.Texts().Bytes());
     Report("whole frame, a new clock text", frames, [&](int i) {
