@@ -92,12 +92,19 @@ std::optional<uint32_t> RootColourBesideWindow(X11Window& x11) {
     return std::nullopt;
 }
 
-// Forgets the read when the root, without a picture, shows another colour now.
+// How many seconds the root's colour is watched after a new read: a tool that took the
+// picture away may set the colour a moment later.
+constexpr int ColourChecksAfterChange = 10;
+
+// Forgets the read when the root, without a picture, shows another colour now; read at
+// most once a second, and only while a change is being watched.
 void CheckRootColour(X11Window& x11) {
     DesktopUnder& desktop = x11.desktop;
+    if (!desktop.read || desktop.picture || desktop.colourChecksLeft == 0) return;
     const auto now = std::chrono::steady_clock::now();
-    if (!desktop.read || desktop.picture || now - desktop.colourChecked < std::chrono::seconds(1)) return;
+    if (now - desktop.colourChecked < std::chrono::seconds(1)) return;
     desktop.colourChecked = now;
+    --desktop.colourChecksLeft;
     const std::optional<uint32_t> colour = RootColourBesideWindow(x11);
     if (!colour || *colour == desktop.colour) return;
     desktop.colour = *colour;
@@ -120,6 +127,7 @@ bool RefreshDesktopUnder(X11Window& x11) {
     desktop.pixels.assign(static_cast<size_t>(x11.width) * x11.height, picture != None ? 0 : desktop.colour);
     if (picture != None) ReadPicture(x11, picture, desktop.pixels);
     desktop.picture = picture != None;
+    desktop.colourChecksLeft = ColourChecksAfterChange;
     desktop.x = x11.rootX;
     desktop.y = x11.rootY;
     desktop.read = true;
