@@ -40,6 +40,17 @@ void RowRuns(const uint32_t* row, int left, int right, uint32_t minAlpha, const 
         if (run.right > right) Append(runs, {std::max(run.left, right), run.right});
 }
 
+// Whether a run the row had holds the columns left to right - 1 and each of their
+// pixels has at least minAlpha: the row's runs then stay as they were. Most changes
+// of a frame (a clock's digits) lie on its opaque glass.
+bool StaysCovered(const uint32_t* row, int left, int right, uint32_t minAlpha, const std::vector<Run>& had) {
+    if (!std::ranges::any_of(had, [&](const Run& run) { return run.left <= left && right <= run.right; }))
+        return false;
+    uint32_t least = 0xFF;
+    for (int x = left; x < right; ++x) least = std::min(least, row[x] >> 24);
+    return least >= minAlpha;
+}
+
 std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
     std::vector<ShapeRect> rects;
     size_t bandStart = 0;  // first rectangle of the band that the previous row belongs to
@@ -74,6 +85,7 @@ bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, Rect
     }
     bool changed = false;
     for (int y = area.top; y < area.bottom; ++y) {
+        if (StaysCovered(Row(pixels, strideBytes, y), area.left, area.right, minAlpha_, rows_[y])) continue;
         RowRuns(Row(pixels, strideBytes, y), area.left, area.right, minAlpha_, rows_[y], runs_);
         if (runs_ == rows_[y]) continue;
         std::swap(rows_[y], runs_);

@@ -37,6 +37,16 @@ void UpdateShape(X11Window& x11, bool opaqueChanged, bool visibleChanged, bool c
     x11.shapeSet = true;
 }
 
+// Whether every pixel of the area is opaque: laid over the desktop, they stay as they are.
+bool Opaque(const uint32_t* pixels, int strideBytes, Rect area) {
+    uint32_t least = 0xFF;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint32_t* row = Row(pixels, strideBytes, y);
+        for (int x = area.left; x < area.right; ++x) least = std::min(least, row[x] >> 24);
+    }
+    return least == 0xFF;
+}
+
 // x / 255 rounded down, exact for x up to 65534, in a form the compiler does for
 // several pixels at once.
 constexpr uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -81,7 +91,7 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
     const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, x11.width, strideBytes, area);
     const bool visibleChanged = x11.visibleArea.Rescan(pixels, x11.width, strideBytes, area);
     UpdateShape(x11, opaqueChanged, visibleChanged, composited);
-    if (!composited) {
+    if (!composited && !Opaque(pixels, strideBytes, area)) {
         // The server shows the pixels as they are: lay them over the desktop first.
         BlendOverDesktop(pixels, x11.width, strideBytes, x11.desktop.pixels, area, x11.blended);
         pixels = x11.blended.data();
