@@ -7,15 +7,11 @@
 #include <cmath>
 
 #include "platform/cairo/canvas_font.h"
+#include "platform/cairo/lay_over.h"
 #include "platform/cairo/text_runs.h"
 #include "widget/display_scale.h"
 
 namespace {
-
-// A part of a picture in its pixels, which a set drawn at a fractional scale may split.
-struct PictureArea {
-    double x, y, width, height;
-};
 
 PictureArea AreaOf(ImageRect r, double scale = 1) {
     return PictureArea{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
@@ -36,6 +32,16 @@ void DrawPart(cairo_t* cr, cairo_surface_t* picture, PictureArea src, ImageRect 
     cairo_restore(cr);
 }
 
+// Lays the part src of the picture straight onto the target's pixels within `within`
+// where it is copied one to one onto whole pixels; false for any other part, which
+// goes through Cairo.
+bool LayPart(cairo_surface_t* target, Rect within, cairo_surface_t* picture, PictureArea src, ImageRect dst) {
+    if (src.x != std::floor(src.x) || src.y != std::floor(src.y) || src.width != dst.width || src.height != dst.height)
+        return false;
+    return LayOver(target, picture, dst.x - static_cast<int>(src.x), dst.y - static_cast<int>(src.y),
+                   Intersection(within, Rect{dst.x, dst.y, dst.x + dst.width, dst.y + dst.height}));
+}
+
 // The part src (in units) of a picture drawn at setScale pixels per unit, resampled
 // to the size of dst (in pixels) once and kept.
 cairo_surface_t* ScaledCopyOf(const DecodedImage& image, ImageRect src, double setScale, ImageRect dst,
@@ -47,6 +53,7 @@ cairo_surface_t* ScaledCopyOf(const DecodedImage& image, ImageRect src, double s
     cairo_t* cr = cairo_create(surface);
     DrawPart(cr, image.surface, AreaOf(src, setScale), ImageRect{0, 0, dst.width, dst.height}, filter);
     cairo_destroy(cr);
+    cairo_surface_flush(surface);  // laid from its bytes
     image.scaledCopies.push_back(ScaledCopy{src, dst.width, dst.height, surface});
     return surface;
 }
@@ -109,27 +116,41 @@ bool CairoCanvas::Complete() const {
 }
 
 void CairoCanvas::BeginFrame(cairo_surface_t* target, Rect area) {
-    assert(!cr_);
-    cr_ = cairo_create(target);
+    assert(!target_ && LaysDirectly(target));
+    target_ = target;
     area_ = area;
-    const Rect pixels = ToDevice(area, scale_);
-    cairo_rectangle(cr_, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top);
-    cairo_clip(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    pixels_ = ToDevice(area, scale_);
+    cairo_surface_flush(target);
+    ClearPixels(target, pixels_);
     BeginTextFrame();
 }
 
 void CairoCanvas::EndFrame() {
-    if (!cr_) return;
-    cairo_surface_flush(cairo_get_target(cr_));
-    cairo_destroy(cr_);
-    cr_ = nullptr;
+    if (!target_) return;
+    if (cr_) {
+        cairo_surface_flush(target_);
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+    }
+    cairo_surface_mark_dirty_rectangle(target_, pixels_.left, pixels_.top, pixels_.right - pixels_.left,
+                                       pixels_.bottom - pixels_.top);
+    target_ = nullptr;
+}
+
+// Most frames lay only pictures at whole pixels and need no context: it is made on
+// the first drawing that does.
+cairo_t* CairoCanvas::Context() {
+    if (cr_) return cr_;
+    cairo_surface_mark_dirty_rectangle(target_, pixels_.left, pixels_.top, pixels_.right - pixels_.left,
+                                       pixels_.bottom - pixels_.top);
+    cr_ = cairo_create(target_);
+    cairo_rectangle(cr_, pixels_.left, pixels_.top, pixels_.right - pixels_.left, pixels_.bottom - pixels_.top);
+    cairo_clip(cr_);
+    return cr_;
 }
 
 void CairoCanvas::DrawImage(const ImageOp& op) {
-    assert(cr_);
+    assert(target_);
     const DecodedImage* image = pictures_[static_cast<size_t>(op.image)].get();
     const ImageRect src = op.src;
     const ImageRect dst = op.dst;
@@ -138,24 +159,29 @@ void CairoCanvas::DrawImage(const ImageOp& op) {
     if (scale_ != 1 || setScale_ != 1) return DrawScaled(*image, op);
     if (op.turned) {
         // A quarter turn clockwise about the pivot keeps whole pixels whole: a plain copy.
-        cairo_save(cr_);
-        cairo_translate(cr_, op.pivot.x, op.pivot.y);
+        cairo_t* cr = Context();
+        cairo_save(cr);
+        cairo_translate(cr, op.pivot.x, op.pivot.y);
         cairo_matrix_t turn;
         cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
-        cairo_transform(cr_, &turn);
+        cairo_transform(cr, &turn);
         if (src.width == dst.width && src.height == dst.height)
-            DrawPart(cr_, image->surface, AreaOf(src), dst, CAIRO_FILTER_NEAREST);
+            DrawPart(cr, image->surface, AreaOf(src), dst, CAIRO_FILTER_NEAREST);
         else
-            DrawPart(cr_, image->surface, AreaOf(src), dst, CAIRO_FILTER_BILINEAR);
-        cairo_restore(cr_);
+            DrawPart(cr, image->surface, AreaOf(src), dst, CAIRO_FILTER_BILINEAR);
+        cairo_restore(cr);
     } else if (src.width == dst.width && src.height == dst.height) {
         // One to one onto whole pixels (the sprites): a plain copy.
-        DrawPart(cr_, image->surface, AreaOf(src), dst, CAIRO_FILTER_NEAREST);
+        DrawUnturned(image->surface, AreaOf(src), dst, CAIRO_FILTER_NEAREST);
     } else {
         // The same pixels as resampling onto the frame, since the copy lands on whole pixels.
-        DrawPart(cr_, ScaledCopyOf(*image, src, 1, dst, CAIRO_FILTER_BILINEAR), AreaOf({0, 0, dst.width, dst.height}),
-                 dst, CAIRO_FILTER_NEAREST);
+        DrawUnturned(ScaledCopyOf(*image, src, 1, dst, CAIRO_FILTER_BILINEAR), AreaOf({0, 0, dst.width, dst.height}),
+                     dst, CAIRO_FILTER_NEAREST);
     }
+}
+
+void CairoCanvas::DrawUnturned(cairo_surface_t* picture, PictureArea src, ImageRect dst, cairo_filter_t filter) {
+    if (!LayPart(target_, pixels_, picture, src, dst)) DrawPart(Context(), picture, src, dst, filter);
 }
 
 // At another scale every part goes from the set's pixels to the frame's with a
@@ -168,50 +194,49 @@ void CairoCanvas::DrawScaled(const DecodedImage& image, const ImageOp& op) {
     const PictureArea src = AreaOf(op.src, setScale_);
     const bool whole = src.x == std::floor(src.x) && src.y == std::floor(src.y) && src.width == dst.width &&
                        src.height == dst.height;
-    cairo_save(cr_);
-    if (op.turned) {
-        // The pivot on a whole pixel, as at scale 1, so that the turned part lands on whole pixels.
-        cairo_translate(cr_, ToDevice(op.pivot.x, scale_), ToDevice(op.pivot.y, scale_));
-        cairo_matrix_t turn;
-        cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
-        cairo_transform(cr_, &turn);
-    }
-    if (whole)
-        DrawPart(cr_, image.surface, src, dst, CAIRO_FILTER_NEAREST);
-    else
-        DrawPart(cr_, ScaledCopyOf(image, op.src, setScale_, dst, CAIRO_FILTER_GOOD),
-                 AreaOf({0, 0, dst.width, dst.height}), dst, CAIRO_FILTER_NEAREST);
-    cairo_restore(cr_);
+    cairo_surface_t* picture = whole ? image.surface : ScaledCopyOf(image, op.src, setScale_, dst, CAIRO_FILTER_GOOD);
+    const PictureArea from = whole ? src : AreaOf({0, 0, dst.width, dst.height});
+    if (!op.turned) return DrawUnturned(picture, from, dst, CAIRO_FILTER_NEAREST);
+    // The pivot on a whole pixel, as at scale 1, so that the turned part lands on whole pixels.
+    cairo_t* cr = Context();
+    cairo_save(cr);
+    cairo_translate(cr, ToDevice(op.pivot.x, scale_), ToDevice(op.pivot.y, scale_));
+    cairo_matrix_t turn;
+    cairo_matrix_init(&turn, 0, 1, -1, 0, 0, 0);
+    cairo_transform(cr, &turn);
+    DrawPart(cr, picture, from, dst, CAIRO_FILTER_NEAREST);
+    cairo_restore(cr);
 }
 
 void CairoCanvas::DrawText(const TextOp& op) {
-    assert(cr_);
+    assert(target_);
     const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
     if (!font) return;
     // A line's ink and shadow lie well within a cell above and two below its anchor.
     const int cell = StyleOf(op.style).cellHeight;
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op, scale_);
-    DrawTextRun(cr_, *font, op.text, copies, ToDevice(area_, scale_));
+    DrawTextRun(target_, *font, op.text, copies, pixels_);
 }
 
 void CairoCanvas::Fill(const FillOp& op) {
-    assert(cr_);
+    assert(target_);
     if (IsEmpty(op.area) || IsEmpty(Intersection(op.area, area_))) return;
     // In device pixels: a unit edge at v lands on round(v s), as the images' do.
     const Rect a{ToDevice(op.area.left, scale_), ToDevice(op.area.top, scale_), ToDevice(op.area.right, scale_),
                  ToDevice(op.area.bottom, scale_)};
+    cairo_t* cr = Context();
     const double r =
         std::min({op.radius * scale_, (a.right - a.left) / 2.0, (a.bottom - a.top) / 2.0});
-    cairo_new_path(cr_);
-    cairo_arc(cr_, a.right - r, a.top + r, r, -M_PI / 2, 0);
-    cairo_arc(cr_, a.right - r, a.bottom - r, r, 0, M_PI / 2);
-    cairo_arc(cr_, a.left + r, a.bottom - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr_, a.left + r, a.top + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr_);
-    cairo_set_source_rgba(cr_, ((op.colour >> 16) & 0xFF) / 255.0, ((op.colour >> 8) & 0xFF) / 255.0,
+    cairo_new_path(cr);
+    cairo_arc(cr, a.right - r, a.top + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, a.right - r, a.bottom - r, r, 0, M_PI / 2);
+    cairo_arc(cr, a.left + r, a.bottom - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, a.left + r, a.top + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, ((op.colour >> 16) & 0xFF) / 255.0, ((op.colour >> 8) & 0xFF) / 255.0,
                           (op.colour & 0xFF) / 255.0, (op.colour >> 24) / 255.0);
-    cairo_fill(cr_);
+    cairo_fill(cr);
 }
 
 float CairoCanvas::TextAdvance(TextStyle style, std::u16string_view text) {

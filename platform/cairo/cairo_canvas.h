@@ -20,6 +20,11 @@ struct CanvasFont;
 // round(455 s) pixels. The caller destroys it.
 cairo_surface_t* CreateFrameSurface(double scale = 1);
 
+// A part of a picture in its pixels, which a set drawn at a fractional scale may split.
+struct PictureArea {
+    double x, y, width, height;
+};
+
 using SkinPictures = std::array<std::unique_ptr<DecodedImage>, SkinImageCount>;
 
 // Every embedded skin image of the set (an index of SkinSets), decoded; null where one
@@ -39,8 +44,8 @@ public:
     // look as it should.
     bool Complete() const;
 
-    // Starts drawing onto the target within the area: the area becomes fully transparent
-    // and nothing outside it is touched until EndFrame.
+    // Starts drawing onto the target (an ARGB32 image surface) within the area: the area
+    // becomes fully transparent and nothing outside it is touched until EndFrame.
     void BeginFrame(cairo_surface_t* target, Rect area = Rect{0, 0, FrameWidth, FrameHeight});
     void EndFrame();
 
@@ -57,14 +62,18 @@ public:
     double Scale() const { return scale_; }
 
 private:
+    cairo_t* Context();
     void DrawScaled(const DecodedImage& image, const ImageOp& op);
+    void DrawUnturned(cairo_surface_t* picture, PictureArea src, ImageRect dst, cairo_filter_t filter);
 
     double scale_;
     double setScale_;  // image pixels per unit in the pictures
     SkinPictures pictures_;
     std::array<const CanvasFont*, TextStyleCount> fonts_{};
-    cairo_t* cr_ = nullptr;
-    Rect area_{};  // of the frame being drawn, in units: ops wholly outside it are left out
+    cairo_surface_t* target_ = nullptr;  // while drawing a frame
+    cairo_t* cr_ = nullptr;              // on the target, made once a frame needs it
+    Rect area_{};    // of the frame being drawn, in units: ops wholly outside it are left out
+    Rect pixels_{};  // the same in device pixels
     // The advances measured so far, by style: every frame centres the same few texts
     // (the link captions, the lunar line), so each is laid out once.
     std::array<std::unordered_map<std::u16string, float>, TextStyleCount> advances_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cairo/canvas_font.h"
+#include "platform/cairo/lay_over.h"
 #include "platform/cairo/shifted_mask.h"
 
 namespace {
@@ -188,20 +189,17 @@ public:
         DropUnused();
     }
 
-    void DrawRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
-                 Rect clip) {
+    void DrawRun(cairo_surface_t* target, const CanvasFont& font, std::u16string_view text,
+                 std::span<const TextDraw> run, Rect clip) {
         const Located located = Locate(font, text, run);
         if (!located.sprite || IsEmpty(Intersection(BoundsOf(located), clip))) return;
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
         const Picture& whole = located.sprite->whole;
-        if (whole.surface) Paint(cr, whole.surface, located.x + whole.left, located.y + whole.top);
+        if (whole.surface) LayOver(target, whole.surface, located.x + whole.left, located.y + whole.top, clip);
         // The characters' pictures do not overlap: each goes on alone.
         for (const Piece& piece : located.sprite->pieces) {
             if (IsEmpty(Intersection(PieceBounds(located, piece), clip))) continue;
-            Paint(cr, piece.picture->surface, located.x + piece.x, located.y + piece.y);
+            LayOver(target, piece.picture->surface, located.x + piece.x, located.y + piece.y, clip);
         }
-        cairo_restore(cr);
     }
 
     // The pixels that differ between the runs of two strings with the same copies: the
@@ -272,11 +270,6 @@ private:
         const int top = located.y + piece.y;
         return Rect{left, top, left + cairo_image_surface_get_width(piece.picture->surface),
                     top + cairo_image_surface_get_height(piece.picture->surface)};
-    }
-
-    static void Paint(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
-        cairo_set_source_surface(cr, picture, x, y);
-        cairo_paint(cr);
     }
 
     // The run's key, in placed_ and steps_, good until the next call.
@@ -576,9 +569,9 @@ RunCache& Runs() {
 
 void BeginTextFrame() { Runs().BeginFrame(); }
 
-void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
-                 Rect clip) {
-    Runs().DrawRun(cr, font, text, run, clip);
+void DrawTextRun(cairo_surface_t* target, const CanvasFont& font, std::u16string_view text,
+                 std::span<const TextDraw> run, Rect clip) {
+    Runs().DrawRun(target, font, text, run, clip);
 }
 
 void ForgetTextRun(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {

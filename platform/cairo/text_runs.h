@@ -26,9 +26,10 @@ struct TextDraw {
 
 // Draws copies of one string in order, each on one line. As with GDI+, the first
 // glyph begins a sixth of the em right of the anchor, and the line's top is at it.
-// The whole run is composited at once, and kept for the next frames. A run wholly
-// outside clip (device pixels, the part of the frame being drawn) is passed over.
-void DrawTextRun(cairo_t* cr, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+// The whole run is composited at once onto the target (an ARGB32 image surface), only
+// within clip (device pixels, the part of the frame being drawn), and kept for the
+// next frames.
+void DrawTextRun(cairo_surface_t* target, const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
                  Rect clip);
 
 // Drops the kept picture of the run, when the text has left the screen; a run that

@@ -1,0 +1,56 @@
+#include "platform/cairo/lay_over.h"
+
+#include <pixman.h>
+
+#include <cstring>
+
+namespace {
+
+pixman_image_t* PixmanImageOf(cairo_surface_t* surface) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+    pixman_format_code_t format;
+    switch (cairo_image_surface_get_format(surface)) {
+        case CAIRO_FORMAT_ARGB32: format = PIXMAN_a8r8g8b8; break;
+        case CAIRO_FORMAT_RGB24: format = PIXMAN_x8r8g8b8; break;
+        default: return nullptr;
+    }
+    return pixman_image_create_bits_no_clear(format, cairo_image_surface_get_width(surface),
+                                             cairo_image_surface_get_height(surface),
+                                             reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                                             cairo_image_surface_get_stride(surface));
+}
+
+Rect Bounds(cairo_surface_t* surface, int dx, int dy) {
+    return Rect{dx, dy, dx + cairo_image_surface_get_width(surface), dy + cairo_image_surface_get_height(surface)};
+}
+
+}  // namespace
+
+bool LaysDirectly(cairo_surface_t* target) {
+    return cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
+}
+
+bool LayOver(cairo_surface_t* target, cairo_surface_t* picture, int dx, int dy, Rect area) {
+    pixman_image_t* from = PixmanImageOf(picture);
+    if (!from) return false;
+    const Rect r = Intersection(Intersection(area, Bounds(picture, dx, dy)), Bounds(target, 0, 0));
+    if (!IsEmpty(r)) {
+        pixman_image_t* to = PixmanImageOf(target);
+        pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, r.left - dx, r.top - dy, 0, 0, r.left, r.top,
+                                 r.right - r.left, r.bottom - r.top);
+        pixman_image_unref(to);
+    }
+    pixman_image_unref(from);
+    return true;
+}
+
+void ClearPixels(cairo_surface_t* target, Rect area) {
+    const Rect r = Intersection(area, Bounds(target, 0, 0));
+    if (IsEmpty(r)) return;
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memset(data + static_cast<size_t>(y) * stride + static_cast<size_t>(r.left) * 4, 0,
+                    static_cast<size_t>(r.right - r.left) * 4);
+}
