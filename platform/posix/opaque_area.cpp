@@ -41,14 +41,15 @@ void RowRuns(const uint32_t* row, int left, int right, uint32_t minAlpha, const 
 }
 
 // Whether a run the row had holds the columns left to right - 1 and each of their
-// pixels has at least minAlpha: the row's runs then stay as they were. Most changes
-// of a frame (a clock's digits) lie on its opaque glass.
-bool StaysCovered(const uint32_t* row, int left, int right, uint32_t minAlpha, const std::vector<Run>& had) {
+// pixels is opaque: the row's runs then stay as they were, whatever the least alpha
+// counted. Most changes of a frame (a clock's digits) lie on its opaque glass. The
+// pixels' alphas are and-ed, which the compiler does for several at once.
+bool StaysCovered(const uint32_t* row, int left, int right, const std::vector<Run>& had) {
     if (!std::ranges::any_of(had, [&](const Run& run) { return run.left <= left && right <= run.right; }))
         return false;
-    uint32_t least = 0xFF;
-    for (int x = left; x < right; ++x) least = std::min(least, row[x] >> 24);
-    return least >= minAlpha;
+    uint32_t all = 0xFFFFFFFFu;
+    for (int x = left; x < right; ++x) all &= row[x];
+    return all >> 24 == 0xFF;
 }
 
 std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
@@ -85,7 +86,7 @@ bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, Rect
     }
     bool changed = false;
     for (int y = area.top; y < area.bottom; ++y) {
-        if (StaysCovered(Row(pixels, strideBytes, y), area.left, area.right, minAlpha_, rows_[y])) continue;
+        if (StaysCovered(Row(pixels, strideBytes, y), area.left, area.right, rows_[y])) continue;
         RowRuns(Row(pixels, strideBytes, y), area.left, area.right, minAlpha_, rows_[y], runs_);
         if (runs_ == rows_[y]) continue;
         std::swap(rows_[y], runs_);

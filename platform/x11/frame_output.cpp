@@ -37,14 +37,15 @@ void UpdateShape(X11Window& x11, bool opaqueChanged, bool visibleChanged, bool c
     x11.shapeSet = true;
 }
 
-// Whether every pixel of the area is opaque: laid over the desktop, they stay as they are.
+// Whether every pixel of the area is opaque: laid over the desktop, they stay as they
+// are. The pixels are and-ed, which the compiler does for several at once.
 bool Opaque(const uint32_t* pixels, int strideBytes, Rect area) {
-    uint32_t least = 0xFF;
+    uint32_t all = 0xFFFFFFFFu;
     for (int y = area.top; y < area.bottom; ++y) {
         const uint32_t* row = Row(pixels, strideBytes, y);
-        for (int x = area.left; x < area.right; ++x) least = std::min(least, row[x] >> 24);
+        for (int x = area.left; x < area.right; ++x) all &= row[x];
     }
-    return least == 0xFF;
+    return all >> 24 == 0xFF;
 }
 
 // x / 255 rounded down, exact for x up to 65534, in a form the compiler does for
