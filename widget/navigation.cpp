@@ -32,6 +32,13 @@ void StepYearForward(AppContext& context) {
     if (context.displayYear < LastYear) ++context.displayYear;
 }
 
+void StepDate(AppContext& context, DateStep step) {
+    for (int i = 0; i < step.months; ++i) StepMonthForward(context);
+    for (int i = 0; i > step.months; --i) StepMonthBack(context);
+    for (int i = 0; i < step.years; ++i) StepYearForward(context);
+    for (int i = 0; i > step.years; --i) StepYearBack(context);
+}
+
 void StepDays(AppContext& context, int32_t days) {
     const uint16_t year = context.displayYear;
     const uint16_t month = context.displayMonth;

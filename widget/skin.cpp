@@ -7,40 +7,51 @@
 
 namespace {
 
-struct ElementLayout {
-    SkinElement AppContext::*element;
-    SkinImageId image;
-    int32_t x, y, width, height;
-    Rect hit;
-};
-
 using enum SkinImageId;
+using enum SkinCommand;
+using enum SkinPanel;
+
+constexpr DateStep MonthBack{-1, 0}, MonthForward{1, 0}, YearBack{0, -1}, YearForward{0, 1};
 
 // Sizes double as sprite frame sizes. A few are taller than their frames
 // (monthNextButton, todayButton, mainPanelToggle) or shorter than their image
-// (topGlass); the rows beyond an image draw nothing, and the hit rectangles are
-// given on their own.
-constexpr ElementLayout SkinLayout[] = {
-    {&AppContext::topGlass,          smallGlass,     0,   0,   220, 120, {0, 0, 220, 120}},
-    {&AppContext::closeButton,       closeCross,     188, 10,  20,  17,  {188, 10, 208, 27}},
-    {&AppContext::mainPanelToggle,   calendarSymbol, 188, 28,  20,  17,  {188, 28, 208, 45}},
-    {&AppContext::legendPanelToggle, rightArrow,     194, 46,  14,  15,  {194, 46, 208, 61}},
-    {&AppContext::hitPanelToggle,    rightArrow,     194, 63,  14,  15,  {194, 63, 208, 78}},
-    {&AppContext::linkPrevButton,    leftArrow,      15,  85,  14,  15,  {15, 85, 29, 100}},
-    {&AppContext::linkNextButton,    rightArrow,     190, 85,  14,  15,  {190, 85, 204, 100}},
-    {&AppContext::mainGlass,         mainGlass,      0,   100, 220, 255, {0, 100, 220, 355}},
-    {&AppContext::yearPrevButton,    leftArrow,      20,  115, 14,  15,  {20, 115, 34, 130}},
-    {&AppContext::yearNextButton,    rightArrow,     85,  115, 14,  15,  {85, 115, 99, 130}},
-    {&AppContext::monthPrevButton,   leftArrow,      102, 115, 14,  15,  {102, 115, 116, 130}},
-    {&AppContext::monthNextButton,   rightArrow,     150, 115, 14,  30,  {150, 115, 164, 145}},
-    {&AppContext::todayButton,       todayWord,      173, 110, 34,  35,  {173, 110, 207, 145}},
-    {&AppContext::tallGlass,         tallGlass,      210, 5,   120, 350, {210, 5, 330, 355}},
-    {&AppContext::bottomGlass,       bottomGlass,    0,   344, 320, 111, {0, 344, 320, 455}},
-    {&AppContext::dayHighlight,      dayHighlight,   0,   0,   48,  48,  {0, 0, 48, 48}},
-    {&AppContext::tenFastDaysCheck,  checkBox,       212, 55,  14,  14,  {212, 55, 226, 69}},
+// (topGlass); the rows beyond an image draw nothing, and take the pointer all the same.
+constexpr SkinRow SkinTable[] = {
+    {&AppContext::topGlass,          smallGlass,     0,   0,   220, 120},
+    {&AppContext::closeButton,       closeCross,     188, 10,  20,  17,  top,    closeWidget},
+    {&AppContext::mainPanelToggle,   calendarSymbol, 188, 28,  20,  17,  top,    toggleMainPanel},
+    {&AppContext::legendPanelToggle, rightArrow,     194, 46,  14,  15,  top,    toggleLegendPanel},
+    // Turned a quarter clockwise, the arrow covers 15 x 14 from its place, and takes the
+    // pointer where it would lie unturned, a pixel right and two down.
+    {&AppContext::hitPanelToggle,    rightArrow,     193, 61,  14,  15,  top,    toggleHitPanel, {}, Rect{194, 63, 208, 78}},
+    {&AppContext::linkPrevButton,    leftArrow,      15,  85,  14,  15,  top,    previousLink},
+    {&AppContext::linkNextButton,    rightArrow,     190, 85,  14,  15,  top,    nextLink},
+    {&AppContext::mainGlass,         mainGlass,      0,   100, 220, 255},
+    {&AppContext::yearPrevButton,    leftArrow,      20,  115, 14,  15,  main,   stepDate, YearBack},
+    {&AppContext::yearNextButton,    rightArrow,     85,  115, 14,  15,  main,   stepDate, YearForward},
+    {&AppContext::monthPrevButton,   leftArrow,      102, 115, 14,  15,  main,   stepDate, MonthBack},
+    {&AppContext::monthNextButton,   rightArrow,     150, 115, 14,  30,  main,   stepDate, MonthForward},
+    {&AppContext::todayButton,       todayWord,      173, 110, 34,  35,  main,   showToday},
+    {&AppContext::tallGlass,         tallGlass,      210, 5,   120, 350},
+    {&AppContext::bottomGlass,       bottomGlass,    0,   344, 320, 111},
+    {&AppContext::dayHighlight,      dayHighlight,   0,   0,   48,  48},
+    {&AppContext::tenFastDaysCheck,  checkBox,       212, 55,  14,  14,  legend, toggleTenFastDays},
 };
 
 }  // namespace
+
+std::span<const SkinRow> SkinRows() { return SkinTable; }
+
+bool IsButton(const SkinRow& row) { return row.release != SkinCommand::none; }
+
+bool PanelShown(const AppContext& context, SkinPanel panel) {
+    switch (panel) {
+    case SkinPanel::top: return true;
+    case SkinPanel::main: return context.mainPanelVisible;
+    case SkinPanel::legend: return context.legendPanelVisible;
+    }
+    return true;
+}
 
 void DrawWhole(DrawList& frame, const SkinElement& element, SkinImageId image) {
     frame.ops.push_back(ImageOp{image, ImageRect{0, 0, element.width, element.height},
@@ -50,9 +61,10 @@ void DrawWhole(DrawList& frame, const SkinElement& element, SkinImageId image) {
 void DrawWhole(DrawList& frame, const SkinElement& element) { DrawWhole(frame, element, element.image); }
 
 void LayOutSkinElements(AppContext& context) {
-    for (const ElementLayout& layout : SkinLayout) {
-        context.*layout.element =
-            SkinElement{layout.image, layout.x, layout.y, layout.width, layout.height, layout.hit, ButtonState::normal};
+    for (const SkinRow& row : SkinTable) {
+        const Rect drawn{row.x, row.y, row.x + row.width, row.y + row.height};
+        context.*row.element =
+            SkinElement{row.image, row.x, row.y, row.width, row.height, row.hit.value_or(drawn), ButtonState::normal};
     }
 }
 
@@ -72,13 +84,13 @@ void DrawTopElements(const AppContext& context, DrawList& frame) {
     DrawSprite(frame, context.linkNextButton);
 
     // The hit-list toggle is the right arrow turned a quarter clockwise to point down:
-    // drawn at the origin of a space turned about (208, 61), it covers x 193-208,
-    // y 61-75.
+    // drawn at the origin of a space turned about the top right corner of its place
+    // (208, 61), it covers x 193-208, y 61-75.
     const SkinElement& toggle = context.hitPanelToggle;
     frame.ops.push_back(ImageOp{toggle.image,
                                 ImageRect{FrameIndex(toggle.state) * toggle.width, 0, toggle.width, toggle.height},
                                 ImageRect{0, 0, toggle.width, toggle.height}, true,
-                                Point{toggle.width + 194, 61}});
+                                Point{toggle.x + toggle.height, toggle.y}});
 }
 
 void DrawMainElements(const AppContext& context, DrawList& frame) {

@@ -4,6 +4,7 @@
 #include "widget/navigation.h"
 #include "widget/reminders.h"
 #include "widget/settings.h"
+#include "widget/skin.h"
 #include "widget/input/input.h"
 #include "widget/host.h"
 
@@ -60,10 +61,10 @@ void OnRepeatTick(AppContext& context, Host& host) {
     if (context.repeatTicks < RepeatDelayTicks) ++context.repeatTicks;
     if (context.repeatTicks < RepeatDelayTicks) return;
 
-    if (context.monthPrevButton.state == ButtonState::pressed) StepMonthBack(context);
-    else if (context.monthNextButton.state == ButtonState::pressed) StepMonthForward(context);
-    else if (context.yearNextButton.state == ButtonState::pressed) StepYearForward(context);
-    else if (context.yearPrevButton.state == ButtonState::pressed) StepYearBack(context);
-    else return;
-    host.RequestFrame();
+    for (const SkinRow& row : SkinRows()) {
+        if (row.release != SkinCommand::stepDate || (context.*row.element).state != ButtonState::pressed) continue;
+        StepDate(context, row.step);
+        host.RequestFrame();
+        return;
+    }
 }

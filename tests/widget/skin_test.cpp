@@ -25,7 +25,7 @@ TEST_F(SkinTest, ElementsGetTheirImagesPlacesAndHitRectangles) {
         {"topGlass", context.topGlass, smallGlass, {0, 0, 220, 120}, {0, 0, 220, 120}},
         {"closeButton", context.closeButton, closeCross, {188, 10, 20, 17}, {188, 10, 208, 27}},
         {"mainPanelToggle", context.mainPanelToggle, calendarSymbol, {188, 28, 20, 17}, {188, 28, 208, 45}},
-        {"hitPanelToggle", context.hitPanelToggle, rightArrow, {194, 63, 14, 15}, {194, 63, 208, 78}},
+        {"hitPanelToggle", context.hitPanelToggle, rightArrow, {193, 61, 14, 15}, {194, 63, 208, 78}},
         {"linkPrevButton", context.linkPrevButton, leftArrow, {15, 85, 14, 15}, {15, 85, 29, 100}},
         {"monthNextButton", context.monthNextButton, rightArrow, {150, 115, 14, 30}, {150, 115, 164, 145}},
         {"todayButton", context.todayButton, todayWord, {173, 110, 34, 35}, {173, 110, 207, 145}},
@@ -40,6 +40,30 @@ TEST_F(SkinTest, ElementsGetTheirImagesPlacesAndHitRectangles) {
         EXPECT_EQ((ImageRect{c.element.x, c.element.y, c.element.width, c.element.height}), c.place);
         EXPECT_EQ(c.element.hit, c.hit);
         EXPECT_EQ(c.element.state, ButtonState::normal);
+    }
+}
+
+// The press, the release and the auto-repeat act by the rows: only the arrows of the
+// main panel step the date, each the way it points, and no point is on two buttons.
+TEST_F(SkinTest, ButtonRowsActAsTheyAreDrawn) {
+    const std::span<const SkinRow> rows = SkinRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SkinRow& row = rows[i];
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const int direction = row.step.months + row.step.years;
+        EXPECT_TRUE(row.step.months == 0 || row.step.years == 0);
+        EXPECT_EQ(row.release == SkinCommand::stepDate, direction != 0);
+        if (direction != 0) {
+            EXPECT_EQ(row.image, direction < 0 ? leftArrow : rightArrow);
+            EXPECT_EQ(row.panel, SkinPanel::main);
+        }
+        if (row.release == SkinCommand::previousLink || row.release == SkinCommand::nextLink) {
+            EXPECT_EQ(row.image, row.release == SkinCommand::previousLink ? leftArrow : rightArrow);
+        }
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            if (!IsButton(row) || !IsButton(rows[j])) continue;
+            EXPECT_TRUE(IsEmpty(Intersection((context.*row.element).hit, (context.*rows[j].element).hit))) << j;
+        }
     }
 }
 

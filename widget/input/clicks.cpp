@@ -6,6 +6,7 @@
 #include "widget/app_context.h"
 #include "widget/navigation.h"
 #include "widget/settings.h"
+#include "widget/skin.h"
 #include "widget/timers.h"
 #include "widget/frame_damage.h"
 #include "widget/host.h"
@@ -13,33 +14,20 @@
 
 namespace {
 
-// After its command a button shows hover: the pointer is still on it.
-void FinishCommand(SkinElement& element, Host& host) {
-    element.state = ButtonState::hover;
-    host.RequestFrame();
-}
-
 // Runs the press; true when it handed the pointer to a window move.
 bool Press(AppContext& context, Host& host, Point point) {
-    // A press on a button that is already pressed goes on to the next tests.
-    SkinElement* const buttons[] = {
-        &context.closeButton,      &context.mainPanelToggle, &context.legendPanelToggle,
-        &context.todayButton,      &context.hitPanelToggle,  &context.tenFastDaysCheck,
-        &context.linkPrevButton,   &context.linkNextButton,
-    };
-    for (SkinElement* button : buttons)
-        if (PressElement(*button, host, point)) return false;
-
-    // All four arrows are tested, so a press on one also clears a stale press of another.
-    bool arrowPressed = PressElement(context.yearPrevButton, host, point);
-    arrowPressed |= PressElement(context.yearNextButton, host, point);
-    arrowPressed |= PressElement(context.monthPrevButton, host, point);
-    arrowPressed |= PressElement(context.monthNextButton, host, point);
-    if (context.mainPanelVisible && arrowPressed) {
-        // The date steps on the release, or from the fifth repeat tick on.
-        context.repeatTicks = 0;
-        host.StopRepeatTimer();
-        host.StartRepeatTimer();
+    // Every button is tested, so a press on one also clears a stale press of another. A
+    // press on a button that is already pressed goes on to the next tests.
+    const SkinRow* pressed = nullptr;
+    for (const SkinRow& row : SkinRows())
+        if (IsButton(row) && PressElement(context.*row.element, host, point)) pressed = &row;
+    if (pressed) {
+        if (pressed->release == SkinCommand::stepDate && PanelShown(context, pressed->panel)) {
+            // The date steps on the release, or from the fifth repeat tick on.
+            context.repeatTicks = 0;
+            host.StopRepeatTimer();
+            host.StartRepeatTimer();
+        }
         return false;
     }
 
@@ -64,53 +52,35 @@ void StepLink(AppContext& context, int32_t step) {
     context.linkTicks = 0;
 }
 
-// The first of the top area's buttons released on runs its command.
-void ReleaseTopButtons(AppContext& context, Host& host, Point point) {
-    if (IsReleasedOn(context.linkNextButton, point)) {
-        StepLink(context, 1);
-        FinishCommand(context.linkNextButton, host);
-    } else if (IsReleasedOn(context.linkPrevButton, point)) {
-        StepLink(context, -1);
-        FinishCommand(context.linkPrevButton, host);
-    } else if (IsReleasedOn(context.mainPanelToggle, point)) {
+void RunCommand(AppContext& context, Host& host, const SkinRow& row) {
+    switch (row.release) {
+    case SkinCommand::none: break;
+    case SkinCommand::closeWidget:
+        SaveChangedSettings(context, host);  // the close button's way out skips every teardown
+        host.ExitNow(0);
+        break;
+    case SkinCommand::toggleMainPanel:
         // Hiding the main panel hides the other two; showing it again leaves them hidden.
         context.mainPanelVisible = !context.mainPanelVisible;
         if (!context.mainPanelVisible) {
             context.hitPanelVisible = false;
             context.legendPanelVisible = false;
         }
-        FinishCommand(context.mainPanelToggle, host);
-    } else if (IsReleasedOn(context.legendPanelToggle, point)) {
+        break;
+    case SkinCommand::toggleLegendPanel:
         if (context.mainPanelVisible) context.legendPanelVisible = !context.legendPanelVisible;
-        FinishCommand(context.legendPanelToggle, host);
-    } else if (IsReleasedOn(context.hitPanelToggle, point)) {
+        break;
+    case SkinCommand::toggleHitPanel:
         if (context.mainPanelVisible) context.hitPanelVisible = !context.hitPanelVisible;
-        FinishCommand(context.hitPanelToggle, host);
-    }
-}
-
-// The today button and the arrows of the main panel. An arrow steps on its release only
-// if the auto-repeat has not stepped yet.
-void ReleaseMainButtons(AppContext& context, Host& host, Point point) {
-    if (IsReleasedOn(context.todayButton, point)) {
-        ShowClockDate(context, host.Now());
-        FinishCommand(context.todayButton, host);
-    }
-    struct Arrow {
-        SkinElement& element;
-        void (*step)(AppContext&);
-    };
-    const Arrow arrows[] = {
-        {context.yearNextButton, StepYearForward},
-        {context.yearPrevButton, StepYearBack},
-        {context.monthPrevButton, StepMonthBack},
-        {context.monthNextButton, StepMonthForward},
-    };
-    for (const Arrow& arrow : arrows) {
-        if (!IsReleasedOn(arrow.element, point)) continue;
-        if (context.repeatTicks < RepeatDelayTicks) arrow.step(context);
-        FinishCommand(arrow.element, host);
-        return;
+        break;
+    case SkinCommand::previousLink: StepLink(context, -1); break;
+    case SkinCommand::nextLink: StepLink(context, 1); break;
+    case SkinCommand::showToday: ShowClockDate(context, host.Now()); break;
+    case SkinCommand::toggleTenFastDays: context.tenFastDaysOn = !context.tenFastDaysOn; break;
+    case SkinCommand::stepDate:
+        // Only if the auto-repeat has not stepped yet.
+        if (context.repeatTicks < RepeatDelayTicks) StepDate(context, row.step);
+        break;
     }
 }
 
@@ -132,6 +102,8 @@ void OnButtonDown(AppContext& context, Host& host, Point point) {
     if (!Press(context, host, point)) host.CapturePointer();
 }
 
+// The button released on runs its command while its panel is shown, and then shows
+// hover: the pointer is still on it.
 void OnButtonUp(AppContext& context, Host& host, Point point) {
     host.StopRepeatTimer();
     host.ReleasePointer();
@@ -139,14 +111,13 @@ void OnButtonUp(AppContext& context, Host& host, Point point) {
         MenuButtonUp(context, host, point);
         return;
     }
-    if (IsReleasedOn(context.closeButton, point)) {
-        SaveChangedSettings(context, host);  // the close button's way out skips every teardown
-        host.ExitNow(0);
-    }
-    ReleaseTopButtons(context, host, point);
-    if (context.mainPanelVisible) ReleaseMainButtons(context, host, point);
-    if (context.legendPanelVisible && IsReleasedOn(context.tenFastDaysCheck, point)) {
-        context.tenFastDaysOn = !context.tenFastDaysOn;
-        FinishCommand(context.tenFastDaysCheck, host);
+    for (const SkinRow& row : SkinRows()) {
+        SkinElement& element = context.*row.element;
+        if (!IsButton(row) || !IsReleasedOn(element, point)) continue;
+        if (!PanelShown(context, row.panel)) return;
+        RunCommand(context, host, row);
+        element.state = ButtonState::hover;
+        host.RequestFrame();
+        return;
     }
 }

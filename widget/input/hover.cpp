@@ -1,8 +1,6 @@
 // What lies under the pointer: hover frames of the buttons, the hand over the link
 // line, the day cell that waits for its tooltip, the press test of one button and the
 // day test of the month grid.
-#include <array>
-
 #include "widget/app_context.h"
 #include "widget/timers.h"
 #include "widget/frame_damage.h"
@@ -10,6 +8,7 @@
 #include "widget/input/input.h"
 #include "widget/month_layout.h"
 #include "widget/month_view.h"
+#include "widget/skin.h"
 
 namespace {
 
@@ -25,17 +24,6 @@ void HoverElement(SkinElement& element, Host& host, Point point) {
         element.state = ButtonState::normal;
         host.RequestFrame();
     }
-}
-
-// The twelve buttons with hover frames, in the order they follow the pointer.
-// Buttons of hidden panels follow it too; they are simply not drawn.
-auto HoverButtons(AppContext& context) {
-    return std::array<SkinElement*, 12>{
-        &context.closeButton,     &context.mainPanelToggle, &context.legendPanelToggle,
-        &context.todayButton,     &context.yearPrevButton,  &context.yearNextButton,
-        &context.monthPrevButton, &context.monthNextButton, &context.hitPanelToggle,
-        &context.tenFastDaysCheck, &context.linkPrevButton, &context.linkNextButton,
-    };
 }
 
 void ClearLinkHover(AppContext& context, Host& host) {
@@ -82,7 +70,9 @@ void OnMouseMove(AppContext& context, Host& host, Point point) {
         MenuPointerMoved(context, host, point);
         return;
     }
-    for (SkinElement* button : HoverButtons(context)) HoverElement(*button, host, point);
+    // Buttons of hidden panels follow the pointer too; they are simply not drawn.
+    for (const SkinRow& row : SkinRows())
+        if (IsButton(row)) HoverElement(context.*row.element, host, point);
 
     if (PointInRect(context.linkRect, point)) {
         // The window's own cursor is the arrow and comes back before every move, so the
@@ -102,9 +92,10 @@ void OnMouseMove(AppContext& context, Host& host, Point point) {
 // too, so a release back on it is no click, and a day's tooltip goes.
 void OnPointerLeave(AppContext& context, Host& host) {
     OnMenuPointerLeave(context, host);
-    for (SkinElement* button : HoverButtons(context)) {
-        if (button->state == ButtonState::normal) continue;
-        button->state = ButtonState::normal;
+    for (const SkinRow& row : SkinRows()) {
+        SkinElement& button = context.*row.element;
+        if (!IsButton(row) || button.state == ButtonState::normal) continue;
+        button.state = ButtonState::normal;
         host.RequestFrame();
     }
     ClearLinkHover(context, host);
