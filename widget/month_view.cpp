@@ -35,9 +35,9 @@ MonthInputs InputsOf(const AppContext& c) {
 MonthView MonthViewOf(const AppContext& context) {
     const uint16_t year = context.displayYear;
     const uint16_t month = context.displayMonth;
-    MonthView view{DisplayedMonthGrid(context), {}, {}};
+    MonthView view{DisplayedMonthGrid(context), {}, {}, {}};
     const RuleOptions options{context.tenFastDaysOn};
-    bool displayedDayJudged = false;
+    bool displayedDayFound = false;
 
     if (context.mainPanelVisible) {
         view.cells.reserve(view.grid.monthDays);
@@ -56,17 +56,22 @@ MonthView MonthViewOf(const AppContext& context) {
                                          std::u16string(labelText), Opaque(LabelColour(label.kind)),
                                          labelText.size() == 3 ? place.x - 6 : place.x - 2, displayed,
                                          HolidayMarkOf(context, date), verdict.severityClass == 7, today});
-            if (displayed && context.hitPanelVisible) {
-                view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
-                displayedDayJudged = true;
+            if (displayed) {
+                view.displayedDay = facts;
+                if (context.hitPanelVisible) view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
+                displayedDayFound = true;
             }
         }
     }
-    // A displayed day past the month's end (31 February after a month step) is judged
-    // as the rules see it: that day number of the displayed month.
-    if (context.hitPanelVisible && !displayedDayJudged) {
-        const Verdict verdict = Evaluate(FactsOf(SolarDate{year, month, context.displayDay}), options);
-        view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
+    // Without the grid, or past the month's end (31 February after a month step), the
+    // displayed day is found on its own, as the rules see it: that day number of the
+    // displayed month.
+    if (!displayedDayFound) {
+        view.displayedDay = FactsOf(SolarDate{year, month, context.displayDay}, context.labels);
+        if (context.hitPanelVisible) {
+            const Verdict verdict = Evaluate(view.displayedDay, options);
+            view.displayedHits.assign(verdict.Hits().begin(), verdict.Hits().end());
+        }
     }
     return view;
 }

@@ -1,11 +1,12 @@
 // The month as one paint shows it, built once from the state: each day's cell with
-// its number, severity colour and label, the highlighted day, and the rule hits of
-// the displayed day.
+// its number, severity colour and label, the highlighted day, and the facts and rule
+// hits of the displayed day.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calendar/day_facts.h"
 #include "calendar/holidays.h"
 #include "rules/verdict.h"
 #include "widget/geometry.h"
@@ -29,6 +30,7 @@ struct DayCell {
 struct MonthView {
     MonthGrid grid;
     std::vector<DayCell> cells;        // days 1 to monthDays while the main panel is shown, else none
+    DayFacts displayedDay;             // of the displayed day number, also one past the month's end
     std::vector<RuleHit> displayedHits;  // while the hit panel is shown, else none
 };
 

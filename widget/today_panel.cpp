@@ -4,9 +4,8 @@
 #include <string>
 
 #include "widget/app_context.h"
-#include "calendar/gregorian.h"
+#include "calendar/day_facts.h"
 #include "calendar/holidays.h"
-#include "calendar/lunar.h"
 #include "calendar/names.h"
 #include "widget/draw_list.h"
 #include "widget/month_view.h"
@@ -32,26 +31,24 @@ void DrawClockHoliday(const HolidayMark& holiday, float clockEnd, DrawList& fram
 }  // namespace
 
 void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
-    const uint16_t year = context.displayYear;
-    const uint16_t month = context.displayMonth;
-    const uint16_t day = context.displayDay;
+    const DayFacts& facts = view.displayedDay;
+    const SolarDate date = facts.date;
 
-    const std::u16string dateLine =
-        ZeroPadded(year, 4) + u"年" + ZeroPadded(month, 2) + u"月" + ZeroPadded(day, 2) + u"日 ";
+    const std::u16string dateLine = ZeroPadded(date.year, 4) + u"年" + ZeroPadded(date.month, 2) + u"月" +
+                                    ZeroPadded(date.day, 2) + u"日 ";
     DrawGlassText(frame, TextStyle::plain15, dateLine, White, 17, 15);
-    DrawGlassText(frame, TextStyle::plain15, WeekdayName(WeekdayOf(year, month, day)), White, 135, 14);
+    DrawGlassText(frame, TextStyle::plain15, WeekdayName(facts.weekday), White, 135, 14);
     const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
                                  u":" + ZeroPadded(context.clockSecond, 2);
     DrawGlassText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
-    if (const HolidayMark* holiday = HolidayMarkOf(context, SolarDate{year, month, day}))
+    if (const HolidayMark* holiday = HolidayMarkOf(context, date))
         DrawClockHoliday(*holiday, std::ceil(22 + measure.TextAdvance(TextStyle::bold35, u"00:00:00")), frame);
 
     // The hit list lies under every later layer of the frame.
     DrawHitList(view.displayedHits, measure, frame);
 
-    const int32_t dayNumber = DayNumber(year, month, day);
-    const LunarDate lunar = LunarFromDayNumber(dayNumber);
-    const std::u16string_view monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, LunarMonthLength(lunar));
+    const LunarDate& lunar = facts.lunar;
+    const std::u16string_view monthText = LunarMonthText(lunar.month, lunar.isLeapMonth, facts.lunarMonthDays);
     const int n = static_cast<int>(monthText.size());
     if (n < 3 || n > 5) return;
     // The month text is centred on x 105, and the year and day texts keep a gap of
@@ -63,7 +60,7 @@ void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasur
     const float dayX = std::floor(monthX + monthWidth + 15);
     DrawGlassText(frame, TextStyle::plain14, monthText, White, monthX, 65);
     DrawGlassText(frame, TextStyle::plain14, yearText, White, yearX, 65);
-    DrawGlassText(frame, TextStyle::plain14, SexagenaryDayName(SexagenaryDayIndex(dayNumber)), White, dayX, 65);
+    DrawGlassText(frame, TextStyle::plain14, SexagenaryDayName(facts.dayIndex), White, dayX, 65);
 
     DrawLinkCaption(context, measure, frame);
 }

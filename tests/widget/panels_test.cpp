@@ -72,6 +72,22 @@ TEST_F(PanelsTest, LunarLineFollowsTheMonthTextsLength) {
     }
 }
 
+// A day past the month's end, shown after a month step, reads as the day it counts on
+// to: with the month grid, which holds no cell of it, and without.
+TEST_F(PanelsTest, DayPastTheMonthsEndReadsAsTheDayItCountsOnTo) {
+    for (const bool mainShown : {true, false}) {
+        SCOPED_TRACE(mainShown ? "main panel shown" : "main panel hidden");
+        context.mainPanelVisible = mainShown;
+        ShowDate(2018, 3, 3);
+        const std::vector<DrawnText> march = TodayPanel().Texts();
+        ShowDate(2018, 2, 31);
+        const std::vector<DrawnText> february = TodayPanel().Texts();
+        ASSERT_EQ(february.size(), march.size());
+        EXPECT_EQ(february[0].text, u"2018年02月31日 ");
+        for (size_t i = 1; i < march.size(); ++i) EXPECT_EQ(february[i].text, march[i].text) << i;
+    }
+}
+
 TEST_F(PanelsTest, HitListOnlyWhileItsPanelIsShown) {
     context.hitPanelVisible = false;
     const RecordingCanvas frame = TodayPanel();
