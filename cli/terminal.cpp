@@ -14,6 +14,8 @@
 #include <windows.h>
 
 #include <string>
+
+#include "calendar/utf8.h"
 #else
 #include <unistd.h>
 #endif
@@ -67,9 +69,7 @@ std::optional<size_t> WriteConsoleText(std::FILE* file, std::string_view utf8) {
     }
     std::fflush(file);
     if (end == 0) return 0;
-    int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(end), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(end), wide.data(), units);
+    const std::wstring wide = Utf16FromUtf8<wchar_t>(utf8.substr(0, end));
     DWORD written = 0;
     WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     return end;

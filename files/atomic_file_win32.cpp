@@ -3,18 +3,12 @@
 #include <cerrno>
 #include <random>
 
+#include "calendar/utf8.h"
 #include "files/atomic_file.h"
 
 namespace {
 
 constexpr int TemporaryNameTries = 100;
-
-std::wstring Wide(const std::string& utf8) {
-    int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
-    return wide;
-}
 
 int ErrnoOf(DWORD error) {
     switch (error) {
@@ -59,12 +53,12 @@ std::string TemporaryName(const std::string& folder) {
 
 AtomicFile::~AtomicFile() {
     if (handle_ != nullptr) CloseHandle(handle_);
-    if (!committed_ && !temporary_.empty()) DeleteFileW(Wide(temporary_).c_str());
+    if (!committed_ && !temporary_.empty()) DeleteFileW(Utf16FromUtf8<wchar_t>(temporary_).c_str());
 }
 
 int AtomicFile::Open(const std::string& path) {
     target_ = path;
-    const std::wstring target = Wide(path);
+    const std::wstring target = Utf16FromUtf8<wchar_t>(path);
     // A device (NUL, CON, a pipe) is written in place; a disk file is replaced whole.
     HANDLE probe = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -86,8 +80,8 @@ int AtomicFile::Open(const std::string& path) {
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
         std::string name = TemporaryName(folder);
-        HANDLE file = CreateFileW(Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr);
+        HANDLE file = CreateFileW(Utf16FromUtf8<wchar_t>(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             handle_ = file;
             temporary_ = name;
@@ -117,7 +111,7 @@ int AtomicFile::Commit() {
         committed_ = true;
         return 0;
     }
-    const std::wstring target = Wide(target_), temporary = Wide(temporary_);
+    const std::wstring target = Utf16FromUtf8<wchar_t>(target_), temporary = Utf16FromUtf8<wchar_t>(temporary_);
     // ReplaceFileW keeps the replaced file's attributes and security; a new file, or a
     // file system without it, takes the plain move.
     const bool replaced =

@@ -5,16 +5,9 @@
 
 #include <cstdio>
 
-namespace {
+#include "platform/win32/wide_text.h"
 
-std::string Utf8(const wchar_t* text) {
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-    utf8.pop_back();  // the terminating zero
-    return utf8;
-}
+namespace {
 
 bool HasHandle(DWORD which) {
     HANDLE handle = GetStdHandle(which);
@@ -27,7 +20,7 @@ std::vector<std::string> WidgetArguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> result;
-    for (int i = 1; arguments && i < count; ++i) result.push_back(Utf8(arguments[i]));
+    for (int i = 1; arguments && i < count; ++i) result.push_back(Utf8Of(arguments[i]));
     LocalFree(arguments);
     return result;
 }

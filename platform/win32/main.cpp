@@ -20,6 +20,7 @@
 #include "platform/win32/widget_window.h"
 #include "platform/win32/png_resource.h"
 #include "platform/win32/settings_file.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_host.h"
 #include "widget/display_scale.h"
 
@@ -50,19 +51,11 @@ void RestoreRememberedSettings(AppContext& context, Win32Host& host, bool reset)
         RestoreSettings(context, ParseSettings(*text).settings, monitors, host.Scale());
 }
 
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(size > 0 ? static_cast<size_t>(size) : 1, '\0');
-    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-    utf8.pop_back();  // the terminating zero
-    return utf8;
-}
-
 // The scale the user chose with --scale or VESHTAR_SCALE; ends the program with status
 // 2 and one line on the error stream for a bad one.
 std::optional<double> ChosenScale(std::optional<std::string_view> given) {
     const wchar_t* variable = _wgetenv(L"VESHTAR_SCALE");
-    const std::string environment = variable ? Utf8(variable) : std::string();
+    const std::string environment = variable ? Utf8Of(variable) : std::string();
     const ScaleChoice choice = ChooseScale(given, variable ? environment.c_str() : nullptr);
     if (!choice.error.empty()) {
         std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());

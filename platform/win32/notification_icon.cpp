@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/wide_text.h"
+
 namespace {
 
 constexpr UINT IconId = 1;
@@ -20,9 +22,7 @@ NOTIFYICONDATAW IconData(HWND window) {
 // The UTF-8 text as UTF-16 in the fixed field, cut at a whole character.
 template <size_t N>
 void CopyInto(wchar_t (&field)[N], const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(size > 0 ? static_cast<size_t>(size) : 0, L'\0');
-    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    const std::wstring wide = WideOf(text);
     size_t length = std::min(wide.size(), N - 1);
     if (length < wide.size() && length > 0 && IS_HIGH_SURROGATE(wide[length - 1])) --length;
     wide.copy(field, length);

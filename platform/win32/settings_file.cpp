@@ -7,6 +7,7 @@
 #include "widget/settings.h"
 #include "calendar/utf8.h"
 #include "files/atomic_file.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -86,14 +87,10 @@ bool WriteSettingsFile(const std::wstring& path, std::string_view text) {
     if (path.empty() || slash == std::wstring::npos) return false;
     const std::wstring folder = path.substr(0, slash);
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
-    // The writer takes UTF-8 paths; a path with an unpaired surrogate has none.
-    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return false;
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return WriteFileAtomically(utf8, text) == 0;
+    // The writer takes UTF-8 paths; a path with a lone surrogate has none, and one with
+    // U+FFFD in its place would be another file.
+    if (HasLoneSurrogate(Utf16Of(path))) return false;
+    return WriteFileAtomically(Utf8Of(path), text) == 0;
 }
 
 std::vector<Rect> MonitorRects() {

@@ -9,6 +9,7 @@
 #include "platform/win32/settings_file.h"
 #include "platform/win32/fatal_error.h"
 #include "platform/win32/png_resource.h"
+#include "platform/win32/wide_text.h"
 #include "widget/display_scale.h"
 
 void Win32Host::SetScale(double scale) {
@@ -111,8 +112,7 @@ bool Win32Host::StartsAtLogin() {
 void Win32Host::SetStartAtLogin(bool on) {
     const std::string failure = on ? EnableAutostart() : DisableAutostart();
     if (failure.empty()) return;
-    const std::wstring text(failure.begin(), failure.end());  // the failure lines are ASCII
-    MessageBoxW(window, text.c_str(), L"Veshtar", MB_OK | MB_ICONWARNING);
+    MessageBoxW(window, WideOf(failure).c_str(), L"Veshtar", MB_OK | MB_ICONWARNING);
 }
 
 void Win32Host::ShowNotification(const Notification& notification) {

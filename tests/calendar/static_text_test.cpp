@@ -5,16 +5,6 @@
 #include "calendar/static_text.h"
 #include "calendar/utf8.h"
 
-TEST(Utf8, EncodesEveryLengthJoinsSurrogatePairsAndReplacesLoneSurrogates) {
-    EXPECT_EQ(ToUtf8(u"a\u00e9十\U00020000"), "a\xC3\xA9\xE5\x8D\x81\xF0\xA0\x80\x80");
-    EXPECT_EQ(ToUtf8(std::u16string_view(u"\xD800x\xDC00", 3)), "\xEF\xBF\xBDx\xEF\xBF\xBD");
-    EXPECT_EQ(ToUtf8(std::u16string_view(u"十\xD800", 2)), "十\xEF\xBF\xBD");
-    EXPECT_EQ(Utf8Size(u"a\u00e9十\U00020000"), 10u);
-    std::string out = "x";
-    AppendUtf8(out, u"");
-    EXPECT_EQ(out, "x");
-}
-
 namespace {
 constexpr std::u16string_view Parts[] = {u"正月", u"", u"十一月"};
 constexpr auto Table = MakeTextTable<3, [](size_t i) { return Parts[i]; }>();

@@ -59,3 +59,24 @@ TEST(ReadSettingsFile, ReadsUtf8AndNotepadsUnicodeAlike) {
     EXPECT_NE(ParseSettings(*huge).problem, "");
     DeleteFileW(path.c_str());
 }
+
+// The path reaches the file writer as UTF-8 and back: a folder named beyond the first
+// plane holds the file; a path with a lone surrogate, which UTF-8 cannot carry, is
+// refused rather than written under U+FFFD's name.
+TEST(WriteSettingsFile, KeepsThePathExactOrWritesNothing) {
+    wchar_t temporary[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temporary);
+    const std::wstring folder = std::wstring(temporary) + L"veshtar-\u6302\u4EF6\U00020000";
+    const std::wstring path = folder + L"\\settings.ini";
+    ASSERT_TRUE(WriteSettingsFile(path, "[widget]\r\nx = 7\r\n"));
+    const std::optional<std::string> read = ReadSettingsFile(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, "[widget]\r\nx = 7\r\n");
+
+    const std::wstring lone = folder + L"\\" + wchar_t(0xD800) + L".ini";
+    EXPECT_FALSE(WriteSettingsFile(lone, "x"));
+    EXPECT_EQ(GetFileAttributesW(lone.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW((folder + L"\\\uFFFD.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileW(path.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
