@@ -22,7 +22,20 @@ std::string LockFolder() {
     return folder;
 }
 
+std::string LockFilePath(std::string_view key) {
+    const std::string folder = LockFolder();
+    if (folder.empty()) return {};
+    std::string name(key);
+    for (char& c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.' || c == ':';
+        if (!plain) c = '_';
+    }
+    return folder + "/veshtar-widget-" + name + ".lock";
+}
+
 InstanceLock TakeLockFile(const std::string& path) {
+    if (path.empty()) return InstanceLock::Unavailable;
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) return InstanceLock::Unavailable;
     struct stat info {};

@@ -3,6 +3,7 @@
 // can stop the next start.
 #pragma once
 #include <string>
+#include <string_view>
 
 enum class InstanceLock {
     Taken,        // this copy runs; the lock is held until the process ends
@@ -16,7 +17,12 @@ enum class InstanceLock {
 // first, to hold or to plant the lock.
 std::string LockFolder();
 
+// The lock file of a display, in the lock folder: veshtar-widget-KEY.lock, each character
+// of the key that cannot stand in a file name (the path separator among them) made '_'.
+// Empty when there is no lock folder.
+std::string LockFilePath(std::string_view key);
+
 // Tries to take the lock on the file at path without waiting. The file is made if
 // missing; it is never opened through a symbolic link, and only a regular file of our
-// own counts.
+// own counts. Unavailable for an empty path.
 InstanceLock TakeLockFile(const std::string& path);
