@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <string>
+
+#include "calendar/utf8.h"
 #endif
 
 #include "platform/launch/autostart.h"
@@ -95,9 +97,7 @@ void Print(std::FILE* stream, std::string_view text) {
     DWORD mode = 0;
     if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
         std::fflush(stream);
-        const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        std::wstring wide(static_cast<size_t>(units), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+        const std::wstring wide = Utf16FromUtf8<wchar_t>(text);
         DWORD written = 0;
         WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         return;
