@@ -182,8 +182,9 @@ std::span<const OptionSpec> ProgramOptions() { return Program; }
 
 std::string CommandUsage(const CommandSpec& command) {
     // "Usage: veshtar day ", the options' further lines under the first one's
-    const size_t indent = std::string_view("Usage: veshtar ").size() + command.name.size() + 1;
-    std::string usage(Translated("Usage:"));
+    const UsageLabel label = TranslatedUsageLabel();
+    const size_t indent = label.columns + std::string_view(" veshtar ").size() + command.name.size() + 1;
+    std::string usage(label.text);
     usage += " veshtar ";
     usage += command.name;
     usage += ' ';

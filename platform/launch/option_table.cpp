@@ -19,6 +19,18 @@ std::string UsageForm(const OptionSpec& option) {
 
 }  // namespace
 
+UsageLabel TranslatedUsageLabel() {
+    const std::string_view text = Translated("Usage:");
+    // Its translation is Chinese: each character beyond ASCII takes two columns.
+    size_t columns = 0;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) columns += 1;
+        else if (byte >= 0xC0) columns += 2;
+    }
+    return {text, columns};
+}
+
 const OptionSpec* FindOption(std::span<const OptionSpec> table, std::string_view name) {
     for (const OptionSpec& option : table) {
         if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;

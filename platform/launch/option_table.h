@@ -40,6 +40,14 @@ std::string UsageOptions(std::span<const OptionSpec> table, size_t firstColumn, 
 // The options' lines of --help, in the user's language: "  --json    print ...".
 std::string OptionHelp(std::span<const OptionSpec> table);
 
+// "Usage:" in the user's language and the columns it takes in a terminal, so that the
+// usage's further lines line up under its first.
+struct UsageLabel {
+    std::string_view text;
+    size_t columns;
+};
+UsageLabel TranslatedUsageLabel();
+
 // One line or a few of help, "  NAME" and its text from column 23 on, each further line
 // of the text indented as far.
 std::string HelpEntry(std::string_view name, std::string_view text);

@@ -199,10 +199,14 @@ std::optional<int> RunWidgetCommand(const WidgetCommand& command) {
     case WidgetAction::Help: {
         const std::vector<OptionSpec> options = WidgetOptions(command.choosesBackend);
         // The options that change how the widget starts, then those that stand alone.
-        std::string usage(Translated("Usage:"));
+        const UsageLabel label = TranslatedUsageLabel();
+        const size_t column = label.columns + std::string_view(" veshtar-widget ").size();
+        std::string usage(label.text);
         usage += " veshtar-widget ";
-        usage += UsageOptions(std::span(options).first(options.size() - 3), 22, 22);
-        usage += "\n       veshtar-widget --autostart on|off|status | --help | --version\n";
+        usage += UsageOptions(std::span(options).first(options.size() - 3), column, column);
+        usage += '\n';
+        usage.append(label.columns + 1, ' ');
+        usage += "veshtar-widget --autostart on|off|status | --help | --version\n";
         Print(stdout, usage);
         Print(stdout, Translated("The Veshtar almanac widget. Without options it shows the widget. It remembers its\n"
                                  "place, its panels, the 十斋日 check box and its reminders in its settings file.\n"));

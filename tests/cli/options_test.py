@@ -156,6 +156,16 @@ for args, word in (([veshtar, "--help"], "用法"), ([veshtar, "ics", "--help"],
     en = run(args, english)
     check(en.returncode == 0 and en.stdout.startswith("Usage:"), f"{args[1:]} under C is not English")
 check(run([veshtar, "--help"], dict(env, LANGUAGE="zh_CN")).stdout.startswith("用法"), "LANGUAGE=zh_CN is not Chinese")
+# The usage's further lines line up in a terminal under what follows "用法: veshtar ics "
+# (and "用法: "), whose Chinese characters take two columns each.
+def columns(text):
+    return sum(2 if ord(c) > 0x7F else 1 for c in text)
+
+
+for args, anchor, line in (([veshtar, "ics", "--help"], "FROM", 1), ([widget, "--help"], "veshtar-widget", 2)):
+    lines = run(args, chinese).stdout.splitlines()
+    indent = len(lines[line]) - len(lines[line].lstrip(" "))
+    check(indent == columns(lines[0][:lines[0].index(anchor)]), f"{args[1:]}: the usage's lines do not line up: {lines[:3]}")
 for args, chinese_line in (([veshtar, "day", "2017-13-01"], "veshtar: day: 日期 '2017-13-01' 有误; 应为 YYYY-MM-DD, "
                             "从 1901-01-01 到 2050-12-31\n"),
                            ([veshtar, "week"], "veshtar: 未知命令 'week'; 应为 day, month, range, ics, holidays, render "
