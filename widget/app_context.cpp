@@ -1,7 +1,5 @@
 #include "widget/app_context.h"
 
-#include <algorithm>
-
 #include "widget/fixed_links.h"
 #include "widget/navigation.h"
 #include "widget/display_scale.h"
@@ -11,10 +9,8 @@ void ConstructAppContext(AppContext& context, LocalTime now, int32_t screenWidth
     context = AppContext{};
     LayOutSkinElements(context);
     AddFixedLinks(context);
-    // The window's right edge sits 80 units inside the screen's right edge; on a screen
-    // too narrow for that, the window keeps to the left edge.
     const Point place = WindowPlace(screenWidth, scale);
-    context.windowX = std::max(place.x, 0);
+    context.windowX = place.x;
     context.windowY = place.y;
 
     ShowClockDate(context, now);

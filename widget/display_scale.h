@@ -3,6 +3,7 @@
 // pixels, and every coordinate is multiplied by s when drawn and divided by s when a
 // pointer point comes back.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -41,9 +42,12 @@ inline Point ToUnits(Point p, double s) { return Point{ToUnits(p.x, s), ToUnits(
 inline int32_t DeviceFrameWidth(double s) { return ToDevice(FrameWidth, s); }
 inline int32_t DeviceFrameHeight(double s) { return ToDevice(FrameHeight, s); }
 
-// The window's top left on a screen `screenWidth` pixels wide: its right edge 80 units
-// inside the screen's, its top 30 units down.
-inline Point WindowPlace(int32_t screenWidth, double s) { return Point{screenWidth - ToDevice(410, s), ToDevice(30, s)}; }
+// Where a widget without settings starts on a screen `screenWidth` pixels wide, its top
+// left: its right edge 80 units inside the screen's, its top 30 units down; on a screen
+// too narrow for that, at the left edge.
+inline Point WindowPlace(int32_t screenWidth, double s) {
+    return Point{std::max(screenWidth - ToDevice(410, s), 0), ToDevice(30, s)};
+}
 
 // A scale given by the user, "1" to "4" with a fraction ("1.5", "2.25"); nothing for
 // anything else.

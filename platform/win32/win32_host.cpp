@@ -1,6 +1,5 @@
 #include "platform/win32/win32_host.h"
 
-#include <algorithm>
 #include <string>
 
 #include "widget/app_context.h"
@@ -99,8 +98,7 @@ bool Win32Host::SaveSettings(std::string_view text) {
 }
 
 Point Win32Host::MoveToStartPlace() {
-    const Point place = WindowPlace(ScreenWidth(), Scale());
-    const Point start{std::max(place.x, 0), place.y};
+    const Point start = WindowPlace(ScreenWidth(), Scale());
     SetWindowPos(window, nullptr, start.x, start.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return start;
 }

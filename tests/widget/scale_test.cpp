@@ -73,6 +73,7 @@ TEST(DisplayScale, WindowPlaceAndSize) {
     EXPECT_EQ(WindowPlace(1920, 1), (Point{1510, 30}));
     EXPECT_EQ(WindowPlace(1920, 2), (Point{1100, 60}));
     EXPECT_EQ(WindowPlace(2560, 1.5), (Point{1945, 45}));
+    EXPECT_EQ(WindowPlace(300, 1), (Point{0, 30}));  // a screen narrower than the place
     EXPECT_EQ(DeviceFrameWidth(1.5), 495);
     EXPECT_EQ(DeviceFrameHeight(1.5), 683);  // 682.5 rounds up
     EXPECT_EQ(DeviceFrameWidth(2), 660);
