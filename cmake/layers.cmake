@@ -6,7 +6,8 @@
 # Nothing may add the source tree itself as an include directory of a layer.
 
 # veshtar_layer(TARGET FOLDER...): FOLDER is a path below the source root, such as
-# calendar or platform/cairo; it becomes visible to TARGET and to whatever links it.
+# calendar or platform/cairo (or a single header of one, for a library that is a part
+# of a folder); it becomes visible to TARGET and to whatever links it.
 function(veshtar_layer target)
   set(root ${PROJECT_BINARY_DIR}/layers/${target})
   foreach(folder IN LISTS ARGN)
