@@ -118,13 +118,13 @@ inline std::string ToUtf8(std::u16string_view text) {
 template <typename Unit>
 constexpr Unit* PutUtf16(Unit* p, std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        const auto [c, bytes] = utf8_detail::CodePointOfUtf8(text, i);
-        i += bytes;
-        if (c < 0x10000) {
-            *p++ = Unit(c);
+        const utf8_detail::CodePoint c = utf8_detail::CodePointOfUtf8(text, i);
+        i += c.units;
+        if (c.value >= 0x10000) {  // a surrogate pair
+            *p++ = Unit(0xD800 + ((c.value - 0x10000) >> 10));
+            *p++ = Unit(0xDC00 + ((c.value - 0x10000) & 0x3FF));
         } else {
-            *p++ = Unit(0xD800 + ((c - 0x10000) >> 10));
-            *p++ = Unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+            *p++ = Unit(c.value);
         }
     }
     return p;
