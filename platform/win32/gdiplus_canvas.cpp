@@ -143,6 +143,21 @@ Rect GdiplusCanvas::TextBounds(const TextOp& op) {
     return ToUnits(texts_.Bounds(*font, op.text, Drawn(copies, op)), scale_);
 }
 
+Rect GdiplusCanvas::TextChange(const TextOp& before, const TextOp& after) {
+    const CanvasFont* font = fonts_.Of(after.style);
+    const bool samePlace = before.style == after.style && before.colour == after.colour && before.x == after.x &&
+                           before.y == after.y && before.shadowed == after.shadowed;
+    if (!font || !samePlace) return Canvas::TextChange(before, after);
+    const std::array<TextCopy, 5> copies = CopiesOf(after);
+    return ToUnits(texts_.Change(*font, before.text, after.text, Drawn(copies, after)), scale_);
+}
+
+bool GdiplusCanvas::LaidFromCharacters(const TextOp& op) {
+    const CanvasFont* font = fonts_.Of(op.style);
+    const std::array<TextCopy, 5> copies = CopiesOf(op);
+    return font && texts_.Composed(*font, op.text, Drawn(copies, op));
+}
+
 // What GDI+ draws straight is flushed at once: the kept pictures are composited into the
 // bits by hand, over whatever lies there.
 void GdiplusCanvas::DrawImageDirect(const ImageOp& op) {

@@ -42,6 +42,13 @@ public:
     void Fill(const FillOp& op) override;
     float TextAdvance(TextStyle style, std::u16string_view text) override;
     Rect TextBounds(const TextOp& op) override;  // the ink of the text and its shadow, exactly
+    // For a text replaced in place and laid from its characters' pictures, the boxes of
+    // the characters that changed.
+    Rect TextChange(const TextOp& before, const TextOp& after) override;
+    // False draws every text from its whole picture (TextPictures::ComposeCharacters).
+    void ComposeCharacters(bool compose) { texts_.ComposeCharacters(compose); }
+    // Whether the text is drawn from its characters' pictures.
+    bool LaidFromCharacters(const TextOp& op);
 
     // The ops drawn straight with GDI+, as every image and every copy of a text was once
     // drawn, and the GDI+ steps they are drawn with; only while painting.

@@ -70,6 +70,32 @@ void PullOntoMonitors(HWND window) {
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The clock ticks this long after each wall-clock second: never a second early, and
+// late enough that a system timer running up to its resolution early (about 16 ms on
+// Windows) still lands past the second.
+constexpr UINT ClockLateMs = 20;
+// A tick this late past its second, or later, puts the timer back on the second.
+constexpr UINT ClockSlackMs = 150;
+
+UINT MillisecondsPastSecond() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);  // the local time's milliseconds too: zones differ by whole minutes
+    const ULONGLONG ticks = ULONGLONG{now.dwHighDateTime} << 32 | now.dwLowDateTime;  // of 100 ns
+    return static_cast<UINT>(ticks / 10'000 % 1000);
+}
+
+// The clock's timer fires every second while its ticks come on time; one that has
+// drifted fires next just after the coming second, and every second from there. So
+// the timer is set (a call to the server) only when it drifts, not on every tick.
+void KeepClockOnTheSecond(HWND window) {
+    Win32Host& host = HostOf(window);
+    const UINT past = MillisecondsPastSecond();
+    const UINT elapse = past < ClockSlackMs ? ClockPeriodMs : ClockPeriodMs - past + ClockLateMs;
+    if (elapse == host.clockElapseMs) return;
+    SetTimer(window, ClockTimerId, elapse, nullptr);
+    host.clockElapseMs = elapse;
+}
+
 void OnCreate(HWND window, const CREATESTRUCTW& creation) {
     LONG_PTR extended = GetWindowLongPtrW(window, GWL_EXSTYLE);
     if (!(extended & WS_EX_LAYERED)) SetWindowLongPtrW(window, GWL_EXSTYLE, extended | WS_EX_LAYERED);
@@ -81,7 +107,7 @@ void OnCreate(HWND window, const CREATESTRUCTW& creation) {
     if (!host.scaleChosen) Rescale(window, ScaleFromDpi(DpiOf(window)), nullptr);
 
     host.PresentFrame();
-    SetTimer(window, ClockTimerId, ClockPeriodMs, nullptr);
+    KeepClockOnTheSecond(window);
 
     LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     style &= ~LONG_PTR{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX};
@@ -200,7 +226,10 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == TooltipTimerId) KillTimer(window, TooltipTimerId);  // one-shot
         OnTimer(*HostOf(window).context, HostOf(window), static_cast<int>(wParam));
-        if (wParam == ClockTimerId) HostOf(window).KeepNotificationIcon();
+        if (wParam == ClockTimerId) {
+            HostOf(window).KeepNotificationIcon();
+            KeepClockOnTheSecond(window);
+        }
         return 0;
     case WM_MOVE:
     case WM_EXITSIZEMOVE:

@@ -62,6 +62,7 @@ public:
     bool settingsLeftAlone = false;  // not written this run: a file unreadable or read-only
     int wheelRemainder = 0;         // of a wheel turned by less than a notch
     bool framePending = false;      // a frame requested by the handler running now
+    UINT clockElapseMs = 0;         // of the clock's timer as last set; 0 before it is
     NotificationIcon notificationIcon;
     bool iconShownWhileOff = false; // a reminder was shown with reminders off
 };

@@ -1,11 +1,15 @@
-// Times whole frames of the widget drawn through GDI+ onto the frame surface, with
-// QueryPerformanceCounter. Not a test: it prints figures.   frame_timing [FRAMES]
+// Times frames of the widget drawn through GDI+ with QueryPerformanceCounter: first, in
+// a process that has drawn nothing yet, the first frame shown in a layered window once
+// it exists (the painter, its fonts and pictures made, the frame drawn and handed over)
+// and the first frames of months not shown before; then whole frames onto the frame
+// surface. Not a test: it prints figures.   frame_timing [FRAMES]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "widget/app_context.h"
+#include "platform/win32/frame_painter.h"
 #include "platform/win32/gdiplus_canvas.h"
 #include "platform/win32/png_resource.h"
 #include "platform/win32/win32_host.h"
@@ -18,6 +22,20 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     return 1e3 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// A layered window of the frame's size, as the widget's.
+HWND MakeLayeredWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"frame_timing";
+    RegisterClassExW(&windowClass);
+    HWND window = CreateWindowExW(WS_EX_LAYERED, L"frame_timing", L"", WS_POPUP | WS_VISIBLE, 0, 0, FrameWidth,
+                                  FrameHeight, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    return window;
 }
 
 template <typename Draw>
@@ -50,6 +68,24 @@ int wmain(int argc, wchar_t** argv) {
     const SkinPictures pictures = LoadSkinPictures(host.instance);
     context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;  // seven hits
 
+    {
+        HWND window = MakeLayeredWindow();
+        LARGE_INTEGER start, made, end;
+        QueryPerformanceCounter(&start);
+        FramePainter painter(pictures, 1);
+        QueryPerformanceCounter(&made);
+        painter.Present(context, window);
+        QueryPerformanceCounter(&end);
+        std::printf("first frame after the window exists: %.2f ms (the painter and its fonts made in %.2f ms)\n",
+                    Milliseconds(start, end), Milliseconds(start, made));
+        Report("a month not shown before, its first frame", frames, [&](int i) {
+            context.displayYear = static_cast<uint16_t>(1960 + i / 12);
+            context.displayMonth = static_cast<uint16_t>(i % 12 + 1);
+            painter.Present(context, window);
+        });
+        DestroyWindow(window);
+        context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;
+    }
     Report("whole frame, every picture drawn afresh", frames, [&](int) {
         GdiplusCanvas canvas(pictures);
         canvas.Paint(BuildFrame(context, canvas), WholeFrame);
