@@ -2,6 +2,7 @@
 
 #include "widget/display_scale.h"
 #include "widget/frame.h"
+#include "widget/frame_damage.h"
 
 void FramePainter::Present(const AppContext& context, HWND window) {
     DrawList next = BuildFrame(context, canvas_);
@@ -13,6 +14,10 @@ void FramePainter::Present(const AppContext& context, HWND window) {
         keeper_.Keep(std::move(next), canvas_);
     else
         keeper_.LosePicture();
+}
+
+void FramePainter::Prepare(const AppContext& context) {
+    canvas_.Paint(BuildFrame(context, canvas_), WholeFrame);
 }
 
 bool FramePainter::Show(HWND window, Rect area) {

@@ -18,6 +18,9 @@ public:
     // Shows the context's frame in the window, drawing and handing over only what
     // changed since the frame shown last.
     void Present(const AppContext& context, HWND window);
+    // Draws the context's frame onto the surface without showing it: its pictures are
+    // made before the window exists, and its first frame only composites them.
+    void Prepare(const AppContext& context);
 
 private:
     // Hands the surface to the window, the area (in pixels) as the part that changed.

@@ -12,12 +12,12 @@ const Picture& ImagePictures::Get(const DecodedImage& image, const ImageOp& op, 
             op.dst.y,    op.dst.width, op.dst.height, op.turned,    op.pivot.x,    op.pivot.y};
     auto found = pictures_.find(key);
     if (found != pictures_.end()) return found->second;
-    ScratchSurface scratch(DeviceFrameWidth(scale), DeviceFrameHeight(scale));
-    if (scratch.Graphics()) {
+    ScratchSurface& scratch = ScratchOfSize(scratch_, DeviceFrameWidth(scale), DeviceFrameHeight(scale));
+    if (Gdiplus::GpGraphics* graphics = scratch.Begin(DeviceFrameWidth(scale), DeviceFrameHeight(scale))) {
         if (scale == 1 && setScale == 1)
-            DrawImageOp(scratch.Graphics(), image, op);
+            DrawImageOp(graphics, image, op);
         else
-            DrawScaledImageOp(scratch.Graphics(), image, op, scale, setScale);
+            DrawScaledImageOp(graphics, image, op, scale, setScale);
     }
     return pictures_[key] = scratch.Take(0, 0);
 }

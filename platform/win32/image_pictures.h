@@ -5,6 +5,7 @@
 // cells), so the pictures are kept for the window's life.
 #pragma once
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "platform/win32/picture.h"
@@ -24,6 +25,7 @@ private:
     using Key = std::tuple<const DecodedImage*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                            int32_t, bool, int32_t, int32_t>;
     std::map<Key, Picture> pictures_;
+    std::unique_ptr<ScratchSurface> scratch_;  // frame-sized, drawn on for each new op
 };
 
 // Draws the part src of the image onto dst of the graphics object's world space,

@@ -36,7 +36,6 @@ ScratchSurface::ScratchSurface(int32_t width, int32_t height) : width_(width), h
     if (!dc_ || !bitmap_) return;
     pixels_ = static_cast<uint32_t*>(bits);
     previous_ = SelectObject(dc_, bitmap_);
-    GdipCreateFromHDC(dc_, &graphics_);
 }
 
 ScratchSurface::~ScratchSurface() {
@@ -46,14 +45,24 @@ ScratchSurface::~ScratchSurface() {
     if (dc_) DeleteDC(dc_);
 }
 
+Gdiplus::GpGraphics* ScratchSurface::Begin(int32_t width, int32_t height) {
+    if (graphics_) GdipDeleteGraphics(graphics_);
+    graphics_ = nullptr;
+    areaWidth_ = std::min(width, width_);
+    areaHeight_ = std::min(height, height_);
+    if (!pixels_ || GdipCreateFromHDC(dc_, &graphics_) != Gdiplus::Ok) return graphics_ = nullptr;
+    GdipSetClipRectI(graphics_, 0, 0, areaWidth_, areaHeight_, Gdiplus::CombineModeReplace);
+    return graphics_;
+}
+
 Picture ScratchSurface::Take(int32_t left, int32_t top) {
     Picture picture;
     if (!graphics_) return picture;
     GdipFlush(graphics_, Gdiplus::FlushIntentionSync);
     GdiFlush();
-    int32_t inkLeft = width_, inkTop = height_, inkRight = 0, inkBottom = 0;
-    for (int32_t y = 0; y < height_; ++y)
-        for (int32_t x = 0; x < width_; ++x)
+    int32_t inkLeft = areaWidth_, inkTop = areaHeight_, inkRight = 0, inkBottom = 0;
+    for (int32_t y = 0; y < areaHeight_; ++y)
+        for (int32_t x = 0; x < areaWidth_; ++x)
             if (pixels_[y * width_ + x] != 0) {
                 inkLeft = std::min(inkLeft, x);
                 inkRight = std::max(inkRight, x + 1);
@@ -67,10 +76,18 @@ Picture ScratchSurface::Take(int32_t left, int32_t top) {
     picture.height = inkBottom - inkTop;
     picture.pixels.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
     for (int32_t y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.pixels[static_cast<size_t>(y * picture.width)],
-                    &pixels_[(inkTop + y) * width_ + inkLeft], static_cast<size_t>(picture.width) * 4);
+        uint32_t* row = &pixels_[(inkTop + y) * width_ + inkLeft];
+        std::memcpy(&picture.pixels[static_cast<size_t>(y * picture.width)], row, static_cast<size_t>(picture.width) * 4);
+        std::fill_n(row, picture.width, 0u);  // transparent again for the next drawing
     }
     return picture;
+}
+
+ScratchSurface& ScratchOfSize(std::unique_ptr<ScratchSurface>& kept, int32_t width, int32_t height) {
+    if (!kept || kept->Width() < width || kept->Height() < height)
+        kept = std::make_unique<ScratchSurface>(std::max(width, kept ? kept->Width() : 0),
+                                                std::max(height, kept ? kept->Height() : 0));
+    return *kept;
 }
 
 void Composite(const Picture& picture, int32_t x, int32_t y, PixelTarget target, Rect clip) {

@@ -252,7 +252,7 @@ const TextPictures::Metrics& TextPictures::MetricsOf(const CanvasFont& font, cha
     if (!measuring_) measuring_ = std::make_unique<ScratchSurface>(1, 1);
     Metrics metrics;
     Gdiplus::GpStringFormat* format = nullptr;
-    Gdiplus::GpGraphics* graphics = measuring_->Graphics();
+    Gdiplus::GpGraphics* graphics = measuring_->Begin(1, 1);
     if (graphics && GdipCreateStringFormat(0, LANG_NEUTRAL, &format) == Gdiplus::Ok) {
         GdipSetTextRenderingHint(graphics, Gdiplus::TextRenderingHintAntiAlias);
         const Gdiplus::CharacterRange ranges[] = {{0, 1}, {1, 1}};
@@ -320,8 +320,7 @@ bool TextPictures::Composed(const CanvasFont& font, std::u16string_view text, st
 // The copies are drawn in order onto a transparent surface, which then goes onto the
 // frame in one step; compositing "over" is associative, so this gives the picture of
 // drawing the copies one by one, up to the rounding of the premultiplied channels.
-Picture TextPictures::Render(const CanvasFont& font, std::u16string_view text,
-                                           std::span<const TextCopy> copies) {
+Picture TextPictures::Render(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies) {
     const int32_t originX = WholePixel(copies[0].x);
     const int32_t originY = WholePixel(copies[0].y);
     int32_t minX = 0, minY = 0, maxX = 0, maxY = 0;  // the copies' whole-pixel offsets from the first
@@ -339,8 +338,8 @@ Picture TextPictures::Render(const CanvasFont& font, std::u16string_view text,
                                             2 * DeviceFrameWidth(MaxScale)) +
                           maxX - minX + 2 * Margin;
     const int32_t height = 2 * cell + maxY - minY + 2 * Margin;
-    ScratchSurface scratch(width, height);
-    Gdiplus::GpGraphics* graphics = scratch.Graphics();
+    ScratchSurface& scratch = ScratchOfSize(scratch_, width, height);
+    Gdiplus::GpGraphics* graphics = scratch.Begin(width, height);
     if (!graphics) return Picture{};
     GdipSetTextRenderingHint(graphics, Gdiplus::TextRenderingHintAntiAlias);
     // Scratch pixel (0, 0) lies at (left, top) from the first copy's whole pixel.

@@ -88,7 +88,7 @@ private:
     static Key KeyOf(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
     // The kept text of the copies, rendered or composed if it is new.
     const Kept& Find(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
-    static Picture Render(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
+    Picture Render(const CanvasFont& font, std::u16string_view text, std::span<const TextCopy> copies);
     // How GDI+ lays a character on a line: the pen's step after it, and where the line's
     // first glyph starts right of the layout point.
     struct Metrics {
@@ -112,6 +112,7 @@ private:
     std::unordered_map<Key, Picture, KeyHash> characters_;
     size_t characterBytes_ = 0;
     std::unordered_map<Key, Metrics, KeyHash> metrics_;  // by font and character
+    std::unique_ptr<ScratchSurface> scratch_;    // what the pictures are rendered on, kept
     std::unique_ptr<ScratchSurface> measuring_;  // the graphics that advances are measured on
     bool composeCharacters_ = true;
     uint64_t frame_ = 0;

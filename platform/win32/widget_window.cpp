@@ -324,6 +324,8 @@ void RegisterWidgetClass(HINSTANCE instance) {
 
 void RunWidgetWindow(Win32Host& host, bool remindNow) {
     const AppContext& context = *host.context;
+    // The first frame's pictures are made while no window waits for them.
+    host.painter->Prepare(context);
     HWND window = CreateWindowExW(0, WidgetClassName, L"", WS_POPUP | WS_VISIBLE, context.windowX, context.windowY,
                                   DeviceFrameWidth(host.Scale()), DeviceFrameHeight(host.Scale()), nullptr, nullptr,
                                   host.instance, &host);

@@ -69,15 +69,21 @@ int wmain(int argc, wchar_t** argv) {
     context.displayYear = 1901, context.displayMonth = 8, context.displayDay = 7;  // seven hits
 
     {
-        HWND window = MakeLayeredWindow();
-        LARGE_INTEGER start, made, end;
+        // As the widget starts: the painter and the first frame's pictures before the
+        // window, then the first frame shown in it.
+        LARGE_INTEGER start, made, prepared, created, shown;
         QueryPerformanceCounter(&start);
         FramePainter painter(pictures, 1);
         QueryPerformanceCounter(&made);
+        painter.Prepare(context);
+        QueryPerformanceCounter(&prepared);
+        HWND window = MakeLayeredWindow();
+        QueryPerformanceCounter(&created);
         painter.Present(context, window);
-        QueryPerformanceCounter(&end);
-        std::printf("first frame after the window exists: %.2f ms (the painter and its fonts made in %.2f ms)\n",
-                    Milliseconds(start, end), Milliseconds(start, made));
+        QueryPerformanceCounter(&shown);
+        std::printf("first frame after the window exists: %.2f ms (before the window: the painter and its fonts "
+                    "%.2f ms, the first frame's pictures %.2f ms)\n",
+                    Milliseconds(created, shown), Milliseconds(start, made), Milliseconds(made, prepared));
         Report("a month not shown before, its first frame", frames, [&](int i) {
             context.displayYear = static_cast<uint16_t>(1960 + i / 12);
             context.displayMonth = static_cast<uint16_t>(i % 12 + 1);
