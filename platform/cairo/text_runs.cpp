@@ -122,18 +122,32 @@ struct TextSprite {
     bool recurs = false;  // made again after it was dropped: kept when replaced
 };
 
-// A character's picture with the copies of a run: its glyph and the run's steps.
+// A character's picture with the copies of a run: its glyph and the run's steps. Found
+// by a view of it, made without allocating: a clock's second looks up eight.
+struct CharacterKeyView {
+    GlyphKey glyph;
+    std::span<const int32_t> steps;
+};
+
 struct CharacterKey {
     GlyphKey glyph;
     std::vector<int32_t> steps;
-    bool operator==(const CharacterKey&) const = default;
+    operator CharacterKeyView() const { return {glyph, steps}; }
 };
 
 struct CharacterKeyHash {
-    size_t operator()(const CharacterKey& key) const {
+    using is_transparent = void;
+    size_t operator()(CharacterKeyView key) const {
         size_t h = GlyphKeyHash{}(key.glyph);
         for (int32_t step : key.steps) h = h * 1000003u ^ static_cast<uint32_t>(step);
         return h;
+    }
+};
+
+struct CharacterKeyEqual {
+    using is_transparent = void;
+    bool operator()(CharacterKeyView a, CharacterKeyView b) const {
+        return a.glyph == b.glyph && std::ranges::equal(a.steps, b.steps);
     }
 };
 
@@ -464,12 +478,11 @@ private:
     const Picture& Character(const Laid& glyph, std::span<const int32_t> steps,
                              const std::vector<std::pair<double, double>>& shifts, const Shifts& range,
                              const std::vector<Placed>& placed) {
-        CharacterKey key{glyph.key, {steps.begin(), steps.end()}};
-        auto found = characters_.find(key);
+        auto found = characters_.find(CharacterKeyView{glyph.key, steps});
         if (found != characters_.end()) return found->second;
         const Picture picture = CopiesOf(glyph.mask->surface, 0, 0, shifts, range, placed);
         characterBytes_ += Bytes(picture.surface);
-        return characters_.emplace(std::move(key), picture).first->second;
+        return characters_.emplace(CharacterKey{glyph.key, {steps.begin(), steps.end()}}, picture).first->second;
     }
 
     // The last copy, the one on top, is built from the coverage of its glyphs, each
@@ -550,7 +563,7 @@ private:
     size_t spriteBytes_ = 0;
     std::unordered_map<GlyphKey, GlyphMask, GlyphKeyHash> glyphs_;
     size_t glyphBytes_ = 0;
-    std::unordered_map<CharacterKey, Picture, CharacterKeyHash> characters_;
+    std::unordered_map<CharacterKey, Picture, CharacterKeyHash, CharacterKeyEqual> characters_;
     size_t characterBytes_ = 0;
     bool composeCharacters_ = true;
     // The keys of the runs last dropped, by their hashes; a clash only keeps a picture.

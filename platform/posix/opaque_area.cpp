@@ -40,18 +40,6 @@ void RowRuns(const uint32_t* row, int left, int right, uint32_t minAlpha, const 
         if (run.right > right) Append(runs, {std::max(run.left, right), run.right});
 }
 
-// Whether a run the row had holds the columns left to right - 1 and each of their
-// pixels is opaque: the row's runs then stay as they were, whatever the least alpha
-// counted. Most changes of a frame (a clock's digits) lie on its opaque glass. The
-// pixels' alphas are and-ed, which the compiler does for several at once.
-bool StaysCovered(const uint32_t* row, int left, int right, const std::vector<Run>& had) {
-    if (!std::ranges::any_of(had, [&](const Run& run) { return run.left <= left && right <= run.right; }))
-        return false;
-    uint32_t all = 0xFFFFFFFFu;
-    for (int x = left; x < right; ++x) all &= row[x];
-    return all >> 24 == 0xFF;
-}
-
 std::vector<ShapeRect> BandedRects(const std::vector<std::vector<Run>>& rows) {
     std::vector<ShapeRect> rects;
     size_t bandStart = 0;  // first rectangle of the band that the previous row belongs to
@@ -86,13 +74,30 @@ bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, Rect
     }
     bool changed = false;
     for (int y = area.top; y < area.bottom; ++y) {
-        if (StaysCovered(Row(pixels, strideBytes, y), area.left, area.right, rows_[y])) continue;
         RowRuns(Row(pixels, strideBytes, y), area.left, area.right, minAlpha_, rows_[y], runs_);
         if (runs_ == rows_[y]) continue;
         std::swap(rows_[y], runs_);
         changed = true;
     }
     return changed;
+}
+
+bool AllOpaque(const uint32_t* pixels, int strideBytes, Rect area) {
+    uint32_t all = 0xFFFFFFFFu;  // and-ed, which the compiler does for several pixels at once
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint32_t* row = Row(pixels, strideBytes, y);
+        for (int x = area.left; x < area.right; ++x) all &= row[x];
+    }
+    return all >> 24 == 0xFF;
+}
+
+bool OpaqueArea::Holds(Rect area) const {
+    if (rows_.size() < static_cast<size_t>(area.bottom)) return false;
+    for (int y = area.top; y < area.bottom; ++y) {
+        if (!std::ranges::any_of(rows_[y], [&](const Run& run) { return run.left <= area.left && area.right <= run.right; }))
+            return false;
+    }
+    return true;
 }
 
 std::vector<ShapeRect> OpaqueArea::Rects() const { return BandedRects(rows_); }

@@ -19,6 +19,9 @@ struct ShapeRect {  // laid out as Xlib's XRectangle
 std::vector<ShapeRect> OpaqueAreaRects(const uint32_t* pixels, int width, int height, int strideBytes,
                                        uint32_t minAlpha = 1);
 
+// Whether every pixel of the area of a premultiplied ARGB picture is opaque.
+bool AllOpaque(const uint32_t* pixels, int strideBytes, Rect area);
+
 // The area of alpha at least minAlpha of the frame shown, kept row by row, so that a
 // frame changed in a small area is scanned only there.
 class OpaqueArea {
@@ -34,6 +37,8 @@ public:
     // Scans the area of the picture again, the only part that changed since the last
     // scan; true when the runs changed.
     bool Rescan(const uint32_t* pixels, int width, int strideBytes, Rect area);
+    // Whether the area lies wholly in it: an area of opaque pixels there leaves it as it is.
+    bool Holds(Rect area) const;
     std::vector<ShapeRect> Rects() const;  // y-x banded, as OpaqueAreaRects
 
 private:

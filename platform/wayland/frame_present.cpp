@@ -20,8 +20,10 @@ const uint32_t* FramePixels(const WaylandFrames& frames) {
 // the surface's coordinates: each device rectangle goes in as the units that hold it.
 void UpdateInputRegion(WaylandWindow& wayland, Rect deviceDamage) {
     WaylandFrames& frames = *wayland.frames;
-    const bool changed = frames.opaqueArea.Rescan(FramePixels(frames), wayland.buffers.width,
-                                                  cairo_image_surface_get_stride(frames.kept.surface), deviceDamage);
+    const int stride = cairo_image_surface_get_stride(frames.kept.surface);
+    // A change of opaque pixels on the opaque glass (a clock's digits) leaves the area.
+    const bool kept = AllOpaque(FramePixels(frames), stride, deviceDamage) && frames.opaqueArea.Holds(deviceDamage);
+    const bool changed = !kept && frames.opaqueArea.Rescan(FramePixels(frames), wayland.buffers.width, stride, deviceDamage);
     if (frames.inputRegionSet && !changed) return;
     const double scale = frames.kept.canvas->Scale();
     wl_region* region = wl_compositor_create_region(wayland.compositor);

@@ -37,17 +37,6 @@ void UpdateShape(X11Window& x11, bool opaqueChanged, bool visibleChanged, bool c
     x11.shapeSet = true;
 }
 
-// Whether every pixel of the area is opaque: laid over the desktop, they stay as they
-// are. The pixels are and-ed, which the compiler does for several at once.
-bool Opaque(const uint32_t* pixels, int strideBytes, Rect area) {
-    uint32_t all = 0xFFFFFFFFu;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const uint32_t* row = Row(pixels, strideBytes, y);
-        for (int x = area.left; x < area.right; ++x) all &= row[x];
-    }
-    return all >> 24 == 0xFF;
-}
-
 // x / 255 rounded down, exact for x up to 65534, in a form the compiler does for
 // several pixels at once.
 constexpr uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -89,10 +78,15 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
     if (!x11.shapeSet || composited != x11.shapeComposited) area = whole;
     if (!composited && RefreshDesktopUnder(x11)) area = whole;
 
-    const bool opaqueChanged = x11.opaqueArea.Rescan(pixels, x11.width, strideBytes, area);
-    const bool visibleChanged = x11.visibleArea.Rescan(pixels, x11.width, strideBytes, area);
+    // Most changes of a frame (a clock's digits) are opaque pixels on the opaque glass:
+    // the shapes stay, and the pixels need no desktop under them.
+    const bool opaque = AllOpaque(pixels, strideBytes, area);
+    const bool opaqueChanged =
+        !(opaque && x11.opaqueArea.Holds(area)) && x11.opaqueArea.Rescan(pixels, x11.width, strideBytes, area);
+    const bool visibleChanged =
+        !(opaque && x11.visibleArea.Holds(area)) && x11.visibleArea.Rescan(pixels, x11.width, strideBytes, area);
     UpdateShape(x11, opaqueChanged, visibleChanged, composited);
-    if (!composited && !Opaque(pixels, strideBytes, area)) {
+    if (!composited && !opaque) {
         // The server shows the pixels as they are: lay them over the desktop first.
         BlendOverDesktop(pixels, x11.width, strideBytes, x11.desktop.pixels, area, x11.blended);
         pixels = x11.blended.data();
