@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,21 @@ pixman_image_t* PixmanImageOf(cairo_surface_t* surface) {
                                              cairo_image_surface_get_height(surface),
                                              reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
                                              cairo_image_surface_get_stride(surface));
+}
+
+// Whether the picture's pixels in the area are all opaque, where "over" gives the
+// picture's own pixels: they are then copied, which costs a fraction of blending.
+// An RGB24 picture always is.
+bool Opaque(cairo_surface_t* picture, Rect area) {
+    if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) return true;
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    uint32_t all = 0xFFFFFFFFu;  // and-ed, which the compiler does for several pixels at once
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = area.left; x < area.right; ++x) all &= row[x];
+    }
+    return all >> 24 == 0xFF;
 }
 
 Rect Bounds(cairo_surface_t* surface, int dx, int dy) {
@@ -37,8 +53,9 @@ bool LayOver(cairo_surface_t* target, cairo_surface_t* picture, int dx, int dy, 
     const Rect r = Intersection(Intersection(area, Bounds(picture, dx, dy)), Bounds(target, 0, 0));
     if (!IsEmpty(r)) {
         pixman_image_t* to = PixmanImageOf(target);
-        pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, r.left - dx, r.top - dy, 0, 0, r.left, r.top,
-                                 r.right - r.left, r.bottom - r.top);
+        const Rect source{r.left - dx, r.top - dy, r.right - dx, r.bottom - dy};
+        pixman_image_composite32(Opaque(picture, source) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, nullptr, to,
+                                 source.left, source.top, 0, 0, r.left, r.top, r.right - r.left, r.bottom - r.top);
         pixman_image_unref(to);
     }
     pixman_image_unref(from);
