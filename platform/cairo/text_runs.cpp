@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <set>
 #include <unordered_map>
@@ -445,6 +446,35 @@ private:
         return picture;
     }
 
+    // The picture cut to the box of its pixels with any ink: the rest is transparent and
+    // lays nothing, but would widen a tick's damage and the pixels put for it.
+    static Picture Inked(Picture picture) {
+        const int width = cairo_image_surface_get_width(picture.surface);
+        const int height = cairo_image_surface_get_height(picture.surface);
+        const int stride = cairo_image_surface_get_stride(picture.surface);
+        const unsigned char* data = cairo_image_surface_get_data(picture.surface);
+        Rect ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                if (!row[x]) continue;
+                ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                           std::max(ink.bottom, y + 1)};
+            }
+        }
+        if (ink.left == INT_MAX || (ink == Rect{0, 0, width, height})) return picture;
+        cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ink.right - ink.left, ink.bottom - ink.top);
+        const int cutStride = cairo_image_surface_get_stride(cut);
+        unsigned char* to = cairo_image_surface_get_data(cut);
+        for (int y = ink.top; y < ink.bottom; ++y)
+            std::memcpy(to + static_cast<size_t>(y - ink.top) * cutStride,
+                        data + static_cast<size_t>(y) * stride + static_cast<size_t>(ink.left) * 4,
+                        static_cast<size_t>(ink.right - ink.left) * 4);
+        cairo_surface_mark_dirty(cut);
+        cairo_surface_destroy(picture.surface);
+        return Picture{cut, picture.left + ink.left, picture.top + ink.top};
+    }
+
     // A glyph of the run, its mask's top left at (x, y) from the first copy's whole pixel.
     struct Laid {
         GlyphKey key;
@@ -480,7 +510,7 @@ private:
                              const std::vector<Placed>& placed) {
         auto found = characters_.find(CharacterKeyView{glyph.key, steps});
         if (found != characters_.end()) return found->second;
-        const Picture picture = CopiesOf(glyph.mask->surface, 0, 0, shifts, range, placed);
+        const Picture picture = Inked(CopiesOf(glyph.mask->surface, 0, 0, shifts, range, placed));
         characterBytes_ += Bytes(picture.surface);
         return characters_.emplace(CharacterKey{glyph.key, {steps.begin(), steps.end()}}, picture).first->second;
     }
