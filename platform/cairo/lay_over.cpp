@@ -28,12 +28,15 @@ bool Opaque(cairo_surface_t* picture, Rect area) {
     if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32) return true;
     const unsigned char* data = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
-    uint32_t all = 0xFFFFFFFFu;  // and-ed, which the compiler does for several pixels at once
+    // Row by row, and-ed, which the compiler does for several pixels at once; a text's
+    // picture shows itself not opaque in its first row.
     for (int y = area.top; y < area.bottom; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint32_t all = 0xFFFFFFFFu;
         for (int x = area.left; x < area.right; ++x) all &= row[x];
+        if (all >> 24 != 0xFF) return false;
     }
-    return all >> 24 == 0xFF;
+    return true;
 }
 
 Rect Bounds(cairo_surface_t* surface, int dx, int dy) {

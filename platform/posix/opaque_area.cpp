@@ -83,12 +83,14 @@ bool OpaqueArea::Rescan(const uint32_t* pixels, int width, int strideBytes, Rect
 }
 
 bool AllOpaque(const uint32_t* pixels, int strideBytes, Rect area) {
-    uint32_t all = 0xFFFFFFFFu;  // and-ed, which the compiler does for several pixels at once
+    // Row by row, and-ed, which the compiler does for several pixels at once.
     for (int y = area.top; y < area.bottom; ++y) {
         const uint32_t* row = Row(pixels, strideBytes, y);
+        uint32_t all = 0xFFFFFFFFu;
         for (int x = area.left; x < area.right; ++x) all &= row[x];
+        if (all >> 24 != 0xFF) return false;
     }
-    return all >> 24 == 0xFF;
+    return true;
 }
 
 bool OpaqueArea::Holds(Rect area) const {
