@@ -216,7 +216,20 @@ void CairoCanvas::DrawText(const TextOp& op) {
     const int cell = StyleOf(op.style).cellHeight;
     if (op.y - cell >= area_.bottom || op.y + 2 * cell <= area_.top) return;
     const auto copies = CopiesOf(op, scale_);
+    // A bound on what is kept: the texts of a few hundred places.
+    if (placedTexts_.size() >= 1024) placedTexts_.clear();
+    PlacedText& placed = placedTexts_[TextPlace{op.style, op.colour, op.x, op.y, op.shadowed}];
+    if (placed.text != op.text || placed.text.empty()) {
+        placed.text = op.text;
+        placed.pixels = TextRunBounds(*font, op.text, copies);
+    }
+    if (IsEmpty(Intersection(placed.pixels, pixels_))) return;
     DrawTextRun(target_, *font, op.text, copies, pixels_);
+}
+
+size_t CairoCanvas::TextPlaceHash::operator()(const TextPlace& p) const {
+    const size_t h = std::hash<float>{}(p.x) * 1000003u ^ std::hash<float>{}(p.y);
+    return (h * 1000003u ^ p.colour) * 31u + static_cast<size_t>(p.style) * 2u + (p.shadowed ? 1u : 0u);
 }
 
 void CairoCanvas::Fill(const FillOp& op) {

@@ -74,6 +74,25 @@ private:
     cairo_t* cr_ = nullptr;              // on the target, made once a frame needs it
     Rect area_{};    // of the frame being drawn, in units: ops wholly outside it are left out
     Rect pixels_{};  // the same in device pixels
+    // Where a text op lies: what its pixels depend on besides the text itself.
+    struct TextPlace {
+        TextStyle style;
+        Argb colour;
+        float x;
+        float y;
+        bool shadowed;
+        bool operator==(const TextPlace&) const = default;
+    };
+    struct TextPlaceHash {
+        size_t operator()(const TextPlace& p) const;
+    };
+    struct PlacedText {
+        std::u16string text;
+        Rect pixels;  // device pixels its picture covers
+    };
+    // The text last drawn at each place and its pixels, so that a frame redrawn in part
+    // passes over the texts outside the part without looking up their pictures.
+    std::unordered_map<TextPlace, PlacedText, TextPlaceHash> placedTexts_;
     // The advances measured so far, by style: every frame centres the same few texts
     // (the link captions, the lunar line), so each is laid out once.
     std::array<std::unordered_map<std::u16string, float>, TextStyleCount> advances_;
