@@ -12,17 +12,39 @@ Rect ChangeOf(const DrawOp& before, const DrawOp& after, Canvas& canvas) {
     return Union(std::get<FillOp>(before).area, std::get<FillOp>(after).area);
 }
 
+// Adds the change to the parts, joined with every part it meets (and those the joined
+// part meets in turn), so that the parts stay apart.
+void AddPart(std::vector<Rect>& parts, Rect change) {
+    for (size_t i = 0; i < parts.size();) {
+        if (IsEmpty(Intersection(parts[i], change))) {
+            ++i;
+            continue;
+        }
+        change = Union(change, parts[i]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+    }
+    parts.push_back(change);
+}
+
 }  // namespace
 
 Rect FrameDamage(const DrawList& shown, const DrawList& next, Canvas& canvas) {
-    if (shown.ops.size() != next.ops.size()) return WholeFrame;
     Rect damage = NoDamage;
+    for (const Rect& part : FrameDamageParts(shown, next, canvas)) damage = Union(damage, part);
+    return damage;
+}
+
+std::vector<Rect> FrameDamageParts(const DrawList& shown, const DrawList& next, Canvas& canvas) {
+    if (shown.ops.size() != next.ops.size()) return {WholeFrame};
+    std::vector<Rect> parts;
     for (size_t i = 0; i < next.ops.size(); ++i) {
         const DrawOp& before = shown.ops[i];
         const DrawOp& after = next.ops[i];
-        if (before.index() != after.index()) return WholeFrame;
+        if (before.index() != after.index()) return {WholeFrame};
         if (before == after) continue;
-        damage = Union(damage, ChangeOf(before, after, canvas));
+        const Rect change = Intersection(ChangeOf(before, after, canvas), WholeFrame);
+        if (!IsEmpty(change)) AddPart(parts, change);
     }
-    return Intersection(damage, WholeFrame);
+    return parts;
 }

@@ -1,6 +1,8 @@
 // What changes on screen from one frame to the next, so that a platform redraws and
 // hands over only that part.
 #pragma once
+#include <vector>
+
 #include "widget/draw_list.h"
 
 class Canvas;
@@ -13,3 +15,9 @@ inline constexpr Rect WholeFrame{0, 0, FrameWidth, FrameHeight};
 // of ops, or another kind of op at some place) it is the whole frame. Text bounds come
 // from the canvas that draws them.
 Rect FrameDamage(const DrawList& shown, const DrawList& next, Canvas& canvas);
+
+// The same damage as parts apart from one another, each the union of the changes that
+// meet it: a clock's new second and a caption's turn far from it are two small parts,
+// not the box around both. Empty for equal frames; one part, the whole frame, when
+// they differ in shape.
+std::vector<Rect> FrameDamageParts(const DrawList& shown, const DrawList& next, Canvas& canvas);

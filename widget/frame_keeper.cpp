@@ -7,6 +7,11 @@ Rect FrameKeeper::DamageOf(const DrawList& next, Canvas& canvas) const {
     return kept_ ? FrameDamage(shown_, next, canvas) : WholeFrame;
 }
 
+std::vector<Rect> FrameKeeper::DamagePartsOf(const DrawList& next, Canvas& canvas) const {
+    if (!kept_) return {WholeFrame};
+    return FrameDamageParts(shown_, next, canvas);
+}
+
 void FrameKeeper::Keep(DrawList next, Canvas& canvas) {
     if (kept_ && shown_.ops.size() == next.ops.size()) {
         // A text replaced in place, as the clock's is every second, does not come back soon.

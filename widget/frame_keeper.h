@@ -1,6 +1,8 @@
 // The frame a window shows, kept so that the next one redraws only where it differs.
 // A backend keeps the pixels on its own surface and draws the damage this gives.
 #pragma once
+#include <vector>
+
 #include "widget/draw_list.h"
 
 class Canvas;
@@ -10,6 +12,8 @@ public:
     // The part of `next` that differs from the frame kept, in units: the whole frame
     // while none is kept, NoDamage when nothing changed. Text bounds come from the canvas.
     Rect DamageOf(const DrawList& next, Canvas& canvas) const;
+    // The same as parts apart from one another (FrameDamageParts).
+    std::vector<Rect> DamagePartsOf(const DrawList& next, Canvas& canvas) const;
 
     // `next` is on the surface now, drawn where it differed from the frame kept. The
     // texts it replaced in place are left to the canvas to forget.

@@ -1,6 +1,7 @@
 #include "platform/cairo/kept_frame.h"
 
 #include "widget/frame.h"
+#include "widget/frame_damage.h"
 
 KeptFrame::KeptFrame(double scale) { SetScale(scale); }
 
@@ -15,10 +16,17 @@ void KeptFrame::SetScale(double scale) {
 
 Rect KeptFrame::Redraw(const AppContext& context) {
     DrawList next = BuildFrame(context, *canvas);
-    const Rect damage = keeper.DamageOf(next, *canvas);
-    if (IsEmpty(damage)) return damage;
-    PaintFrame(*canvas, next, surface, damage);
+    parts = keeper.DamagePartsOf(next, *canvas);
+    if (parts.empty()) return NoDamage;
+    Rect damage = NoDamage;
+    for (const Rect& part : parts) {
+        PaintFrame(*canvas, next, surface, part);
+        damage = Union(damage, part);
+    }
     keeper.Keep(std::move(next), *canvas);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return Rect{0, 0, 0, 0};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        parts.clear();
+        return NoDamage;
+    }
     return damage;
 }

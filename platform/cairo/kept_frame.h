@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/cairo/cairo_canvas.h"
 #include "widget/frame_keeper.h"
@@ -24,9 +25,11 @@ struct KeptFrame {
     void LosePicture() { keeper.LosePicture(); }
 
     // Builds the context's frame and redraws on the surface what differs from the frame
-    // drawn last, or all of it while none is shown. The part redrawn, in units; empty
-    // when nothing changed or the surface cannot be drawn on.
+    // drawn last, or all of it while none is shown, part by part. The part redrawn (the
+    // box around `parts`), in units; empty when nothing changed or the surface cannot
+    // be drawn on.
     Rect Redraw(const AppContext& context);
+    std::vector<Rect> parts;  // redrawn by the last Redraw, apart from one another, in units
 
     std::unique_ptr<CairoCanvas> canvas;
     cairo_surface_t* surface = nullptr;  // in device pixels

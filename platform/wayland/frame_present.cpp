@@ -91,18 +91,21 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     const Rect damage = frames.kept.Redraw(context);
     if (IsEmpty(damage)) return;
     // The frame's damage is in units, as the surface's coordinates; the buffers' in pixels.
-    const Rect deviceDamage = Intersection(ToDevice(damage, frames.kept.canvas->Scale()),
-                                           Rect{0, 0, wayland.buffers.width, wayland.buffers.height});
-    for (FrameBuffer& buffer : wayland.buffers.slots) buffer.stale = Union(buffer.stale, deviceDamage);
+    const Rect buffer{0, 0, wayland.buffers.width, wayland.buffers.height};
+    const double scale = frames.kept.canvas->Scale();
+    const Rect deviceDamage = Intersection(ToDevice(damage, scale), buffer);
+    for (FrameBuffer& slot : wayland.buffers.slots) slot.stale = Union(slot.stale, deviceDamage);
     CatchUp(frames, *target, wayland.buffers.stride);
-    UpdateInputRegion(wayland, deviceDamage);
+    // Part by part: a clock's second and a caption's turn far from it are two small parts.
+    for (const Rect& part : frames.kept.parts) UpdateInputRegion(wayland, Intersection(ToDevice(part, scale), buffer));
     // The buffer scale goes with the first buffer of its size: a commit of the old
     // buffer at the new scale (a move's) could leave a size the scale does not divide.
     if (!wayland.bufferScaleSent)
         wl_surface_set_buffer_scale(wayland.surface, static_cast<int32_t>(SurfaceScale(wayland)));
     wayland.bufferScaleSent = true;
     wl_surface_attach(wayland.surface, target->buffer, 0, 0);
-    wl_surface_damage(wayland.surface, damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
+    for (const Rect& part : frames.kept.parts)
+        wl_surface_damage(wayland.surface, part.left, part.top, part.right - part.left, part.bottom - part.top);
     wl_surface_commit(wayland.surface);
     target->held = true;
 }

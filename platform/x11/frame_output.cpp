@@ -68,7 +68,7 @@ void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const s
     }
 }
 
-void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
+Rect ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
     // A 24-bit window carries no alpha for a compositing manager to blend: always cut
     // it and lay it over the desktop ourselves.
     const bool composited = x11.depth == 32 && CompositingManagerRuns(x11);
@@ -97,10 +97,11 @@ void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
     XImage* image = XCreateImage(x11.display, x11.visual, x11.depth, ZPixmap, 0,
                                  const_cast<char*>(reinterpret_cast<const char*>(pixels)), x11.width, x11.height,
                                  32, strideBytes);
-    if (!image) return;
+    if (!image) return area;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     XPutImage(x11.display, x11.window, x11.gc, image, area.left, area.top, area.left, area.top,
               static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top));
     image->data = nullptr;  // the pixels belong to the frame surface or to x11.blended
     XDestroyImage(image);
+    return area;
 }

@@ -25,5 +25,6 @@ void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const s
 // compositing manager came or went, remakes the input shape. Where no compositing
 // manager blends the alpha, the frame is laid over the desktop under the window (the
 // whole frame when that desktop is another since the last frame) and the bounding
-// shape cuts the window to its visible pixels.
-void ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area);
+// shape cuts the window to its visible pixels. Returns the part put: the area, or the
+// whole window.
+Rect ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area);

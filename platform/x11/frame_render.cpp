@@ -8,11 +8,15 @@
 void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
     KeptFrame& frame = *x11.frames;
-    const Rect damage = frame.Redraw(context);
-    if (IsEmpty(damage)) return;
-    ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frame.surface)),
-              cairo_image_surface_get_stride(frame.surface),
-              Intersection(ToDevice(damage, frame.canvas->Scale()), Rect{0, 0, x11.width, x11.height}));
+    if (IsEmpty(frame.Redraw(context))) return;
+    const Rect whole{0, 0, x11.width, x11.height};
+    for (const Rect& part : frame.parts) {
+        // A part put whole (a new desktop, new shapes) puts the others with it.
+        if (ShowFrame(x11, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(frame.surface)),
+                      cairo_image_surface_get_stride(frame.surface),
+                      Intersection(ToDevice(part, frame.canvas->Scale()), whole)) == whole)
+            return;
+    }
 }
 
 void RepaintWhole(X11Window& x11) {
