@@ -171,8 +171,12 @@ constexpr std::array<EventHandler, LASTEvent> Handlers = MakeHandlers();
 void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
     pollfd waitOn[] = {{ConnectionNumber(x11.display), POLLIN, 0}, {x11.quitSignalFd, POLLIN, 0}};
     ScheduleClock(x11.timers);
+    // The connection is read at the top only when poll found something on it (or at the
+    // start): the XPending before the wait read all there was, so an idle tick's wakeup
+    // asks the socket nothing before its frame.
+    bool readable = true;
     while (!x11.quit) {
-        while (!x11.quit && XPending(x11.display)) {
+        while (!x11.quit && (readable ? XPending(x11.display) : XEventsQueued(x11.display, QueuedAlready)) > 0) {
             XEvent event;
             XNextEvent(x11.display, &event);
             if (event.type < LASTEvent && Handlers[event.type]) {
@@ -186,9 +190,12 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
         if (x11.quit) break;
         RunDueTimers(x11.timers, context, host);
         if (x11.repaintPending) RenderAndShow(x11, context);
+        readable = false;
         if (XPending(x11.display)) continue;  // flushes our requests; events may have come meanwhile
         // A negative descriptor (no pipe) is skipped by poll.
-        if (poll(waitOn, 2, NextTimeoutMs(x11.timers)) > 0 && (waitOn[1].revents & POLLIN))
-            x11.quit = TakeQuitSignal(x11.quitSignalFd);
+        const int ready = poll(waitOn, 2, NextTimeoutMs(x11.timers));
+        if (ready <= 0) continue;
+        readable = (waitOn[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0;
+        if (waitOn[1].revents & POLLIN) x11.quit = TakeQuitSignal(x11.quitSignalFd);
     }
 }
