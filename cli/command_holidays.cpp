@@ -1,9 +1,10 @@
 #include "cli/command_holidays.h"
 
 #include "cli/output.h"
+#include "platform/launch/translation.h"
 
 LoadedHolidays LoadCommandHolidays() {
     LoadedHolidays loaded = LoadHolidays(UserHolidayFolder());
-    for (const std::string& warning : loaded.warnings) ReportLine("holidays: " + warning);
+    for (const Message& warning : loaded.warnings) ReportLine("holidays: " + TranslatedMessage(warning));
     return loaded;
 }

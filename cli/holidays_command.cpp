@@ -37,7 +37,8 @@ int ListYears() {
     for (int year : loaded.table.Years()) {
         output.buffer += std::to_string(year);
         const auto user = loaded.userFiles.find(year);
-        output.buffer += user != loaded.userFiles.end() ? "  " + PathText(user->second) : "  shipped";
+        output.buffer += user != loaded.userFiles.end() ? "  " + PathText(user->second)
+                                                        : "  " + TranslatedText("shipped");
         output.buffer += '\n';
     }
     return FinishOutput(output);
@@ -48,7 +49,8 @@ int AddFile(std::string_view file) {
     std::string bytes;
     // A name YYYY.json must agree with the file's year; any other name takes the year the file gives.
     const HolidayFileRead read = ReadHolidayFile(source, YearOfFileName(PathText(source.filename())), &bytes);
-    if (!read.year) return ReportUsageError("holidays add: " + Quoted(file) + ": " + read.fault);  // the file's fault, as the holiday lists name it
+    // The file's fault, as the holiday lists name it.
+    if (!read.year) return ReportUsageError("holidays add: " + Quoted(file) + ": " + TranslatedMessage(read.fault));
 
     const std::filesystem::path folder = UserHolidayFolder();
     if (folder.empty()) {

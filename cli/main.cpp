@@ -50,9 +50,9 @@ int PrintHelp() {
     for (const CommandSpec& command : CommandSpecs()) {
         output.buffer += HelpEntry(command.name, InUserLanguage(command.summary));
     }
-    output.buffer += "  help [COMMAND]       ";
-    output.buffer += Translated("show this help, or one command's (as COMMAND --help)");
-    output.buffer += "\n\n";
+    output.buffer +=
+        HelpEntry(Translated("help [COMMAND]"), Translated("show this help, or one command's (as COMMAND --help)"));
+    output.buffer += "\n";
     output.buffer += OptionHelp(ProgramOptions());
     output.buffer += "\n";
     output.buffer += Translated("Without a command, veshtar shows today's page, as veshtar day.\n"

@@ -13,10 +13,10 @@ using nlohmann::json;
 
 constexpr size_t MaxNameCharacters = 40;
 
-HolidayFileRead Fault(std::string fault) { return {std::nullopt, std::move(fault)}; }
+HolidayFileRead Fault(Message fault) { return {std::nullopt, std::move(fault)}; }
 
-// "line 3, column 7" of the byte at offset (counted from 1, as editors do).
-std::string PlaceOf(std::string_view text, size_t offset) {
+// "not JSON (line 3, column 7)", of the byte at offset (counted from 1, as editors do).
+Message NotJsonAt(std::string_view text, size_t offset) {
     offset = std::min(offset, text.size());
     size_t line = 1, lineStart = 0;
     for (size_t i = 0; i < offset; ++i) {
@@ -25,7 +25,7 @@ std::string PlaceOf(std::string_view text, size_t offset) {
             lineStart = i + 1;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+    return Say("not JSON (line %s, column %s)", {std::to_string(line), std::to_string(offset - lineStart + 1)});
 }
 
 // "YYYY-MM-DD", an existing date from 1901-01-01 to 2050-12-31.
@@ -62,56 +62,56 @@ bool IsPlainName(std::u16string_view name) {
 
 HolidayFileRead ReadHolidayYear(std::string_view text, int year) {
     if (text.size() > MaxHolidayFileBytes) {
-        return Fault("larger than " + std::to_string(MaxHolidayFileBytes / 1024) + " KiB");
+        return Fault(Say("larger than %s KiB", {std::to_string(MaxHolidayFileBytes / 1024)}));
     }
     json file;
     try {
         file = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& error) {
-        return Fault("not JSON (" + PlaceOf(text, error.byte == 0 ? 0 : error.byte - 1) + ")");
+        return Fault(NotJsonAt(text, error.byte == 0 ? 0 : error.byte - 1));
     } catch (const json::exception&) {
-        return Fault("not JSON (a number too large for a double)");  // 1E999: the parser's out_of_range
+        return Fault(Say("not JSON (a number too large for a double)"));  // 1E999: the parser's out_of_range
     }
-    if (!file.is_object()) return Fault("not a JSON object");
+    if (!file.is_object()) return Fault(Say("not a JSON object"));
 
     const auto yearField = file.find("year");
-    if (yearField == file.end() || !yearField->is_number_integer()) return Fault("no \"year\" number");
+    if (yearField == file.end() || !yearField->is_number_integer()) return Fault(Say("no \"year\" number"));
     if (year != 0 && yearField->get<int64_t>() != year) {
-        return Fault("\"year\" is " + yearField->dump() + ", not " + std::to_string(year) + " as its name says");
+        return Fault(Say("\"year\" is %s, not %s as its name says", {yearField->dump(), std::to_string(year)}));
     }
     if (yearField->get<int64_t>() < FirstYear || yearField->get<int64_t>() > LastYear) {
-        return Fault("\"year\" " + yearField->dump() + " is not from 1901 to 2050");
+        return Fault(Say("\"year\" %s is not from 1901 to 2050", {yearField->dump()}));
     }
     year = yearField->get<int>();
     const auto papers = file.find("papers");
     if (papers == file.end() || !papers->is_array() ||
         !std::all_of(papers->begin(), papers->end(), [](const json& paper) { return paper.is_string(); })) {
-        return Fault("no \"papers\" list of addresses");
+        return Fault(Say("no \"papers\" list of addresses"));
     }
     const auto days = file.find("days");
-    if (days == file.end() || !days->is_array()) return Fault("no \"days\" list");
+    if (days == file.end() || !days->is_array()) return Fault(Say("no \"days\" list"));
 
     const int32_t first = year > FirstYear ? DayNumber(uint16_t(year - 1), 12, 1) : DayNumber(FirstYear, 1, 1);
     const int32_t last = DayNumber(uint16_t(year), 12, 31);
     HolidayYear list{year, {}};
     for (size_t i = 0; i < days->size(); ++i) {
         const json& day = (*days)[i];
-        const std::string where = "day " + std::to_string(i + 1) + ": ";
-        if (!day.is_object()) return Fault(where + "not an object");
+        const Message where = Say("day %s: ", {std::to_string(i + 1)});
+        if (!day.is_object()) return Fault(where + Say("not an object"));
         const auto name = day.find("name"), date = day.find("date"), off = day.find("isOffDay");
-        if (name == day.end() || !name->is_string()) return Fault(where + "no \"name\" text");
-        if (date == day.end() || !date->is_string()) return Fault(where + "no \"date\" text");
-        if (off == day.end() || !off->is_boolean()) return Fault(where + "no \"isOffDay\" true or false");
+        if (name == day.end() || !name->is_string()) return Fault(where + Say("no \"name\" text"));
+        if (date == day.end() || !date->is_string()) return Fault(where + Say("no \"date\" text"));
+        if (off == day.end() || !off->is_boolean()) return Fault(where + Say("no \"isOffDay\" true or false"));
         const auto parsed = ParseIsoDate(date->get<std::string>());
-        if (!parsed) return Fault(where + "\"date\" is no date YYYY-MM-DD from 1901 to 2050");
+        if (!parsed) return Fault(where + Say("\"date\" is no date YYYY-MM-DD from 1901 to 2050"));
         const int32_t n = DayNumber(parsed->year, parsed->month, parsed->day);
         if (n < first || n > last) {
-            return Fault(where + "date " + date->get<std::string>() + " lies outside " + std::to_string(year));
+            return Fault(where + Say("date %s lies outside %s", {date->get<std::string>(), std::to_string(year)}));
         }
         std::u16string text = Utf16FromUtf8(name->get<std::string>());
         if (!IsPlainName(text)) {
-            return Fault(where + "\"name\" is not 1 to " + std::to_string(MaxNameCharacters) +
-                         " characters without control characters");
+            return Fault(where + Say("\"name\" is not 1 to %s characters without control characters",
+                                     {std::to_string(MaxNameCharacters)}));
         }
         list.days.push_back({n, {std::move(text), off->get<bool>()}});
     }
@@ -122,7 +122,7 @@ HolidayFileRead ReadHolidayYear(std::string_view text, int year) {
             const SolarDate twice = SolarFromDayNumber(list.days[i].dayNumber);
             char text[24];  // room for any uint16_t, as the compiler counts
             std::snprintf(text, sizeof text, "%04d-%02d-%02d", twice.year, twice.month, twice.day);
-            return Fault(std::string("date ") + text + " is listed twice");
+            return Fault(Say("date %s is listed twice", {text}));
         }
     }
     return {std::move(list), {}};

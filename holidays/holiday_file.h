@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calendar/holidays.h"
+#include "calendar/message.h"
 
 // A year's file is a few kilobytes; anything past this is no such file, and is not
 // read further.
@@ -17,7 +18,7 @@ inline constexpr size_t MaxHolidayFileBytes = 256 * 1024;
 
 struct HolidayFileRead {
     std::optional<HolidayYear> year;  // none when the file is bad
-    std::string fault;                // then its first fault, one line: "day 3: no \"date\""
+    Message fault;                    // then its first fault, one line: "day 3: no \"date\" text"
 };
 
 // Reads a year's file from its bytes. Its "year" must be `year` (the one its name

@@ -42,13 +42,13 @@ fs::path PathFromText(std::string_view utf8) { return fs::path(std::u8string(utf
 HolidayFileRead ReadHolidayFile(const fs::path& path, int year, std::string* bytes) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return {std::nullopt, "no such file"};
+    if (!fs::exists(status)) return {std::nullopt, Say("no such file")};
     // A FIFO or a device put there would stall the reader or never end.
-    if (!fs::is_regular_file(status)) return {std::nullopt, "not a regular file"};
+    if (!fs::is_regular_file(status)) return {std::nullopt, Say("not a regular file")};
     std::ifstream in(path, std::ios::binary);
     std::string text(MaxHolidayFileBytes + 1, '\0');
     in.read(text.data(), std::streamsize(text.size()));
-    if (in.bad() || (!in && !in.eof())) return {std::nullopt, "cannot be read"};
+    if (in.bad() || (!in && !in.eof())) return {std::nullopt, Say("cannot be read")};
     text.resize(size_t(in.gcount()));
     HolidayFileRead read = ReadHolidayYear(text, year);
     if (bytes) *bytes = std::move(text);
@@ -62,7 +62,7 @@ LoadedHolidays LoadHolidays(const fs::path& userFolder) {
         if (read.year) {
             loaded.table.Put(std::move(*read.year));
         } else {
-            loaded.warnings.push_back("the shipped holidays of " + std::to_string(file.year) + ": " + read.fault);
+            loaded.warnings.push_back(Say("the shipped holidays of %s: ", {std::to_string(file.year)}) + read.fault);
         }
     }
     if (userFolder.empty()) return loaded;
@@ -77,16 +77,16 @@ LoadedHolidays LoadHolidays(const fs::path& userFolder) {
         const int year = YearOfFileName(PathText(path.filename()));
         HolidayFileRead read = year >= FirstYear && year <= LastYear
                                    ? ReadHolidayFile(path, year)
-                                   : HolidayFileRead{std::nullopt, "the calendar runs from 1901 to 2050"};
+                                   : HolidayFileRead{std::nullopt, Say("the calendar runs from 1901 to 2050")};
         if (read.year) {
             loaded.table.Put(std::move(*read.year));
             loaded.userFiles[year] = path;
             continue;
         }
-        const std::string instead = loaded.table.Covers(year)
-                                        ? "the shipped holidays of " + std::to_string(year) + " are used"
-                                        : "the file is not used";
-        loaded.warnings.push_back(PathText(path) + ": " + read.fault + "; " + instead);
+        const Message instead = loaded.table.Covers(year)
+                                    ? Say("; the shipped holidays of %s are used", {std::to_string(year)})
+                                    : Say("; the file is not used");
+        loaded.warnings.push_back(Verbatim(PathText(path) + ": ") + read.fault + instead);
     }
     return loaded;
 }

@@ -20,7 +20,7 @@ std::filesystem::path UserHolidayFolder();
 struct LoadedHolidays {
     HolidayTable table;
     std::map<int, std::filesystem::path> userFiles;  // the years whose list comes from a user's file
-    std::vector<std::string> warnings;               // one line per bad file: "<path>: <fault>; ..."
+    std::vector<Message> warnings;                   // one line per bad file: "<path>: <fault>; ..."
 };
 
 // The shipped lists and the good files YYYY.json of userFolder (which may be empty

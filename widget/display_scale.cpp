@@ -51,11 +51,13 @@ ScaleChoice ChooseScale(std::optional<std::string_view> given, const char* envir
     ScaleChoice choice;
     if (given) {
         choice.scale = ParseScale(*given);
-        if (!choice.scale) choice.error = "bad scale " + Quoted(*given) + "; expected " + std::string(AcceptedScales);
+        if (!choice.scale)
+            choice.error = Say("bad scale %s; expected a number from 1 to 4, such as 1.5 or 2", {Quoted(*given)});
     } else if (environment) {
         choice.scale = ParseScale(environment);
         if (!choice.scale)
-            choice.error = "bad VESHTAR_SCALE " + Quoted(environment) + "; expected " + std::string(AcceptedScales);
+            choice.error =
+                Say("bad VESHTAR_SCALE %s; expected a number from 1 to 4, such as 1.5 or 2", {Quoted(environment)});
     }
     return choice;
 }

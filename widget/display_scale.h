@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/message.h"
 #include "widget/geometry.h"
 
 inline constexpr double MinScale = 1;
@@ -56,7 +57,7 @@ std::optional<double> ParseScale(std::string_view text);
 // The scale a display's dots per inch give (96 dpi is 1), kept from 1 to 4.
 double ScaleFromDpi(double dpi);
 
-// The words for the accepted scales, for an error line.
+// The words for the accepted scales, for an error line (ChooseScale's lines hold them too).
 inline constexpr std::string_view AcceptedScales = "a number from 1 to 4, such as 1.5 or 2";
 
 // The scale the user chose for a widget program: the value of its `--scale S` (`given`),
@@ -65,6 +66,6 @@ inline constexpr std::string_view AcceptedScales = "a number from 1 to 4, such a
 // for a bad value.
 struct ScaleChoice {
     std::optional<double> scale;
-    std::string error;
+    Message error;
 };
 ScaleChoice ChooseScale(std::optional<std::string_view> given, const char* environment);

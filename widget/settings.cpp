@@ -131,72 +131,72 @@ constexpr FlagKey FlagKeys[] = {
 
 // Takes a key of two choices; the problem, or empty when it is good.
 template <typename Choice>
-std::string ApplyChoice(std::string_view key, std::string_view value, const std::string_view (&names)[2],
+Message ApplyChoice(std::string_view key, std::string_view value, const std::string_view (&names)[2],
                         Choice& choice) {
     const std::optional<Choice> chosen = ParseChoice<Choice>(value, names);
-    if (!chosen) return Joined({"bad value \"", Shown(value), "\" for ", key, " (", names[0], " or ", names[1], ")"});
+    if (!chosen) return Say("bad value \"%s\" for %s (%s or %s)", {Shown(value), key, names[0], names[1]});
     choice = *chosen;
     return {};
 }
 
 // Takes one "key = value" of the [widget] section; the problem, or empty when it is good.
-std::string ApplyKey(std::string_view key, std::string_view value, WidgetSettings& settings) {
+Message ApplyKey(std::string_view key, std::string_view value, WidgetSettings& settings) {
     if (key == "x" || key == "y") {
         const std::optional<int32_t> number = ParseCoordinate(value);
-        if (!number) return Joined({"bad value \"", Shown(value), "\" for ", key, " (a whole number of pixels)"});
+        if (!number) return Say("bad value \"%s\" for %s (a whole number of pixels)", {Shown(value), key});
         (key == "x" ? settings.windowX : settings.windowY) = number;
         return {};
     }
     if (key == "reminder") {
         const std::optional<ReminderTime> reminder = ParseChoice<ReminderTime>(value, ReminderNames);
-        if (!reminder) return Joined({"bad value \"", Shown(value), "\" for reminder (off, evening or morning)"});
+        if (!reminder) return Say("bad value \"%s\" for reminder (off, evening or morning)", {Shown(value)});
         settings.reminder = *reminder;
         return {};
     }
     if (key == "reminder_evening" || key == "reminder_morning") {
         const std::optional<TimeOfDay> time = ParseTimeOfDay(value);
-        if (!time) return Joined({"bad value \"", Shown(value), "\" for ", key, " (HH:MM from 00:00 to 23:59)"});
+        if (!time) return Say("bad value \"%s\" for %s (HH:MM from 00:00 to 23:59)", {Shown(value), key});
         (key == "reminder_evening" ? settings.reminderEvening : settings.reminderMorning) = *time;
         return {};
     }
     if (key == "reminder_class") {
         const std::optional<int> number = ParseDigits(value, 1);
         if (!number || *number < 1 || *number > 7)
-            return Joined({"bad value \"", Shown(value), "\" for reminder_class (1 to 7)"});
+            return Say("bad value \"%s\" for reminder_class (1 to 7)", {Shown(value)});
         settings.reminderClass = *number;
         return {};
     }
     if (key == "reminded_day") {
         const std::optional<SolarDate> day = ParseDay(value);
-        if (!day) return Joined({"bad value \"", Shown(value), "\" for reminded_day (YYYY-MM-DD)"});
+        if (!day) return Say("bad value \"%s\" for reminded_day (YYYY-MM-DD)", {Shown(value)});
         settings.remindedDay = day;
         return {};
     }
     for (const FlagKey& flagKey : FlagKeys) {
         if (key != flagKey.name) continue;
         const std::optional<bool> flag = ParseFlag(value);
-        if (!flag) return Joined({"bad value \"", Shown(value), "\" for ", key, " (true or false)"});
+        if (!flag) return Say("bad value \"%s\" for %s (true or false)", {Shown(value), key});
         settings.*flagKey.flag = *flag;
         return {};
     }
     if (key == "week_start") return ApplyChoice(key, value, WeekStartNames, settings.weekStart);
     if (key == "labels") return ApplyChoice(key, value, DayLabelsNames, settings.labels);
-    return Joined({"unknown key \"", Shown(key), "\""});
+    return Say("unknown key \"%s\"", {Shown(key)});
 }
 
 // The problem of one line, or empty; `inSection` follows the section headers.
-std::string ReadLine(std::string_view line, bool& inSection, WidgetSettings& settings) {
+Message ReadLine(std::string_view line, bool& inSection, WidgetSettings& settings) {
     line = Trimmed(line);
     if (line.empty() || line[0] == '#' || line[0] == ';') return {};
     if (line[0] == '[') {
         inSection = line.size() >= 2 && line.back() == ']' && Trimmed(line.substr(1, line.size() - 2)) == Section;
         if (inSection) return {};
-        return Joined({"unknown section ", Shown(line)});
+        return Say("unknown section %s", {Shown(line)});
     }
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return "not a \"key = value\" line";
+    if (equals == std::string_view::npos) return Say("not a \"key = value\" line");
     // Keys of another section, or before any, belong to no setting of the widget.
-    if (!inSection) return Joined({"\"", Shown(Trimmed(line.substr(0, equals))), "\" outside the [widget] section"});
+    if (!inSection) return Say("\"%s\" outside the [widget] section", {Shown(Trimmed(line.substr(0, equals)))});
     return ApplyKey(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)), settings);
 }
 
@@ -205,7 +205,7 @@ std::string ReadLine(std::string_view line, bool& inSection, WidgetSettings& set
 SettingsRead ParseSettings(std::string_view text) {
     SettingsRead read;
     if (text.size() > MaxSettingsBytes) {
-        read.problem = Joined({"larger than ", std::to_string(MaxSettingsBytes / 1024), " KiB, not read"});
+        read.problem = Say("larger than %s KiB, not read", {std::to_string(MaxSettingsBytes / 1024)});
         return read;
     }
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark from an editor
@@ -216,8 +216,8 @@ SettingsRead ParseSettings(std::string_view text) {
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        std::string problem = ReadLine(line, inSection, read.settings);
-        if (!problem.empty() && read.firstBadLine == 0) {
+        Message problem = ReadLine(line, inSection, read.settings);
+        if (!problem.Empty() && read.firstBadLine == 0) {
             read.firstBadLine = lineNumber;
             read.problem = std::move(problem);
         }
@@ -244,11 +244,11 @@ std::string SettingsText(const WidgetSettings& settings) {
     return text;
 }
 
-std::string SettingsWarning(std::string_view path, const SettingsRead& read) {
-    if (read.problem.empty()) return {};
+Message SettingsWarning(std::string_view path, const SettingsRead& read) {
+    if (read.problem.Empty()) return {};
     const std::string number = std::to_string(read.firstBadLine);
-    return Joined({path, read.firstBadLine > 0 ? ":" : "", read.firstBadLine > 0 ? number : "", ": ", read.problem,
-                   "; bad values are left at their defaults"});
+    return Verbatim(Joined({path, read.firstBadLine > 0 ? ":" : "", read.firstBadLine > 0 ? number : "", ": "})) +
+           read.problem + Say("; bad values are left at their defaults");
 }
 
 WidgetSettings SettingsOf(const AppContext& context) {

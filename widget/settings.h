@@ -11,6 +11,7 @@
 
 #include "calendar/festivals.h"
 #include "calendar/gregorian.h"
+#include "calendar/message.h"
 #include "widget/geometry.h"
 
 struct AppContext;
@@ -59,7 +60,7 @@ inline constexpr size_t MaxSettingsBytes = 64 * 1024;
 struct SettingsRead {
     WidgetSettings settings;  // each bad or missing value at its default
     int firstBadLine = 0;     // 1-based; 0 when every line was good
-    std::string problem;      // what is wrong with that line (or the file), empty when nothing is
+    Message problem;          // what is wrong with that line (or the file), empty when nothing is
 };
 
 // Reads the text of a settings file: comments (# or ;) and blank lines are skipped, the
@@ -69,7 +70,7 @@ SettingsRead ParseSettings(std::string_view text);
 // The file's text for the settings; ParseSettings gives them back.
 std::string SettingsText(const WidgetSettings& settings);
 // The one warning line for a file with problems ("PATH:LINE: problem; ..."), or empty.
-std::string SettingsWarning(std::string_view path, const SettingsRead& read);
+Message SettingsWarning(std::string_view path, const SettingsRead& read);
 
 // What the context would save now: its window place, panels, check box and the way
 // the month reads.

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "calendar/utf8.h"
+#include "platform/launch/translation.h"
 
 namespace {
 
@@ -293,10 +294,10 @@ void WarnIfChineseGlyphsMissing(const char* program) {
     // Characters of the weekday, month, lunar and rule texts, every one drawn each frame.
     const std::u16string missing = MissingGlyphs(u"星期年月日农历禁忌");
     if (missing.empty()) return;
-    std::fprintf(stderr,
-                 "%s: warning: no installed font has the Chinese glyphs %s: the text will be blank; "
-                 "install fonts-noto-cjk or fonts-wqy-zenhei\n",
-                 program, ToUtf8(missing).c_str());
+    const std::string line = Format(Translated("warning: no installed font has the Chinese glyphs %s: the text will be "
+                                               "blank; install fonts-noto-cjk or fonts-wqy-zenhei"),
+                                    {ToUtf8(missing)});
+    std::fprintf(stderr, "%s: %s\n", program, line.c_str());
 }
 
 CanvasFont* CachedFont(std::u16string_view face, double cellHeight, bool bold) {

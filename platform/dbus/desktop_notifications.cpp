@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/launch/translation.h"
+
 namespace {
 
 constexpr const char* Service = "org.freedesktop.Notifications";
@@ -13,7 +15,8 @@ constexpr const char* ObjectPath = "/org/freedesktop/Notifications";
 constexpr int CallTimeoutMs = 3000;
 
 void SayNotShown(const char* why) {
-    std::fprintf(stderr, "veshtar-widget: no notification shown, no notification service answered: %s\n", why);
+    std::fprintf(stderr, "veshtar-widget: %s\n",
+                 Format(Translated("no notification shown, no notification service answered: %s"), {why}).c_str());
 }
 
 // Whether the service's capabilities name body markup; false when it does not answer.

@@ -17,18 +17,23 @@ std::string UsageForm(const OptionSpec& option) {
     return form;
 }
 
-}  // namespace
-
-UsageLabel TranslatedUsageLabel() {
-    const std::string_view text = Translated("Usage:");
-    // Its translation is Chinese: each character beyond ASCII takes two columns.
+// The columns a text of the help takes in a terminal. Its translation is Chinese: each
+// character beyond ASCII takes two columns.
+size_t Columns(std::string_view text) {
     size_t columns = 0;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) columns += 1;
         else if (byte >= 0xC0) columns += 2;
     }
-    return {text, columns};
+    return columns;
+}
+
+}  // namespace
+
+UsageLabel TranslatedUsageLabel() {
+    const std::string_view text = Translated("Usage:");
+    return {text, Columns(text)};
 }
 
 const OptionSpec* FindOption(std::span<const OptionSpec> table, std::string_view name) {
@@ -71,11 +76,12 @@ std::string UsageOptions(std::span<const OptionSpec> table, size_t firstColumn, 
 std::string HelpEntry(std::string_view name, std::string_view text) {
     std::string entry(2, ' ');
     entry += name;
-    if (entry.size() + 1 > HelpColumn) {
+    const size_t column = 2 + Columns(name);
+    if (column + 1 > HelpColumn) {
         entry += '\n';
         entry.append(HelpColumn, ' ');
     } else {
-        entry.append(HelpColumn - entry.size(), ' ');
+        entry.append(HelpColumn - column, ' ');
     }
     for (char c : text) {
         entry += c;

@@ -6,15 +6,17 @@
 #include <string>
 
 #include "platform/launch/autostart.h"
+#include "platform/launch/translation.h"
 
 namespace {
 
 constexpr const wchar_t* RunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const wchar_t* ValueName = L"Veshtar";
 
-std::string Failure(const char* what, LSTATUS status) {
-    return std::string(what) + " HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Veshtar (error " +
-           std::to_string(status) + ")";
+// pattern: a translated message with a "%s" for the value's name and one for the error's number.
+std::string Failure(std::string_view pattern, LSTATUS status) {
+    return Format(pattern,
+                  {"HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\Veshtar", std::to_string(status)});
 }
 
 // The full path of this program, however long.
@@ -35,21 +37,22 @@ std::wstring RunningProgram() {
 
 std::string EnableAutostart() {
     std::wstring program = RunningProgram();
-    if (program.empty()) return "cannot find the running program (error " + std::to_string(GetLastError()) + ")";
+    if (program.empty())
+        return Format(Translated("cannot find the running program (error %s)"), {std::to_string(GetLastError())});
     std::wstring command = L"\"" + program + L"\"";
     HKEY key;
     LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, RunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
-    if (status != ERROR_SUCCESS) return Failure("cannot open", status);
+    if (status != ERROR_SUCCESS) return Failure(Translated("cannot open %s (error %s)"), status);
     status = RegSetValueExW(key, ValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
                             static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
-    return status == ERROR_SUCCESS ? std::string() : Failure("cannot set", status);
+    return status == ERROR_SUCCESS ? std::string() : Failure(Translated("cannot set %s (error %s)"), status);
 }
 
 std::string DisableAutostart() {
     LSTATUS status = RegDeleteKeyValueW(HKEY_CURRENT_USER, RunKey, ValueName);
     if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
-    return Failure("cannot remove", status);
+    return Failure(Translated("cannot remove %s (error %s)"), status);
 }
 
 bool AutostartEnabled() {

@@ -94,15 +94,11 @@ std::string_view InUserLanguage(const Bilingual& text) {
 }
 
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return Filled(pattern, values);
+}
+
+std::string TranslatedMessage(const Message& message) {
     std::string text;
-    auto next = values.begin();
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next != values.end()) {
-            text += *next++;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
+    for (const Message::Piece& piece : message.pieces) text += Filled(TranslatedText(piece.pattern), piece.values);
     return text;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/message.h"
 #include "platform/launch/option_table.h"
 
 // Reads the user's language from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
@@ -27,3 +28,6 @@ std::string_view InUserLanguage(const Bilingual& text);
 
 // pattern with each "%s" replaced by the next of values, in order.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// message in the user's language: each piece's pattern translated, then its values filled in.
+std::string TranslatedMessage(const Message& message);

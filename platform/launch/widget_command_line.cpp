@@ -106,11 +106,19 @@ void Print(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+}  // namespace
+
+void ReportWidgetError(std::string_view line) {
+    Print(stderr, "veshtar-widget: ");
+    Print(stderr, line);
+    Print(stderr, "\n");
+}
+
+namespace {
+
 int Finish(std::string_view failure) {
     if (!failure.empty()) {
-        Print(stderr, "veshtar-widget: ");
-        Print(stderr, failure);
-        Print(stderr, "\n");
+        ReportWidgetError(failure);
         return 1;
     }
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;

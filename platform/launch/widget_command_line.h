@@ -35,3 +35,6 @@ WidgetCommand ParseWidgetArguments(std::span<const std::string_view> args, bool 
 // error) and returns the exit status: 0, 1 when the switch could not be changed, 2
 // for bad arguments. Returns nothing for RunWidget.
 std::optional<int> RunWidgetCommand(const WidgetCommand& command);
+
+// "veshtar-widget: line" on the error stream (in UTF-16 on a Windows console).
+void ReportWidgetError(std::string_view line);

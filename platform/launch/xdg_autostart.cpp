@@ -11,6 +11,7 @@
 
 #include "files/atomic_file.h"
 #include "platform/launch/autostart.h"
+#include "platform/launch/translation.h"
 #include "platform/launch/xdg_autostart_entry.h"
 
 namespace {
@@ -101,21 +102,22 @@ std::string AutostartEntryText(std::string_view program) {
 
 std::string EnableAutostart() {
     std::string path = AutostartEntryPath();
-    if (path.empty()) return "cannot find the home folder (HOME is not set)";
+    if (path.empty()) return std::string(Translated("cannot find the home folder (HOME is not set)"));
     std::string program = RunningProgram();
-    if (program.empty()) return std::string("cannot find the running program: ") + std::strerror(errno);
+    if (program.empty()) return Format(Translated("cannot find the running program: %s"), {std::strerror(errno)});
     std::string folder = path.substr(0, path.rfind('/'));
-    if (!MakeFolders(folder)) return "cannot make the folder " + folder + ": " + std::strerror(errno);
+    if (!MakeFolders(folder))
+        return Format(Translated("cannot make the folder %s: %s"), {folder, std::strerror(errno)});
     if (const int error = WriteFileAtomically(path, AutostartEntryText(program)))
-        return "cannot write " + path + ": " + std::strerror(error);
+        return Format(Translated("cannot write %s: %s"), {path, std::strerror(error)});
     return {};
 }
 
 std::string DisableAutostart() {
     std::string path = AutostartEntryPath();
-    if (path.empty()) return "cannot find the home folder (HOME is not set)";
+    if (path.empty()) return std::string(Translated("cannot find the home folder (HOME is not set)"));
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
-        return "cannot remove " + path + ": " + std::strerror(errno);
+        return Format(Translated("cannot remove %s: %s"), {path, std::strerror(errno)});
     }
     return {};
 }

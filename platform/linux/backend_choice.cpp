@@ -2,6 +2,15 @@
 
 #include <string_view>
 
+#include "platform/launch/translation.h"
+
+namespace {
+
+// No window system: the one line that says why.
+BackendChoice Refused(std::string_view line) { return {std::nullopt, std::string(line)}; }
+
+}  // namespace
+
 std::optional<Backend> BackendNamed(std::string_view name) {
     if (name == "wayland") return Backend::Wayland;
     if (name == "x11") return Backend::X11;
@@ -10,17 +19,18 @@ std::optional<Backend> BackendNamed(std::string_view name) {
 
 BackendChoice ChooseBackend(std::optional<Backend> forced, WaylandStatus wayland, bool x11DisplaySet) {
     if (forced == Backend::X11) {
-        if (!x11DisplaySet) return {std::nullopt, "--backend x11: no X display (DISPLAY is not set)"};
+        if (!x11DisplaySet) return Refused(Translated("--backend x11: no X display (DISPLAY is not set)"));
         return {Backend::X11, ""};
     }
     if (forced == Backend::Wayland) {
         switch (wayland) {
             case WaylandStatus::LayerShell: return {Backend::Wayland, ""};
-            case WaylandStatus::NotSet: return {std::nullopt, "--backend wayland: WAYLAND_DISPLAY is not set"};
+            case WaylandStatus::NotSet: return Refused(Translated("--backend wayland: WAYLAND_DISPLAY is not set"));
             case WaylandStatus::NoAnswer:
-                return {std::nullopt, "--backend wayland: no Wayland compositor answers on WAYLAND_DISPLAY"};
+                return Refused(Translated("--backend wayland: no Wayland compositor answers on WAYLAND_DISPLAY"));
             case WaylandStatus::NoLayerShell:
-                return {std::nullopt, "--backend wayland: the compositor offers no layer-shell (zwlr_layer_shell_v1)"};
+                return Refused(
+                    Translated("--backend wayland: the compositor offers no layer-shell (zwlr_layer_shell_v1)"));
         }
     }
     if (wayland == WaylandStatus::LayerShell) return {Backend::Wayland, ""};

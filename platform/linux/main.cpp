@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     const WidgetCommand command = ParseWidgetArguments(args, true);
     if (auto status = RunWidgetCommand(command)) return *status;
     const ScaleChoice scale = ChooseScale(command.scale, std::getenv("VESHTAR_SCALE"));
-    if (!scale.error.empty()) {
-        std::fprintf(stderr, "veshtar-widget: %s\n", scale.error.c_str());
+    if (!scale.error.Empty()) {
+        ReportWidgetError(TranslatedMessage(scale.error));
         return 2;
     }
     const std::optional<Backend> forced = BackendNamed(command.backend);  // the parser took only known names

@@ -9,6 +9,7 @@
 #include "widget/reminders.h"
 #include "widget/settings.h"
 #include "platform/cairo/canvas_font.h"
+#include "platform/launch/translation.h"
 #include "platform/posix/quit_signals.h"
 #include "platform/posix/holiday_lists.h"
 #include "platform/posix/remembered_settings.h"
@@ -61,8 +62,10 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     if (lock != InstanceLock::Taken) {
         if (lock == InstanceLock::Unavailable) {
             const std::string path = WaylandLockPath(display ? display : "");
-            std::fprintf(stderr, "veshtar-widget: cannot take the lock that keeps one copy running: %s\n",
-                         path.empty() ? "/tmp/veshtar-UID is not a folder of this user's alone" : path.c_str());
+            const std::string place =
+                path.empty() ? std::string(Translated("/tmp/veshtar-UID is not a folder of this user's alone")) : path;
+            std::fprintf(stderr, "veshtar-widget: %s\n",
+                         Format(Translated("cannot take the lock that keeps one copy running: %s"), {place}).c_str());
         }
         FreeAppContextLists(context);
         CloseWayland(wayland);
@@ -75,18 +78,21 @@ int RunWaylandWidget(WaylandWindow& wayland, bool reset, bool remindNow) {
     wayland.frames = &frames;
     int status = 0;
     if (!frames.kept.canvas->Complete()) {
-        std::fprintf(stderr, "veshtar-widget: cannot decode the skin's images or make its fonts\n");
+        std::fprintf(stderr, "veshtar-widget: %s\n",
+                     Translated("cannot decode the skin's images or make its fonts").data());
         status = 1;
     } else if (!CreateLayerSurface(wayland)) {
         if (!wayland.quit) {
-            std::fprintf(stderr, "veshtar-widget: the Wayland compositor did not take the layer surface\n");
+            std::fprintf(stderr, "veshtar-widget: %s\n",
+                         Translated("the Wayland compositor did not take the layer surface").data());
             status = 1;
         }
     } else {
         wayland.quitSignalFd = InstallQuitSignals();
         if (remindNow) RemindNow(context, host);
         if (!RunWaylandLoop(wayland, context)) {
-            std::fprintf(stderr, "veshtar-widget: the connection to the Wayland compositor was lost\n");
+            std::fprintf(stderr, "veshtar-widget: %s\n",
+                         Translated("the connection to the Wayland compositor was lost").data());
             status = 1;
         }
         SaveChangedSettings(context, host);  // the changes of the last second

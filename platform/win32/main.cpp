@@ -13,6 +13,7 @@
 #include "widget/app_context.h"
 #include "widget/settings.h"
 #include "holidays/holiday_loader.h"
+#include "platform/launch/translation.h"
 #include "platform/launch/widget_command_line.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/fatal_error.h"
@@ -57,8 +58,8 @@ std::optional<double> ChosenScale(std::optional<std::string_view> given) {
     const wchar_t* variable = _wgetenv(L"VESHTAR_SCALE");
     const std::string environment = variable ? Utf8Of(variable) : std::string();
     const ScaleChoice choice = ChooseScale(given, variable ? environment.c_str() : nullptr);
-    if (!choice.error.empty()) {
-        std::fprintf(stderr, "veshtar-widget: %s\n", choice.error.c_str());
+    if (!choice.error.Empty()) {
+        ReportWidgetError(TranslatedMessage(choice.error));
         std::fflush(stderr);
         ExitProcess(2);
     }

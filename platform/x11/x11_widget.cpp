@@ -11,6 +11,7 @@
 #include "widget/reminders.h"
 #include "widget/settings.h"
 #include "platform/cairo/canvas_font.h"
+#include "platform/launch/translation.h"
 #include "platform/posix/quit_signals.h"
 #include "platform/x11/display_dpi.h"
 #include "platform/x11/event_loop.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-int Fail(const char* what) {
-    std::fprintf(stderr, "veshtar-widget: %s\n", what);
+int Fail(std::string_view what) {
+    std::fprintf(stderr, "veshtar-widget: %.*s\n", int(what.size()), what.data());
     return 1;
 }
 
@@ -51,7 +52,8 @@ void RestoreRememberedSettings(AppContext& context, X11Host& host, X11Window& x1
 int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     X11Window x11;
     if (!OpenX11Display(x11)) {
-        std::fprintf(stderr, "veshtar-widget: cannot open display \"%s\"\n", XDisplayName(nullptr));
+        std::fprintf(stderr, "veshtar-widget: %s\n",
+                     Format(Translated("cannot open display \"%s\""), {XDisplayName(nullptr)}).c_str());
         return 1;
     }
     InstallXErrorHandler();
@@ -80,12 +82,12 @@ int RunX11Widget(bool reset, bool remindNow, std::optional<double> scale) {
     context.holidays = LoadHolidayLists("veshtar-widget");
 
     KeptFrame frames(startScale);
-    if (!frames.canvas->Complete()) return Fail("cannot decode the skin's images or make its fonts");
+    if (!frames.canvas->Complete()) return Fail(Translated("cannot decode the skin's images or make its fonts"));
     WarnIfChineseGlyphsMissing("veshtar-widget");
     x11.frames = &frames;
     if (!CreateWidgetWindow(x11, context.windowX, context.windowY)) {
-        return Fail(x11.visual ? "cannot create the window"
-                               : "the X screen has no 32-bit or 24-bit TrueColor visual to draw on");
+        return Fail(x11.visual ? Translated("cannot create the window")
+                               : Translated("the X screen has no 32-bit or 24-bit TrueColor visual to draw on"));
     }
     RenderAndShow(x11, context);  // the first frame gives the shape the window maps with
     XMapWindow(x11.display, x11.window);

@@ -183,6 +183,28 @@ check(zh.returncode == 1 and zh.stderr.startswith("veshtar: ics: 无法写入 '/
       zh.stderr)
 zh = run([widget, "--bogus"], chinese)
 check(zh.returncode == 2 and zh.stderr.startswith("veshtar-widget: 未知选项 '--bogus'; 应为 --reset"), zh.stderr)
+# The lines that the layers below the programs make, and the programs translate: the
+# widget's scale and a bad holiday file, with the listing's word for a shipped list.
+for args, variables, line in (([widget, "--scale", "9"], {}, "veshtar-widget: 缩放 '9' 有误; 应为 1 至 4 的数, 如 1.5 或 2\n"),
+                              ([widget], {"VESHTAR_SCALE": "x"},
+                               "veshtar-widget: VESHTAR_SCALE 'x' 有误; 应为 1 至 4 的数, 如 1.5 或 2\n")):
+    zh, en = run(args, dict(chinese, **variables)), run(args, dict(english, **variables))
+    check(zh.returncode == 2 and zh.stderr == line, f"{args[1:]} {variables}: {zh.stderr!r}")
+    check(en.returncode == 2 and en.stderr.startswith("veshtar-widget: bad "), f"{args[1:]} {variables}: {en.stderr!r}")
+holiday_folder = os.path.join(scratch, "data", "veshtar", "holidays")
+os.makedirs(holiday_folder)
+with open(os.path.join(holiday_folder, "2026.json"), "w", encoding="utf-8") as bad:
+    bad.write('{"year": 2026, "papers": [], "days": [{"name": "春节"}]}')
+data = {"XDG_DATA_HOME": os.path.join(scratch, "data")}
+zh, en = run([veshtar, "holidays"], dict(chinese, **data)), run([veshtar, "holidays"], dict(english, **data))
+bad_file = os.path.join(holiday_folder, "2026.json")
+check(zh.stderr == f'veshtar: holidays: {bad_file}: "days" 第 1 项: 没有 "date" 文本; 使用自带的 2026 年假日\n', zh.stderr)
+check(en.stderr == f'veshtar: holidays: {bad_file}: day 1: no "date" text; the shipped holidays of 2026 are used\n', en.stderr)
+check("2026  自带\n" in zh.stdout and "2026  shipped\n" in en.stdout, f"the listing: {zh.stdout[:40]!r} {en.stdout[:40]!r}")
+# The help's texts start in one column, whatever the width of the names before them.
+entries = [re.match(r"  (\S+(?: \S+)*) {2,}", line) for line in run([veshtar, "--help"], chinese).stdout.splitlines()]
+entries = [entry.group(0) for entry in entries if entry]
+check(entries and {columns(entry) for entry in entries} == {23}, f"the help's entries do not line up: {entries}")
 check(run([veshtar, "day", "2017-02-11"], chinese).stdout == run([veshtar, "day", "2017-02-11"], english).stdout,
       "the day's page differs between the languages")
 

@@ -12,8 +12,9 @@
 namespace {
 
 void Check(const HolidayFileRead& read, int askedYear) {
-    FUZZ_CHECK(read.year.has_value() == read.fault.empty());
-    FUZZ_CHECK(std::none_of(read.fault.begin(), read.fault.end(),
+    const std::string fault = English(read.fault);
+    FUZZ_CHECK(read.year.has_value() == fault.empty());
+    FUZZ_CHECK(std::none_of(fault.begin(), fault.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }));
     if (!read.year) return;
     const int year = read.year->year;

@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SettingsRead read = ParseSettings(text);
     const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
     FUZZ_CHECK(read.firstBadLine >= 0 && read.firstBadLine <= lines);
-    FUZZ_CHECK(read.firstBadLine == 0 || !read.problem.empty());
+    FUZZ_CHECK(read.firstBadLine == 0 || !read.problem.Empty());
 
-    const std::string warning = SettingsWarning("settings.ini", read);
-    FUZZ_CHECK(warning.empty() == read.problem.empty());
+    const std::string warning = English(SettingsWarning("settings.ini", read));
+    FUZZ_CHECK(warning.empty() == read.problem.Empty());
     FUZZ_CHECK(std::all_of(warning.begin(), warning.end(), [](char c) { return c >= 0x20 && c < 0x7F; }));
 
     const SettingsRead again = ParseSettings(SettingsText(read.settings));
-    FUZZ_CHECK(again.problem.empty());
+    FUZZ_CHECK(again.problem.Empty());
     FUZZ_CHECK(again.settings == read.settings);
     return 0;
 }

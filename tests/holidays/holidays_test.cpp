@@ -135,7 +135,7 @@ std::string Day(const std::string& date, const std::string& name, bool off) {
 
 TEST(Holidays, ShippedYearsLoadWithoutWarnings) {
     const LoadedHolidays loaded = LoadHolidays({});
-    EXPECT_TRUE(loaded.warnings.empty()) << loaded.warnings.front();
+    EXPECT_TRUE(loaded.warnings.empty()) << English(loaded.warnings.front());
     std::vector<int> years;
     for (int year = 2007; year <= 2027; ++year) years.push_back(year);
     EXPECT_EQ(loaded.table.Years(), years);
@@ -202,7 +202,7 @@ TEST(Holidays, UserFilesReplaceAYearAndAddOne) {
     folder.Write("notes.txt", "not looked at");
     folder.Write("2029.json.orig", "not looked at either");
     const LoadedHolidays loaded = LoadHolidays(folder.path());
-    EXPECT_TRUE(loaded.warnings.empty()) << loaded.warnings.front();
+    EXPECT_TRUE(loaded.warnings.empty()) << English(loaded.warnings.front());
     EXPECT_EQ(loaded.userFiles.size(), 2u);
     EXPECT_EQ(loaded.userFiles.at(2026), replaced);
     EXPECT_EQ(loaded.userFiles.at(2028), added);
@@ -244,7 +244,7 @@ TEST(Holidays, ABadUserFileGetsOneWarningAndTheShippedYearStays) {
         const fs::path path = folder.Write("2026.json", c.text);
         const LoadedHolidays loaded = LoadHolidays(folder.path());
         ASSERT_EQ(loaded.warnings.size(), 1u) << c.what;
-        const std::string& warning = loaded.warnings[0];
+        const std::string warning = English(loaded.warnings[0]);
         EXPECT_TRUE(warning.starts_with(PathText(path) + ": " + c.fault)) << c.what << ": " << warning;
         EXPECT_TRUE(warning.ends_with("; the shipped holidays of 2026 are used")) << warning;
         EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
@@ -260,20 +260,22 @@ TEST(Holidays, BadFilesOfYearsWithoutListsAndOutsideTheCalendar) {
     fs::create_directory(folder.path() / "2029.json");
     const LoadedHolidays loaded = LoadHolidays(folder.path());
     ASSERT_EQ(loaded.warnings.size(), 3u);
-    EXPECT_NE(loaded.warnings[0].find("2028.json: day 1: \"date\" is no date"), std::string::npos) << loaded.warnings[0];
-    EXPECT_TRUE(loaded.warnings[0].ends_with("; the file is not used")) << loaded.warnings[0];
-    EXPECT_NE(loaded.warnings[1].find("2029.json: not a regular file"), std::string::npos) << loaded.warnings[1];
-    EXPECT_NE(loaded.warnings[2].find("2051.json: the calendar runs from 1901 to 2050"), std::string::npos)
-        << loaded.warnings[2];
+    const std::string warnings[] = {English(loaded.warnings[0]), English(loaded.warnings[1]),
+                                    English(loaded.warnings[2])};
+    EXPECT_NE(warnings[0].find("2028.json: day 1: \"date\" is no date"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(warnings[0].ends_with("; the file is not used")) << warnings[0];
+    EXPECT_NE(warnings[1].find("2029.json: not a regular file"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("2051.json: the calendar runs from 1901 to 2050"), std::string::npos) << warnings[2];
     EXPECT_FALSE(loaded.table.Covers(2028));
 }
 
 TEST(Holidays, AFileNamesItsOwnYearWhenAskedForNone) {
     const HolidayFileRead read = ReadHolidayYear(YearFile(2031, Day("2031-01-01", "元旦", true)), 0);
-    ASSERT_TRUE(read.year) << read.fault;
+    ASSERT_TRUE(read.year) << English(read.fault);
     EXPECT_EQ(read.year->year, 2031);
-    EXPECT_EQ(ReadHolidayYear(YearFile(1900, ""), 0).fault, "\"year\" 1900 is not from 1901 to 2050");
-    EXPECT_EQ(ReadHolidayYear("{\"year\": \"2031\", \"papers\": [], \"days\": []}", 0).fault, "no \"year\" number");
+    EXPECT_EQ(English(ReadHolidayYear(YearFile(1900, ""), 0).fault), "\"year\" 1900 is not from 1901 to 2050");
+    EXPECT_EQ(English(ReadHolidayYear("{\"year\": \"2031\", \"papers\": [], \"days\": []}", 0).fault),
+              "no \"year\" number");
 }
 
 TEST(Holidays, TheUserFolderFollowsTheSystem) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "widget/settings.h"
+
 #ifdef _WIN32
 #include "platform/launch/chinese_catalogue.h"
 #endif
@@ -53,6 +55,17 @@ TEST(MessageCatalogue, TakesACutOrForeignFileForAnEmptyOne) {
     foreign[0] = '\x95';  // the other byte order's magic
     foreign[3] = '\xde';
     EXPECT_EQ(LookUpMessage(foreign, "Usage:"), std::nullopt);
+}
+
+// A warning made where no catalogue is known reads in Chinese piece by piece, the
+// values where the translation puts them, the path as it is.
+TEST(MessageCatalogue, ASettingsWarningTurnsChineseWithItsValuesInPlace) {
+    const std::string catalogue = Catalogue();
+    const Message warning = SettingsWarning("settings.ini", ParseSettings("[widget]\nholidays = yes\n"));
+    std::string text;
+    for (const Message::Piece& piece : warning.pieces)
+        text += Filled(LookUpMessage(catalogue, piece.pattern).value_or(piece.pattern), piece.values);
+    EXPECT_EQ(text, "settings.ini:2: holidays 的值 \"yes\" 有误(应为 true 或 false); 有误的值保持默认");
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(DisplayScale, OptionBeforeEnvironment) {
         {std::nullopt, "abc", "bad VESHTAR_SCALE 'abc'; expected a number from 1 to 4, such as 1.5 or 2"},
         {std::nullopt, "2\n", "bad VESHTAR_SCALE '2?'; expected a number from 1 to 4, such as 1.5 or 2"},
     };
-    for (const Bad& c : bad) EXPECT_EQ(ChooseScale(c.given, c.environment).error, c.error);
+    for (const Bad& c : bad) EXPECT_EQ(English(ChooseScale(c.given, c.environment).error), c.error);
 }
 
 TEST(DisplayScale, FromDotsPerInch) {

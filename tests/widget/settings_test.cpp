@@ -83,7 +83,7 @@ TEST(SettingsFile, ReadsWhatItCanAndNamesTheFirstBadLine) {
         const SettingsRead read = ParseSettings(c.text);
         EXPECT_EQ(read.settings, c.settings);
         EXPECT_EQ(read.firstBadLine, c.badLine);
-        const std::string warning = SettingsWarning("/home/u/.config/veshtar/settings.ini", read);
+        const std::string warning = English(SettingsWarning("/home/u/.config/veshtar/settings.ini", read));
         if (std::string_view(c.problem).empty() && c.badLine == 0) {
             EXPECT_EQ(warning, "");
             continue;
@@ -137,8 +137,9 @@ TEST(SettingsFile, ReminderKeys) {
         SCOPED_TRACE(c.text);
         const SettingsRead read = ParseSettings(std::string("[widget]\n") + c.text);
         EXPECT_EQ(read.settings, c.settings);
-        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
-        EXPECT_EQ(read.problem.empty(), std::string_view(c.problem).empty()) << read.problem;
+        const std::string problem = English(read.problem);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        EXPECT_EQ(problem.empty(), std::string_view(c.problem).empty()) << problem;
     }
 }
 
@@ -151,7 +152,7 @@ TEST(SettingsFile, TextReadsBackAsTheSameSettings) {
         const SettingsRead read = ParseSettings(SettingsText(settings));
         EXPECT_EQ(read.settings, settings);
         EXPECT_EQ(read.firstBadLine, 0);
-        EXPECT_EQ(read.problem, "");
+        EXPECT_TRUE(read.problem.Empty()) << English(read.problem);
     }
 }
 

@@ -118,6 +118,8 @@ C|$program|range 2017-01-02|veshtar: range: missing TO date; expected veshtar ra
 zh_CN.UTF-8|$widget|--help|用法: veshtar-widget [--reset]
 zh_CN.UTF-8|$widget|--scale|veshtar-widget: --scale 需要一个值
 C|$widget|--scale|veshtar-widget: --scale needs a value
+zh_CN.UTF-8|$widget|--scale 9|veshtar-widget: 缩放 '9' 有误; 应为 1 至 4 的数, 如 1.5 或 2
+zh_CN.UTF-8|$program|holidays add nonexistent.json|veshtar: holidays add: 'nonexistent.json': 没有这个文件
 LANGUAGES
 # On a console (Wine makes one of a pseudo-terminal) the widget's Chinese arrives as
 # text, not as its UTF-8 bytes read in the console's code page.

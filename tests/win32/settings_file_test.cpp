@@ -47,7 +47,7 @@ TEST(ReadSettingsFile, ReadsUtf8AndNotepadsUnicodeAlike) {
         const std::optional<std::string> read = ReadSettingsFile(path);
         ASSERT_TRUE(read.has_value());
         const SettingsRead parsed = ParseSettings(*read);
-        EXPECT_EQ(parsed.problem, "") << bytes.size();
+        EXPECT_TRUE(parsed.problem.Empty()) << bytes.size();
         EXPECT_EQ(parsed.firstBadLine, 0) << bytes.size();
         EXPECT_EQ(parsed.settings.windowX, 120) << bytes.size();
         EXPECT_FALSE(parsed.settings.tenFastDaysOn) << bytes.size();
@@ -56,7 +56,7 @@ TEST(ReadSettingsFile, ReadsUtf8AndNotepadsUnicodeAlike) {
     WriteBytes(path, Utf16Bytes(std::u16string(MaxSettingsBytes, u' '), false));
     const std::optional<std::string> huge = ReadSettingsFile(path);
     ASSERT_TRUE(huge.has_value());
-    EXPECT_NE(ParseSettings(*huge).problem, "");
+    EXPECT_FALSE(ParseSettings(*huge).problem.Empty());
     DeleteFileW(path.c_str());
 }
 
