@@ -5,6 +5,7 @@
 
 #include "cli/terminal.h"
 #include "files/atomic_file.h"
+#include "platform/launch/console_text.h"
 #include "platform/launch/translation.h"
 
 namespace {

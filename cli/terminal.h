@@ -15,13 +15,6 @@ SolarDate Today();
 // not "dumb".
 bool ColourWanted(std::FILE* file);
 
-// Writes UTF-8 text to file when file is a Windows console, as UTF-16 through the
-// console's wide output, so that Chinese text arrives intact whatever the console's
-// code page. Returns the bytes written (an incomplete sequence at the end is left for
-// the next call), or nothing when file is no console (always, off Windows): the
-// caller then writes the bytes themselves.
-std::optional<size_t> WriteConsoleText(std::FILE* file, std::string_view utf8);
-
 // Makes standard output carry the UTF-8 bytes unchanged (on Windows: binary mode,
 // and a UTF-8 console).
 void PrepareStandardOutput();

@@ -4,16 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-
-#include <string>
-
-#include "calendar/utf8.h"
-#endif
-
 #include "platform/launch/autostart.h"
+#include "platform/launch/console_text.h"
 #include "platform/launch/translation.h"
 
 namespace {
@@ -90,20 +82,7 @@ WidgetCommand Bad(std::string line) {
 }
 
 void Print(std::FILE* stream, std::string_view text) {
-#ifdef _WIN32
-    // A console shows UTF-16 whatever its code page (936 on a Chinese system); a file or
-    // a pipe gets the UTF-8 bytes.
-    const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    DWORD mode = 0;
-    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
-        std::fflush(stream);
-        const std::wstring wide = Utf16FromUtf8<wchar_t>(text);
-        DWORD written = 0;
-        WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-        return;
-    }
-#endif
-    std::fwrite(text.data(), 1, text.size(), stream);
+    if (!WriteConsoleText(stream, text)) std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 }  // namespace
