@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The pieces of the end-to-end widget tests that the X11 and the Wayland scripts share,
 # sourced by both before their own helpers and cases: the case's work folder and the
 # processes it started, polling, the failure report, the screen read back, the widget's

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The reminders' end-to-end pieces that the X11 and the Wayland tests share, sourced by
 # them: a session bus of the test's own, the settings of a known reminder and its check.
 # Uses desktop.sh (sourced first) and the caller's widget_pid.

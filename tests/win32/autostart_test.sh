@@ -7,25 +7,16 @@ set -euo pipefail
 session=$1
 widget=$2
 version=$3
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck disable=SC1091
-source "$session/session.env"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=wine_lib.sh
+source "$(dirname "$0")/wine_lib.sh"
 mkdir "$work/Veshtar dir"
 cp "$widget" "$work/Veshtar dir/veshtar-widget.exe"
 program=$(winepath -w "$work/Veshtar dir/veshtar-widget.exe" 2>/dev/null)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # Runs the copy; sets out (Windows line ends dropped) and status.
 run() {
     status=0
-    out=$("$here/wine-run.sh" "$session" "$work/Veshtar dir/veshtar-widget.exe" "$@" 2>"$work/err" | tr -d '\r') ||
-        status=$?
+    out=$(wine_run "$work/Veshtar dir/veshtar-widget.exe" "$@" 2>"$work/err") || status=$?
     err=$(tr -d '\r' <"$work/err")
 }
 

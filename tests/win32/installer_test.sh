@@ -14,28 +14,10 @@ session=$1
 build=$2
 probe=$3
 version=$4
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck disable=SC1091
-source "$session/session.env"
+# shellcheck source=wine_lib.sh
+source "$(dirname "$0")/wine_lib.sh"
 # Wine would otherwise turn the shortcut into a menu entry in the real home folder.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-work=$(mktemp -d)
-widget_pid=""
-cleanup() {
-    if [[ -n $widget_pid ]] && kill -0 "$widget_pid" 2>/dev/null; then
-        "$here/wine-run.sh" "$session" "$probe" close >/dev/null 2>&1 || true
-        sleep 2
-        kill -0 "$widget_pid" 2>/dev/null && wineserver -k 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work/out" >/dev/null
 installer=$work/out/veshtar-$version-win64.exe
 [[ -f $installer ]] || fail "no installer made: $(ls "$work/out")"
@@ -103,7 +85,7 @@ uninstall() {
 start_installed_widget() {
     wine "$install_dir/veshtar-widget.exe" </dev/null >"$work/widget.log" 2>&1 &
     widget_pid=$!
-    "$here/wine-run.sh" "$session" "$probe" wait 30 >/dev/null || fail "the installed widget shows no window"
+    wine_run "$probe" wait 30 >/dev/null || fail "the installed widget shows no window"
 }
 
 [[ ! -e $install_dir && -z $(reg_value "$uninstall_key" DisplayName) ]] || fail "the prefix is not fresh"
@@ -119,11 +101,11 @@ wine reg delete "$environment_key" /v Path /f </dev/null >/dev/null 2>&1 || true
 install /S
 command_prompt_finds_veshtar
 [[ -z $(reg_value "$run_key" Veshtar) ]] || fail "a plain install set the Run value"
-[[ $("$here/wine-run.sh" "$session" "$install_dir/veshtar.exe" --version | tr -d '\r') == "veshtar $version" ]] ||
+[[ $(wine_run "$install_dir/veshtar.exe" --version) == "veshtar $version" ]] ||
     fail "the installed command line does not run"
 start_installed_widget
-"$here/wine-run.sh" "$session" "$probe" close >/dev/null
-"$here/wine-run.sh" "$session" "$probe" gone 10 || fail "the installed widget did not close"
+wine_run "$probe" close >/dev/null
+wine_run "$probe" gone 10 || fail "the installed widget did not close"
 wait "$widget_pid" || fail "the installed widget ended with status $?"
 widget_pid=""
 mkdir -p "$settings"
@@ -142,7 +124,7 @@ install /S /AUTOSTART=1
 command_prompt_finds_veshtar
 [[ $(reg_value "$run_key" Veshtar) == "\"$installed_exe\"" ]] ||
     fail "Run value is '$(reg_value "$run_key" Veshtar)', expected \"$installed_exe\""
-[[ $("$here/wine-run.sh" "$session" "$install_dir/veshtar-widget.exe" --autostart status | tr -d '\r') == on ]] ||
+[[ $(wine_run "$install_dir/veshtar-widget.exe" --autostart status) == on ]] ||
     fail "the installed widget does not see its start at login"
 # A second silent install keeps the choice; /AUTOSTART=0 takes it back.
 install /S
@@ -155,10 +137,10 @@ start_installed_widget
 install /S
 wait "$widget_pid" || fail "the widget that the upgrade closed ended with status $?"
 widget_pid=""
-"$here/wine-run.sh" "$session" "$probe" wait 30 >/dev/null || fail "the upgrade did not start the widget again"
+wine_run "$probe" wait 30 >/dev/null || fail "the upgrade did not start the widget again"
 # The uninstaller closes a running widget before it removes its files.
 uninstall /S /REMOVESETTINGS=1
-"$here/wine-run.sh" "$session" "$probe" gone 10 || fail "the uninstaller left the widget running"
+wine_run "$probe" gone 10 || fail "the uninstaller left the widget running"
 widget_pid=""
 [[ ! -e $settings ]] || fail "/REMOVESETTINGS=1 kept the settings"
 [[ $(reg_value "$environment_key" Path) == "$user_path" ]] ||

@@ -7,7 +7,8 @@ session=$1
 probe=$2
 version=$3
 shift 3
-here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_lib.sh
+source "$(dirname "$0")/wine_lib.sh"
 status=0
 value() { sed -n "s/^$1=//p" <<<"$info"; }
 expect() {
@@ -15,7 +16,7 @@ expect() {
 }
 for program in "$@"; do
     name=$(basename "$program")
-    info=$("$here/wine-run.sh" "$session" "$probe" "$(winepath -w "$program" 2>/dev/null)" | tr -d '\r') ||
+    info=$(wine_run "$probe" "$(winepath -w "$program" 2>/dev/null)") ||
         { echo "FAIL: $name: no version resource read back" >&2; status=1; continue; }
     echo "== $name"
     echo "$info"

@@ -40,35 +40,11 @@ session=$2
 widget=$3
 probe=$4
 res=$5
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck disable=SC1091
-source "$session/session.env"
-
-work=$(mktemp -d)
-widget_pid=""
-cleanup() {
-    if [[ -n $widget_pid ]] && kill -0 "$widget_pid" 2>/dev/null; then
-        probe close >/dev/null 2>&1 || true
-        for _ in $(seq 50); do
-            kill -0 "$widget_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        # The last resort ends every program of the prefix, the widget among them.
-        if kill -0 "$widget_pid" 2>/dev/null; then wineserver -k 2>/dev/null || true; fi
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=wine_lib.sh
+source "$(dirname "$0")/wine_lib.sh"
 cd "$work"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-probe() {  # its console output has Windows line ends
-    "$here/wine-run.sh" "$session" "$probe" "$@" | tr -d '\r'
-}
+probe() { wine_run "$probe" "$@"; }
 
 # Starts a copy in the current directory; its Wine output goes to a file, never to our pipes.
 start_widget() {
