@@ -7,7 +7,7 @@ set -euo pipefail
 session=$1
 widget=$2
 version=$3
-# shellcheck source=wine_lib.sh
+# shellcheck source-path=SCRIPTDIR source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 mkdir "$work/Veshtar dir"
 cp "$widget" "$work/Veshtar dir/veshtar-widget.exe"

@@ -14,7 +14,7 @@ session=$1
 build=$2
 probe=$3
 version=$4
-# shellcheck source=wine_lib.sh
+# shellcheck source-path=SCRIPTDIR source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 # Wine would otherwise turn the shortcut into a menu entry in the real home folder.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
@@ -39,6 +39,15 @@ files=(veshtar-widget.exe veshtar.exe README.md LICENSE LICENSE-holidays uninsta
 reg_value() {
     wine reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
+# Fails with the message given unless a value of a registry key is the one expected,
+# saying what reg answered.
+#   expect_value KEY NAME EXPECTED MESSAGE
+expect_value() {
+    local answer
+    answer=$(wine reg query "$1" /v "$2" </dev/null 2>&1 | tr -d '\r') || true
+    [[ $(sed -n "s/^ *$2 *REG_[A-Z_]* *//p" <<<"$answer") == "$3" ]] ||
+        fail "$4: reg query $2 answered '$answer', expected '$3'"
+}
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veshtar'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 environment_key='HKCU\Environment'
@@ -49,17 +58,16 @@ install() {
         [[ -f $install_dir/$file ]] || fail "installer $* did not put $file in $install_dir"
     done
     [[ -f $shortcut ]] || fail "no Start-menu shortcut"
-    [[ $(reg_value "$uninstall_key" DisplayName) == Veshtar ]] || fail "no uninstall entry"
-    [[ $(reg_value "$uninstall_key" DisplayVersion) == "$version" ]] || fail "uninstall entry without the version"
-    [[ $(reg_value "$uninstall_key" Publisher) == "The Veshtar developers" ]] || fail "uninstall entry without the publisher"
-    [[ $(reg_value "$uninstall_key" DisplayIcon) == "\"$installed_exe\",0" ]] || fail "uninstall entry without the icon"
-    [[ $(reg_value "$uninstall_key" UninstallString) == "\"$installed_dir\\uninstall.exe\" _?=$installed_dir" ]] ||
-        fail "uninstall entry's UninstallString is '$(reg_value "$uninstall_key" UninstallString)'"
-    [[ $(reg_value "$uninstall_key" QuietUninstallString) == "\"$installed_dir\\uninstall.exe\" /S _?=$installed_dir" ]] ||
-        fail "uninstall entry's QuietUninstallString is '$(reg_value "$uninstall_key" QuietUninstallString)'"
-    [[ $(reg_value "$uninstall_key" HelpLink) == "$links" && $(reg_value "$uninstall_key" URLInfoAbout) == "$links" ]] ||
-        fail "uninstall entry's HelpLink and URLInfoAbout are '$(reg_value "$uninstall_key" HelpLink)'" \
-            "and '$(reg_value "$uninstall_key" URLInfoAbout)', expected '$links'"
+    expect_value "$uninstall_key" DisplayName Veshtar "no uninstall entry"
+    expect_value "$uninstall_key" DisplayVersion "$version" "uninstall entry without the version"
+    expect_value "$uninstall_key" Publisher "The Veshtar developers" "uninstall entry without the publisher"
+    expect_value "$uninstall_key" DisplayIcon "\"$installed_exe\",0" "uninstall entry without the icon"
+    expect_value "$uninstall_key" UninstallString "\"$installed_dir\\uninstall.exe\" _?=$installed_dir" \
+        "uninstall entry's UninstallString"
+    expect_value "$uninstall_key" QuietUninstallString "\"$installed_dir\\uninstall.exe\" /S _?=$installed_dir" \
+        "uninstall entry's QuietUninstallString"
+    expect_value "$uninstall_key" HelpLink "$links" "uninstall entry's HelpLink"
+    expect_value "$uninstall_key" URLInfoAbout "$links" "uninstall entry's URLInfoAbout"
     [[ ";$(reg_value "$environment_key" Path);" == *";$installed_dir;"* ]] ||
         fail "the user's PATH '$(reg_value "$environment_key" Path)' lacks $installed_dir"
 }

@@ -7,7 +7,7 @@ session=$1
 probe=$2
 version=$3
 shift 3
-# shellcheck source=wine_lib.sh
+# shellcheck source-path=SCRIPTDIR source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 status=0
 value() { sed -n "s/^$1=//p" <<<"$info"; }

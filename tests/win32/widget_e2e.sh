@@ -40,7 +40,7 @@ session=$2
 widget=$3
 probe=$4
 res=$5
-# shellcheck source=wine_lib.sh
+# shellcheck source-path=SCRIPTDIR source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 cd "$work"
 
