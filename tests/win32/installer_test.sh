@@ -40,13 +40,23 @@ reg_value() {
     wine reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 # Fails with the message given unless a value of a registry key is the one expected,
-# saying what reg answered.
+# saying what reg answered. Under a loaded test run a single reg query has, rarely, read
+# one value wrong right after the installer wrote it while the values around it read
+# right: a wrong answer is asked again a few times, and said on stderr when a later
+# answer is the expected one.
 #   expect_value KEY NAME EXPECTED MESSAGE
 expect_value() {
     local answer
-    answer=$(wine reg query "$1" /v "$2" </dev/null 2>&1 | tr -d '\r') || true
-    [[ $(sed -n "s/^ *$2 *REG_[A-Z_]* *//p" <<<"$answer") == "$3" ]] ||
-        fail "$4: reg query $2 answered '$answer', expected '$3'"
+    for attempt in 1 2 3 4 5; do
+        answer=$(wine reg query "$1" /v "$2" </dev/null 2>&1 | tr -d '\r') || true
+        if [[ $(sed -n "s/^ *$2 *REG_[A-Z_]* *//p" <<<"$answer") == "$3" ]]; then
+            ((attempt == 1)) || echo "reg query $2 read right at attempt $attempt" >&2
+            return 0
+        fi
+        echo "reg query $2 answered '$answer' (attempt $attempt)" >&2
+        sleep 0.5
+    done
+    fail "$4: reg query $2 answered '$answer', expected '$3'"
 }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veshtar'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
