@@ -28,7 +28,7 @@ SolarDate Today() {
     // The range's nearest end, said on stderr so that the page itself stays as asked.
     char clock[32] = "";
     if (local != nullptr) std::snprintf(clock, sizeof clock, "%04lld-%02d-%02d", year, local->tm_mon + 1, local->tm_mday);
-    char showing[16];
+    char showing[32];
     std::snprintf(showing, sizeof showing, "%04d-%02d-%02d", shown.year, shown.month, shown.day);
     ReportLine(local != nullptr
                    ? Format(Translated("the clock's date %s is outside 1901-01-01 to 2050-12-31; showing %s"), {clock, showing})
