@@ -3,15 +3,10 @@
 #include <string_view>
 
 #include "calendar/names.h"
+#include "calendar/zero_padded.h"
 #include "cli/palette.h"
 
 namespace {
-
-void AppendNumber(std::string& out, unsigned value, int width) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
-    out += digits;
-}
 
 void AppendText(std::string& out, const StaticText& text) { out += text.utf8(); }
 
@@ -23,11 +18,11 @@ void AppendHead(std::string& out, std::string_view head) {
 
 void AppendDate(std::string& out, const SolarDate& date, std::string_view yearMark, std::string_view monthMark,
                 std::string_view dayMark) {
-    AppendNumber(out, date.year, 4);
+    PutZeroPadded(std::back_inserter(out), date.year, 4);
     out += yearMark;
-    AppendNumber(out, date.month, 2);
+    PutZeroPadded(std::back_inserter(out), date.month, 2);
     out += monthMark;
-    AppendNumber(out, date.day, 2);
+    PutZeroPadded(std::back_inserter(out), date.day, 2);
     out += dayMark;
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/names.h"
 #include "calendar/solar_terms.h"
 #include "calendar/utf8.h"
+#include "calendar/zero_padded.h"
 #include "cli/holiday_periods.h"
 #include "cli/ics_text.h"
 #include "cli/palette.h"
@@ -139,9 +140,7 @@ std::string Description(const Verdict& verdict, const DayFacts& facts, const Hol
 // "2026-02-14 星期六".
 std::string DayText(int32_t dayNumber) {
     const SolarDate date = SolarFromDayNumber(dayNumber);
-    char text[24];  // room for any uint16_t, as the compiler counts
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d ", date.year, date.month, date.day);
-    return text + std::string(WeekdayName(WeekdayOf(date.year, date.month, date.day)).utf8());
+    return IsoDateText(date) + " " + std::string(WeekdayName(WeekdayOf(date.year, date.month, date.day)).utf8());
 }
 
 // A period off: its days and the make-up working days of its holiday. A period of
@@ -247,9 +246,8 @@ std::string OptionsText(const IcsOptions& options) {
     }
     if (!options.tenFastDays) add("--no-ten-fast-days");
     if (options.alarmMinute >= 0) {
-        char time[16];
-        std::snprintf(time, sizeof time, "%02d:%02d", options.alarmMinute / 60, options.alarmMinute % 60);
-        add(std::string("--alarm ") + time);
+        add("--alarm " + ZeroPadded<std::string>(options.alarmMinute / 60, 2) + ":" +
+            ZeroPadded<std::string>(options.alarmMinute % 60, 2));
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calendar/names.h"
+#include "calendar/zero_padded.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ char* Put(char* p, const char (&text)[N]) {
 }
 
 char* PutNumber(char* p, long value) { return std::to_chars(p, p + 24, value).ptr; }
-
-// value with exactly width digits, zeros in front (dates of years 1901 to 2050).
-char* PutPadded(char* p, unsigned value, int width) {
-    for (int i = width - 1; i >= 0; --i) {
-        p[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    return p + width;
-}
 
 // An ASCII name that needs no escape (a rule family's id).
 char* PutAscii(char* p, std::string_view name) {
@@ -87,11 +79,11 @@ void AppendDayJson(std::string& out, const DayRecord& r) {
     char* p = out.data() + start;
 
     p = Put(p, "{\"date\":\"");
-    p = PutPadded(p, f.date.year, 4);
+    p = PutZeroPadded(p, f.date.year, 4);
     *p++ = '-';
-    p = PutPadded(p, f.date.month, 2);
+    p = PutZeroPadded(p, f.date.month, 2);
     *p++ = '-';
-    p = PutPadded(p, f.date.day, 2);
+    p = PutZeroPadded(p, f.date.day, 2);
     p = Put(p, "\",\"weekday\":");
     p = PutNumber(p, f.weekday);
 

@@ -1,5 +1,6 @@
 #include "cli/terminal.h"
 
+#include "calendar/zero_padded.h"
 #include "cli/output.h"
 #include "platform/launch/translation.h"
 
@@ -28,8 +29,7 @@ SolarDate Today() {
     // The range's nearest end, said on stderr so that the page itself stays as asked.
     char clock[32] = "";
     if (local != nullptr) std::snprintf(clock, sizeof clock, "%04lld-%02d-%02d", year, local->tm_mon + 1, local->tm_mday);
-    char showing[32];
-    std::snprintf(showing, sizeof showing, "%04d-%02d-%02d", shown.year, shown.month, shown.day);
+    const std::string showing = IsoDateText(shown);
     ReportLine(local != nullptr
                    ? Format(Translated("the clock's date %s is outside 1901-01-01 to 2050-12-31; showing %s"), {clock, showing})
                    : Format(Translated("the clock's date is outside 1901-01-01 to 2050-12-31; showing %s"), {showing}));

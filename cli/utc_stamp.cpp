@@ -1,8 +1,9 @@
 #include "cli/utc_stamp.h"
 
-#include <cstdio>
+#include <iterator>
 
 #include "calendar/gregorian.h"
+#include "calendar/zero_padded.h"
 
 std::optional<int64_t> ParseEpochSeconds(std::string_view text) {
     if (text.empty() || text.size() > 12) return std::nullopt;
@@ -19,8 +20,12 @@ std::string UtcStamp(int64_t seconds) {
     constexpr int32_t EpochDayNumber = DayNumber(1970, 1, 1);
     const SolarDate date = SolarFromDayNumber(EpochDayNumber + static_cast<int32_t>(seconds / 86400));
     const int second = static_cast<int>(seconds % 86400);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u%02u%02uT%02d%02d%02dZ", unsigned{date.year}, unsigned{date.month},
-                  unsigned{date.day}, second / 3600, second / 60 % 60, second % 60);
-    return text;
+    const unsigned fields[] = {date.year, date.month, date.day, unsigned(second / 3600), unsigned(second / 60 % 60),
+                               unsigned(second % 60)};
+    std::string text;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        if (i == 3) text += 'T';
+        PutZeroPadded(std::back_inserter(text), fields[i], i == 0 ? 4 : 2);
+    }
+    return text + 'Z';
 }

@@ -1,11 +1,11 @@
 #include "holidays/holiday_file.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "calendar/utf8.h"
+#include "calendar/zero_padded.h"
 
 namespace {
 
@@ -120,9 +120,7 @@ HolidayFileRead ReadHolidayYear(std::string_view text, int year) {
     for (size_t i = 1; i < list.days.size(); ++i) {
         if (list.days[i].dayNumber == list.days[i - 1].dayNumber) {
             const SolarDate twice = SolarFromDayNumber(list.days[i].dayNumber);
-            char text[24];  // room for any uint16_t, as the compiler counts
-            std::snprintf(text, sizeof text, "%04d-%02d-%02d", twice.year, twice.month, twice.day);
-            return Fault(Say("date %s is listed twice", {text}));
+            return Fault(Say("date %s is listed twice", {IsoDateText(twice)}));
         }
     }
     return {std::move(list), {}};
