@@ -16,3 +16,9 @@ void ReplayFrame(const DrawList& frame, Canvas& canvas) {
         else canvas.Fill(std::get<FillOp>(op));
     }
 }
+
+std::array<OpSpan, 2> SpansToCompare(const DrawList& shown, const DrawList& next) {
+    const size_t size = next.ops.size();
+    if (next.kept.source == 0 || shown.kept != next.kept) return {OpSpan{0, size}, OpSpan{size, size}};
+    return {OpSpan{0, next.kept.first}, OpSpan{next.kept.first + next.kept.count, size}};
+}

@@ -2,6 +2,9 @@
 // texts and filled panels. The widget builds it from its state; each backend replays it onto its
 // surface, and the tests read it.
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,9 +55,26 @@ struct FillOp {
 
 using DrawOp = std::variant<ImageOp, TextOp, FillOp>;
 
+// A run of ops copied unchanged from ops the frame builder keeps between frames: two
+// lists whose runs have the same source and place hold the same ops there.
+struct KeptRun {
+    size_t first = 0;
+    size_t count = 0;
+    uint64_t source = 0;  // 0: the list has no such run
+    bool operator==(const KeptRun&) const = default;
+};
+
 struct DrawList {
     std::vector<DrawOp> ops;
+    KeptRun kept;
 };
+
+// The op indices [first, end) of two lists of one size that may differ: all but the run
+// both keep, which holds the same ops in both.
+struct OpSpan {
+    size_t first, end;
+};
+std::array<OpSpan, 2> SpansToCompare(const DrawList& shown, const DrawList& next);
 
 // The frame pixels an image op may touch (its destination, turned where it is).
 Rect ImageBounds(const ImageOp& op);

@@ -38,13 +38,15 @@ Rect FrameDamage(const DrawList& shown, const DrawList& next, Canvas& canvas) {
 std::vector<Rect> FrameDamageParts(const DrawList& shown, const DrawList& next, Canvas& canvas) {
     if (shown.ops.size() != next.ops.size()) return {WholeFrame};
     std::vector<Rect> parts;
-    for (size_t i = 0; i < next.ops.size(); ++i) {
-        const DrawOp& before = shown.ops[i];
-        const DrawOp& after = next.ops[i];
-        if (before.index() != after.index()) return {WholeFrame};
-        if (before == after) continue;
-        const Rect change = Intersection(ChangeOf(before, after, canvas), WholeFrame);
-        if (!IsEmpty(change)) AddPart(parts, change);
+    for (const OpSpan& span : SpansToCompare(shown, next)) {
+        for (size_t i = span.first; i < span.end; ++i) {
+            const DrawOp& before = shown.ops[i];
+            const DrawOp& after = next.ops[i];
+            if (before.index() != after.index()) return {WholeFrame};
+            if (before == after) continue;
+            const Rect change = Intersection(ChangeOf(before, after, canvas), WholeFrame);
+            if (!IsEmpty(change)) AddPart(parts, change);
+        }
     }
     return parts;
 }

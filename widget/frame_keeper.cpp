@@ -15,10 +15,12 @@ std::vector<Rect> FrameKeeper::DamagePartsOf(const DrawList& next, Canvas& canva
 void FrameKeeper::Keep(DrawList next, Canvas& canvas) {
     if (kept_ && shown_.ops.size() == next.ops.size()) {
         // A text replaced in place, as the clock's is every second, does not come back soon.
-        for (size_t i = 0; i < next.ops.size(); ++i) {
-            const auto* before = std::get_if<TextOp>(&shown_.ops[i]);
-            const auto* after = std::get_if<TextOp>(&next.ops[i]);
-            if (before && after && *before != *after) canvas.Forget(*before);
+        for (const OpSpan& span : SpansToCompare(shown_, next)) {
+            for (size_t i = span.first; i < span.end; ++i) {
+                const auto* before = std::get_if<TextOp>(&shown_.ops[i]);
+                const auto* after = std::get_if<TextOp>(&next.ops[i]);
+                if (before && after && *before != *after) canvas.Forget(*before);
+            }
         }
     }
     shown_ = std::move(next);

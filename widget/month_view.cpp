@@ -35,7 +35,8 @@ MonthInputs InputsOf(const AppContext& c) {
 MonthView MonthViewOf(const AppContext& context) {
     const uint16_t year = context.displayYear;
     const uint16_t month = context.displayMonth;
-    MonthView view{DisplayedMonthGrid(context), {}, {}, {}};
+    static uint64_t viewsMade = 0;
+    MonthView view{DisplayedMonthGrid(context), {}, {}, {}, ++viewsMade};
     const RuleOptions options{context.tenFastDaysOn};
     bool displayedDayFound = false;
 

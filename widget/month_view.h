@@ -32,6 +32,7 @@ struct MonthView {
     std::vector<DayCell> cells;        // days 1 to monthDays while the main panel is shown, else none
     DayFacts displayedDay;             // of the displayed day number, also one past the month's end
     std::vector<RuleHit> displayedHits;  // while the hit panel is shown, else none
+    uint64_t serial;                   // another for every view made: a view kept unchanged keeps its own
 };
 
 MonthView MonthViewOf(const AppContext& context);

@@ -5,6 +5,31 @@
 #include "widget/panels.h"
 #include "widget/skin.h"
 
+namespace {
+
+// The month grid's ops, kept while they are drawn from the same month view: a clock
+// tick copies them rather than drawing the month again.
+struct KeptGrid {
+    uint64_t viewSerial = 0;
+    SkinImageId highlight{};
+    std::vector<DrawOp> ops;
+    uint64_t source = 0;
+};
+
+void DrawKeptMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame) {
+    static KeptGrid kept;
+    static uint64_t gridsMade = 0;
+    if (kept.source == 0 || kept.viewSerial != view.serial || kept.highlight != context.dayHighlight.image) {
+        DrawList grid;
+        DrawMonthGrid(context, view, grid);
+        kept = KeptGrid{view.serial, context.dayHighlight.image, std::move(grid.ops), ++gridsMade};
+    }
+    frame.kept = KeptRun{frame.ops.size(), kept.ops.size(), kept.source};
+    frame.ops.insert(frame.ops.end(), kept.ops.begin(), kept.ops.end());
+}
+
+}  // namespace
+
 DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
     DrawList frame;
     frame.ops.reserve(160);
@@ -19,7 +44,7 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
         DrawMainElements(context, frame);
         DrawMonthCaption(context, frame);
         DrawWeekdayHeader(context, frame);
-        DrawMonthGrid(context, view, frame);
+        DrawKeptMonthGrid(context, view, frame);
     }
 
     if (context.legendPanelVisible) {
