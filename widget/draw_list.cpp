@@ -1,5 +1,7 @@
 #include "widget/draw_list.h"
 
+#include <cassert>
+
 #include "widget/canvas.h"
 
 Rect ImageBounds(const ImageOp& op) {
@@ -17,8 +19,26 @@ void ReplayFrame(const DrawList& frame, Canvas& canvas) {
     }
 }
 
-std::array<OpSpan, 2> SpansToCompare(const DrawList& shown, const DrawList& next) {
+void AppendKept(DrawList& frame, const std::vector<DrawOp>& ops, uint64_t source) {
+    KeptRun* run = frame.kept.begin();
+    while (run != frame.kept.end() && run->source != 0) ++run;
+    assert(run != frame.kept.end());
+    *run = KeptRun{frame.ops.size(), ops.size(), source};
+    frame.ops.insert(frame.ops.end(), ops.begin(), ops.end());
+}
+
+OpSpans SpansToCompare(const DrawList& shown, const DrawList& next) {
     const size_t size = next.ops.size();
-    if (next.kept.source == 0 || shown.kept != next.kept) return {OpSpan{0, size}, OpSpan{size, size}};
-    return {OpSpan{0, next.kept.first}, OpSpan{next.kept.first + next.kept.count, size}};
+    OpSpans spans;
+    spans.fill(OpSpan{size, size});
+    size_t from = 0;
+    size_t span = 0;
+    for (size_t i = 0; i < MostKeptRuns; ++i) {
+        const KeptRun& run = next.kept[i];
+        if (run.source == 0 || shown.kept[i] != run) continue;
+        spans[span++] = OpSpan{from, run.first};
+        from = run.first + run.count;
+    }
+    spans[span] = OpSpan{from, size};
+    return spans;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,21 +61,30 @@ using DrawOp = std::variant<ImageOp, TextOp, FillOp>;
 struct KeptRun {
     size_t first = 0;
     size_t count = 0;
-    uint64_t source = 0;  // 0: the list has no such run
+    uint64_t source = 0;  // 0: no run
     bool operator==(const KeptRun&) const = default;
 };
 
+inline constexpr size_t MostKeptRuns = 4;
+
 struct DrawList {
+    DrawList() = default;
+    explicit DrawList(std::vector<DrawOp> list) : ops(std::move(list)) {}
+
     std::vector<DrawOp> ops;
-    KeptRun kept;
+    std::array<KeptRun, MostKeptRuns> kept{};  // in the order of their ops, the unused ones last
 };
 
-// The op indices [first, end) of two lists of one size that may differ: all but the run
-// both keep, which holds the same ops in both.
+// Appends ops kept from an earlier frame, named by their source, as the list's next run.
+void AppendKept(DrawList& frame, const std::vector<DrawOp>& ops, uint64_t source);
+
+// The op indices [first, end) of two lists of one size that may differ: all but the
+// runs both hold at the same place, which hold the same ops in both.
 struct OpSpan {
     size_t first, end;
 };
-std::array<OpSpan, 2> SpansToCompare(const DrawList& shown, const DrawList& next);
+using OpSpans = std::array<OpSpan, MostKeptRuns + 1>;
+OpSpans SpansToCompare(const DrawList& shown, const DrawList& next);
 
 // The frame pixels an image op may touch (its destination, turned where it is).
 Rect ImageBounds(const ImageOp& op);

@@ -19,8 +19,11 @@ struct MonthView;
 struct RuleHit;
 class TextMeasure;
 
-void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure,
-                    DrawList& frame);  // date, weekday, clock, lunar line
+// The today panel in three steps, so that the clock between them is drawn alone.
+void DrawTodayDate(const MonthView& view, DrawList& frame);  // the displayed date and its weekday
+void DrawClock(const AppContext& context, DrawList& frame);  // the time
+// The day's 休 or 班 beside the clock, the hit list, the lunar line and the link caption.
+void DrawTodayDetails(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame);
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows
 void DrawWeekdayHeader(const AppContext& context, DrawList& frame);  // 日 一 二 三 四 五 六, or from 一
 void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame);  // one cell per day

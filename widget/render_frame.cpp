@@ -1,3 +1,5 @@
+#include <string>
+
 #include "widget/app_context.h"
 #include "widget/canvas.h"
 #include "widget/frame.h"
@@ -7,30 +9,73 @@
 
 namespace {
 
-// The month grid's ops, kept while they are drawn from the same month view: a clock
-// tick copies them rather than drawing the month again.
-struct KeptGrid {
-    uint64_t viewSerial = 0;
-    SkinImageId highlight{};
-    std::vector<DrawOp> ops;
-    uint64_t source = 0;
+uint64_t partsMade = 0;  // one count for every kept part, so that no two share a source
+
+// The ops of a frame part, kept while what the part reads (its key) stays the same: a
+// clock tick copies them rather than drawing the part again.
+template <typename Key>
+class KeptPart {
+public:
+    template <typename Draw>
+    void Append(const Key& key, DrawList& frame, Draw draw) {
+        if (source_ == 0 || key_ != key) {
+            DrawList part;
+            draw(part);
+            key_ = key;
+            ops_ = std::move(part.ops);
+            source_ = ++partsMade;
+        }
+        AppendKept(frame, ops_, source_);
+    }
+
+private:
+    Key key_{};
+    std::vector<DrawOp> ops_;
+    uint64_t source_ = 0;
 };
 
-void DrawKeptMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame) {
-    static KeptGrid kept;
-    static uint64_t gridsMade = 0;
-    if (kept.source == 0 || kept.viewSerial != view.serial || kept.highlight != context.dayHighlight.image) {
-        DrawList grid;
-        DrawMonthGrid(context, view, grid);
-        kept = KeptGrid{view.serial, context.dayHighlight.image, std::move(grid.ops), ++gridsMade};
-    }
-    frame.kept = KeptRun{frame.ops.size(), kept.ops.size(), kept.source};
-    frame.ops.insert(frame.ops.end(), kept.ops.begin(), kept.ops.end());
+// What the today panel's parts read: the month view, which changes with all that it is
+// made from (the holiday marks and their lists among them), the measure, and the link
+// caption's state.
+struct DateKey {
+    uint64_t view;
+    bool operator==(const DateKey&) const = default;
+};
+
+struct DetailsKey {
+    uint64_t view, measure;
+    int32_t linkIndex;
+    bool linkHover;
+    std::u16string caption;
+    bool operator==(const DetailsKey&) const = default;
+};
+
+struct GridKey {
+    uint64_t view;
+    SkinImageId highlight;
+    bool operator==(const GridKey&) const = default;
+};
+
+struct LegendKey {
+    bool tenFastDaysOn;
+    SkinImageId check;
+    int32_t x, y;
+    bool operator==(const LegendKey&) const = default;
+};
+
+const std::u16string& LinkCaption(const AppContext& context) {
+    static const std::u16string none;
+    return context.links.empty() ? none : context.links[context.linkIndex].caption;
 }
 
 }  // namespace
 
 DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
+    static KeptPart<DateKey> date;
+    static KeptPart<DetailsKey> details;
+    static KeptPart<GridKey> grid;
+    static KeptPart<LegendKey> legend;
+
     DrawList frame;
     frame.ops.reserve(160);
     const MonthView& view = KeptMonthViewOf(context);
@@ -38,13 +83,18 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
     // The hit list's light backing is the frame's lowest layer, under the list.
     if (context.hitPanelVisible) DrawWhole(frame, context.bottomGlass, SkinImageId::hitBacking);
     DrawTopElements(context, frame);
-    DrawTodayPanel(context, view, measure, frame);  // draws the hit list too, under every later layer
+    date.Append(DateKey{view.serial}, frame, [&](DrawList& part) { DrawTodayDate(view, part); });
+    DrawClock(context, frame);
+    // The hit list is drawn with the details, under every later layer.
+    details.Append(DetailsKey{view.serial, measure.Serial(), context.linkIndex, context.linkHover, LinkCaption(context)},
+                   frame, [&](DrawList& part) { DrawTodayDetails(context, view, measure, part); });
 
     if (context.mainPanelVisible) {
         DrawMainElements(context, frame);
         DrawMonthCaption(context, frame);
         DrawWeekdayHeader(context, frame);
-        DrawKeptMonthGrid(context, view, frame);
+        grid.Append(GridKey{view.serial, context.dayHighlight.image}, frame,
+                    [&](DrawList& part) { DrawMonthGrid(context, view, part); });
     }
 
     if (context.legendPanelVisible) {
@@ -52,7 +102,9 @@ DrawList BuildFrame(const AppContext& context, TextMeasure& measure) {
         const SkinElement& glass = context.tallGlass;
         frame.ops.push_back(ImageOp{glass.image, ImageRect{0, 0, glass.width, glass.height},
                                     ImageRect{glass.x, glass.y, glass.width, 353}});
-        DrawLegendPanel(context, frame);
+        const SkinElement& check = context.tenFastDaysCheck;
+        legend.Append(LegendKey{context.tenFastDaysOn, check.image, check.x, check.y}, frame,
+                      [&](DrawList& part) { DrawLegendPanel(context, part); });
     }
     if (context.mainPanelVisible) DrawGridHolidayMarks(view, frame);
 

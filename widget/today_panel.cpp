@@ -30,18 +30,24 @@ void DrawClockHoliday(const HolidayMark& holiday, float clockEnd, DrawList& fram
 
 }  // namespace
 
-void DrawTodayPanel(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
+void DrawTodayDate(const MonthView& view, DrawList& frame) {
     const DayFacts& facts = view.displayedDay;
     const SolarDate date = facts.date;
-
     const std::u16string dateLine = ZeroPadded(date.year, 4) + u"年" + ZeroPadded(date.month, 2) + u"月" +
                                     ZeroPadded(date.day, 2) + u"日 ";
     DrawGlassText(frame, TextStyle::plain15, dateLine, White, 17, 15);
     DrawGlassText(frame, TextStyle::plain15, WeekdayName(facts.weekday), White, 135, 14);
+}
+
+void DrawClock(const AppContext& context, DrawList& frame) {
     const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
                                  u":" + ZeroPadded(context.clockSecond, 2);
     DrawGlassText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
-    if (const HolidayMark* holiday = HolidayMarkOf(context, date))
+}
+
+void DrawTodayDetails(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {
+    const DayFacts& facts = view.displayedDay;
+    if (const HolidayMark* holiday = HolidayMarkOf(context, facts.date))
         DrawClockHoliday(*holiday, std::ceil(22 + measure.TextAdvance(TextStyle::bold35, u"00:00:00")), frame);
 
     // The hit list lies under every later layer of the frame.

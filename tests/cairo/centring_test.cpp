@@ -33,7 +33,7 @@ double InkCentre(TextOp text) {
     auto draw = [&](Argb colour) {
         text.colour = colour;
         cairo_surface_t* surface = CreateFrameSurface();
-        PaintFrame(SharedCanvas(), DrawList{{text}, {}}, surface);
+        PaintFrame(SharedCanvas(), DrawList{{text}}, surface);
         FramePixels pixels = ReadPixels(surface);
         cairo_surface_destroy(surface);
         return pixels;

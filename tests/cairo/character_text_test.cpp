@@ -62,7 +62,7 @@ std::vector<size_t> DrawDay(CairoCanvas& canvas, TextOp clock, cairo_surface_t* 
     const Rect pixels = ToDevice(area, canvas.Scale());
     for (int second = 0; second < 24 * 3600; ++second) {
         clock.text = TimeText(second);
-        PaintFrame(canvas, DrawList{{clock}, {}}, surface, area);
+        PaintFrame(canvas, DrawList{{clock}}, surface, area);
         const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
         digests.push_back(std::hash<std::string_view>{}(
             std::string_view(data + static_cast<size_t>(pixels.top) * stride, static_cast<size_t>(pixels.bottom - pixels.top) * stride)));

@@ -128,7 +128,7 @@ void ExpectConsequencesEndAtOneEdge(TextMeasure& measure, const FrameDrawer& dra
             if (!text || text->text.rfind(u"--", 0) != 0) continue;
             TextOp alone = *text;
             alone.shadowed = false;
-            const FrameImage drawn = draw(DrawList{{alone}, {}});
+            const FrameImage drawn = draw(DrawList{{alone}});
             int right = -1;
             for (int y = 0; y < drawn.height; ++y)
                 for (int x = 0; x < drawn.width; ++x)

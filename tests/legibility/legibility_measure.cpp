@@ -115,7 +115,7 @@ std::vector<TextContrast> MeasureTexts(const DrawList& list, double scale, const
         // Drawn alone without its shadow, the text's alpha is its coverage.
         TextOp alone = *text;
         alone.shadowed = false;
-        const FrameImage drawn = draw(DrawList{{alone}, {}});
+        const FrameImage drawn = draw(DrawList{{alone}});
         std::vector<int> cover(drawn.argb.size());
         int peak = 0;
         for (size_t i = 0; i < cover.size(); ++i) {

@@ -17,8 +17,7 @@ public:
 // A clock's text over a panel, as a tick changes it.
 DrawList ClockFrame(std::u16string_view time) {
     return DrawList{{FillOp{Rect{10, 10, 200, 60}, 4, 0xFF203040},
-                     TextOp{TextStyle::bold35, std::u16string(time), 0xFFA8E8F8, 22, 20}},
-                    {}};
+                     TextOp{TextStyle::bold35, std::u16string(time), 0xFFA8E8F8, 22, 20}}};
 }
 
 class FrameKeeperTest : public testing::Test {

@@ -1,6 +1,8 @@
-// The month's view kept between frames: after any change of what it is made from, the
-// frame is the one a fresh widget in the same state draws (whose view cannot be the
-// kept one, since its holiday table has another revision).
+// What the frame keeps between frames, the month's view and the ops of the parts a clock
+// tick leaves as they are: after any change of what they are made from, the frame is
+// the one a fresh widget in the same state draws (whose view cannot be the kept one,
+// since its holiday table has another revision), and its damage is the damage of the
+// same ops compared one by one.
 #include <gtest/gtest.h>
 
 #include "tests/widget/widget_fixture.h"
@@ -30,6 +32,31 @@ const Change Changes[] = {
     {"common labels, in a month where they differ", [](AppContext& c) { c.labels = DayLabels::Common; }, 1},
     {"weeks from Monday", [](AppContext& c) { c.weekStart = WeekStart::Monday; }},
     {"another holiday list put", [](AppContext& c) { c.holidays.Put(DayOffOn(13)); }},
+    {"a second later", [](AppContext& c) { c.clockSecond = 31; }},
+    {"past midnight, the day shown moved on with the clock",
+     [](AppContext& c) {
+         c.clockHour = 0;
+         c.clockMonth = c.displayMonth = 4;
+         c.clockDay = c.displayDay = 1;
+     }},
+    {"the next link caption", [](AppContext& c) { c.linkIndex = 1; }},
+    {"the pointer on the link caption", [](AppContext& c) { c.linkHover = true; }},
+    {"the pointer on a button", [](AppContext& c) { c.closeButton.state = ButtonState::hover; }},
+    {"a button pressed", [](AppContext& c) { c.monthNextButton.state = ButtonState::pressed; }},
+    {"the legend hidden", [](AppContext& c) { c.legendPanelVisible = false; }},
+    {"a day's tooltip", [](AppContext& c) { c.tooltipDay = 20; }},
+    {"the menu open", [](AppContext& c) { c.menu.page = MenuPage::items; }},
+};
+
+// The same ops without their kept runs, so that their damage compares them all.
+DrawList Unkept(const DrawList& frame) { return DrawList(frame.ops); }
+
+// A measure whose texts are wider, as another scale's fonts may be.
+class WiderMeasure : public RecordingCanvas {
+public:
+    float TextAdvance(TextStyle style, std::u16string_view text) override {
+        return RecordingCanvas::TextAdvance(style, text) + 3;
+    }
 };
 
 TEST(KeptMonth, FollowsEveryChangeOfWhatTheMonthIsMadeFrom) {
@@ -52,7 +79,22 @@ TEST(KeptMonth, FollowsEveryChangeOfWhatTheMonthIsMadeFrom) {
         const DrawList expected = BuildFrame(fresh, measure);
         EXPECT_TRUE(after.ops == expected.ops);
         EXPECT_FALSE(after.ops == before.ops);
+        EXPECT_EQ(FrameDamageParts(before, after, measure), FrameDamageParts(Unkept(before), Unkept(after), measure));
     }
+}
+
+TEST(KeptMonth, AnotherMeasureLaysTheMeasuredTextsOutAgain) {
+    AppContext context;
+    ConstructAppContext(context, Morning, 1920);
+    RecordingCanvas narrow;
+    BuildFrame(context, narrow);  // keeps the parts laid out with its advances
+    WiderMeasure wider;
+    const DrawList after = BuildFrame(context, wider);
+
+    AppContext fresh;
+    ConstructAppContext(fresh, Morning, 1920);
+    EXPECT_TRUE(after.ops == BuildFrame(fresh, wider).ops);
+    EXPECT_FALSE(after.ops == BuildFrame(context, narrow).ops);
 }
 
 }  // namespace

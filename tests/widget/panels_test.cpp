@@ -8,7 +8,11 @@ namespace {
 class PanelsTest : public WidgetTest {
 protected:
     RecordingCanvas TodayPanel() {
-        return Draw([&](const MonthView& view, DrawList& frame) { DrawTodayPanel(context, view, measure, frame); });
+        return Draw([&](const MonthView& view, DrawList& frame) {
+            DrawTodayDate(view, frame);
+            DrawClock(context, frame);
+            DrawTodayDetails(context, view, measure, frame);
+        });
     }
     RecordingCanvas measure;
     template <typename Step>
