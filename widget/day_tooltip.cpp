@@ -14,7 +14,7 @@
 #include "widget/month_view.h"
 #include "widget/palette.h"
 #include "widget/panels.h"
-#include "widget/text_format.h"
+#include "calendar/zero_padded.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "widget/app_context.h"
-#include "widget/text_format.h"
+#include "calendar/zero_padded.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "widget/draw_list.h"
 #include "widget/month_view.h"
 #include "widget/panels.h"
-#include "widget/text_format.h"
+#include "calendar/zero_padded.h"
 
 void DrawMonthGrid(const AppContext& context, const MonthView& view, DrawList& frame) {
     for (const DayCell& cell : view.cells) {

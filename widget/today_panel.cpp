@@ -12,7 +12,7 @@
 #include "widget/palette.h"
 #include "widget/panels.h"
 #include "widget/text_measure.h"
-#include "widget/text_format.h"
+#include "calendar/zero_padded.h"
 
 namespace {
 

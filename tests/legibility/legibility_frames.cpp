@@ -12,7 +12,7 @@
 #include "tests/widget/fakes.h"
 #include "widget/frame.h"
 #include "widget/input/input.h"
-#include "widget/text_format.h"
+#include "calendar/zero_padded.h"
 
 namespace {
 
