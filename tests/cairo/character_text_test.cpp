@@ -10,6 +10,7 @@
 #include "platform/cairo/kept_frame.h"
 #include "platform/cairo/text_runs.h"
 #include "tests/cairo/frame_pixels.h"
+#include "tests/widget/clock_texts.h"
 #include "widget/display_scale.h"
 #include "widget/frame.h"
 
@@ -17,38 +18,6 @@ namespace {
 
 constexpr LocalTime Clock{2026, 12, 18, 12, 34, 56};
 constexpr double Scales[] = {1, 1.5, 2};
-
-void SetClock(AppContext& context, int second) {
-    context.clockHour = static_cast<uint16_t>(second / 3600 % 24);
-    context.clockMinute = static_cast<uint16_t>(second / 60 % 60);
-    context.clockSecond = static_cast<uint16_t>(second % 60);
-}
-
-// The frame's clock text, found by its colons.
-TextOp ClockOp(const DrawList& frame) {
-    for (const DrawOp& op : frame.ops) {
-        const auto* text = std::get_if<TextOp>(&op);
-        if (text && text->text.size() == 8 && text->text[2] == u':') return *text;
-    }
-    ADD_FAILURE() << "no clock in the frame";
-    return TextOp{};
-}
-
-std::u16string TimeText(int second) {
-    const int parts[] = {second / 3600, second / 60 % 60, second % 60};
-    std::u16string text;
-    for (int part : parts) {
-        if (!text.empty()) text += u':';
-        text += static_cast<char16_t>(u'0' + part / 10);
-        text += static_cast<char16_t>(u'0' + part % 10);
-    }
-    return text;
-}
-
-std::string TimeName(int second) {
-    const std::u16string text = TimeText(second);
-    return std::string(text.begin(), text.end());
-}
 
 struct ComposedAgain {
     ~ComposedAgain() { ComposeTextsOfCharacters(true); }
