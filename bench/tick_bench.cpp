@@ -5,6 +5,8 @@
 // halves. The pieces are timed alone too, to say where a tick goes.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "widget/app_context.h"
 #include "platform/cairo/kept_frame.h"
 #include "platform/posix/opaque_area.h"
@@ -89,8 +91,37 @@ void TickFrameDamage(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FrameDamage(shown, next, canvas));
 }
 
+// What a second asleep leaves of the caches: others ran meanwhile. Reading and writing
+// more than the last level holds puts every line of the tick's code and data out.
+void EvictCaches() {
+    static std::vector<uint64_t> sweep(64 << 20 >> 3);
+    for (uint64_t& word : sweep) word += 1;
+    benchmark::ClobberMemory();
+}
+
+// One tick's redraw, apart so that a profiler can count it alone.
+[[gnu::noinline]] Rect ColdRedraw(Ticking& ticking) { return ticking.frame.Redraw(ticking.context); }
+
+// The kept frame's part of a tick as the widget runs it, once a second: with cold
+// caches, after a minute of ticks has made the pictures of every digit.
+void TickRedrawCold(benchmark::State& state) {
+    Ticking ticking(ScaleOf(state));
+    for (int warm = 0; warm < 60; ++warm) {
+        ticking.Tick();
+        ticking.frame.Redraw(ticking.context);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        ticking.Tick();
+        EvictCaches();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ColdRedraw(ticking));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(TickRedrawCold)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(TickWhole)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickRedraw)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickBuildFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
