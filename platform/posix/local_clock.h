@@ -3,7 +3,7 @@
 #pragma once
 #include "widget/host.h"
 
-// Now in the local time zone, the system's zone as it is now (read anew when it has
-// changed), the date clamped into the range before any field is
-// narrowed (widget/local_time.h).
+// Now in the local time zone: TZ as it is now, or the system's zone, whose file is
+// looked at again every five seconds; the date clamped into the range before any field
+// is narrowed (widget/local_time.h).
 LocalTime ReadLocalClock();

@@ -700,8 +700,8 @@ case_lock_of_another_user() {
 
 # A change of the system's time zone is followed while the widget runs: with its own
 # /etc/localtime in a mount namespace, moved from UTC-12 to UTC+14 (a day and two hours
-# on), the date line comes to show what a widget started in the new zone shows. Needs
-# root for the namespace.
+# on), the date line comes to show what a widget started in the new zone shows, within
+# seconds. Needs root for the namespace.
 DateLine="17 14 170 18"
 start_zoned_widget() {
   (cd "$work" && exec env -u TZ unshare -m sh -c \
@@ -722,7 +722,8 @@ case_zone_change() {
   start_zoned_widget "$west"
   [[ $(region $DateLine) != "$eastern" ]] || fail "the same date line in both zones"
   nsenter -t "$widget_pid" -m mount --bind "$east" /etc/localtime
-  wait_for region_is "$eastern" $DateLine || fail "the date line did not move to the new zone"
+  # The zone file is looked at every five seconds.
+  wait_for_start region_is "$eastern" $DateLine || fail "the date line did not move to the new zone"
 }
 
 # The wheel over the grid steps the month; a click gives the keys, which step it too.
