@@ -50,7 +50,7 @@ void TickWhole(benchmark::State& state) {
     int64_t pixelsPut = 0;
     for (auto _ : state) {
         ticking.Tick();
-        const Rect damage = Intersection(ToDevice(frame.Redraw(ticking.context), frame.canvas->Scale()), whole);
+        const Rect damage = Intersection(ToDevice(frame.Redraw(ticking.context, true), frame.canvas->Scale()), whole);
         if (IsEmpty(damage)) continue;
         benchmark::DoNotOptimize(opaque.Rescan(pixels, width, stride, damage));
         benchmark::DoNotOptimize(visible.Rescan(pixels, width, stride, damage));
@@ -60,13 +60,15 @@ void TickWhole(benchmark::State& state) {
     state.counters["pixels_put"] = benchmark::Counter(static_cast<double>(pixelsPut), benchmark::Counter::kAvgIterations);
 }
 
-// Only the kept frame's part: build, compare, redraw the damage.
+// Only the kept frame's part: build, compare, redraw the damage; or, with the second
+// argument 1, the idle tick's way (the clock's text put into the frame kept).
 void TickRedraw(benchmark::State& state) {
     Ticking ticking(ScaleOf(state));
+    const bool clockOnly = state.range(1) != 0;
     ticking.frame.Redraw(ticking.context);
     for (auto _ : state) {
         ticking.Tick();
-        benchmark::DoNotOptimize(ticking.frame.Redraw(ticking.context));
+        benchmark::DoNotOptimize(ticking.frame.Redraw(ticking.context, clockOnly));
     }
 }
 
@@ -99,30 +101,35 @@ void EvictCaches() {
     benchmark::ClobberMemory();
 }
 
-// One tick's redraw, apart so that a profiler can count it alone.
-[[gnu::noinline]] Rect ColdRedraw(Ticking& ticking) { return ticking.frame.Redraw(ticking.context); }
+// One tick's redraw, apart so that a profiler can count it alone: as the widget's idle
+// tick asks for it (the clock's text put into the frame kept), or built whole.
+[[gnu::noinline]] Rect ColdRedraw(Ticking& ticking, bool clockOnly) {
+    return ticking.frame.Redraw(ticking.context, clockOnly);
+}
 
 // The kept frame's part of a tick as the widget runs it, once a second: with cold
-// caches, after a minute of ticks has made the pictures of every digit.
+// caches, after a minute of ticks has made the pictures of every digit. The second
+// argument 1 takes the idle tick's way, 0 builds the frame whole.
 void TickRedrawCold(benchmark::State& state) {
     Ticking ticking(ScaleOf(state));
+    const bool clockOnly = state.range(1) != 0;
     for (int warm = 0; warm < 60; ++warm) {
         ticking.Tick();
-        ticking.frame.Redraw(ticking.context);
+        ticking.frame.Redraw(ticking.context, clockOnly);
     }
     for (auto _ : state) {
         state.PauseTiming();
         ticking.Tick();
         EvictCaches();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ColdRedraw(ticking));
+        benchmark::DoNotOptimize(ColdRedraw(ticking, clockOnly));
     }
 }
 
 }  // namespace
 
-BENCHMARK(TickRedrawCold)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(TickRedrawCold)->ArgsProduct({{2, 4}, {0, 1}})->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(TickWhole)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TickRedraw)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickRedraw)->ArgsProduct({{2, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickBuildFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickFrameDamage)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);

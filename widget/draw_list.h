@@ -66,6 +66,7 @@ struct KeptRun {
 };
 
 inline constexpr size_t MostKeptRuns = 4;
+inline constexpr size_t NoClock = SIZE_MAX;
 
 struct DrawList {
     DrawList() = default;
@@ -73,6 +74,7 @@ struct DrawList {
 
     std::vector<DrawOp> ops;
     std::array<KeptRun, MostKeptRuns> kept{};  // in the order of their ops, the unused ones last
+    size_t clock = NoClock;  // the index of the clock's text op, which a tick may replace alone
 };
 
 // Appends ops kept from an earlier frame, named by their source, as the list's next run.

@@ -1,7 +1,12 @@
 #include "widget/frame_keeper.h"
 
+#include <cassert>
+#include <utility>
+
 #include "widget/canvas.h"
+#include "widget/frame.h"
 #include "widget/frame_damage.h"
+#include "widget/panels.h"
 
 Rect FrameKeeper::DamageOf(const DrawList& next, Canvas& canvas) const {
     return kept_ ? FrameDamage(shown_, next, canvas) : WholeFrame;
@@ -25,4 +30,17 @@ void FrameKeeper::Keep(DrawList next, Canvas& canvas) {
     }
     shown_ = std::move(next);
     kept_ = true;
+}
+
+std::optional<Rect> FrameKeeper::TickClock(const AppContext& context, Canvas& canvas) {
+    if (!kept_ || shown_.clock >= shown_.ops.size()) return std::nullopt;
+    auto* shown = std::get_if<TextOp>(&shown_.ops[shown_.clock]);
+    if (!shown) return std::nullopt;
+    TextOp next = ClockText(context);
+    if (next == *shown) return NoDamage;
+    const Rect damage = canvas.TextChange(*shown, next);
+    canvas.Forget(std::exchange(*shown, std::move(next)));
+    // A tick asked for alone changed nothing else: the frame kept is the frame of the state.
+    assert(shown_.ops == BuildFrame(context, canvas).ops);
+    return damage;
 }

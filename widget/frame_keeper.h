@@ -1,10 +1,12 @@
 // The frame a window shows, kept so that the next one redraws only where it differs.
 // A backend keeps the pixels on its own surface and draws the damage this gives.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "widget/draw_list.h"
 
+struct AppContext;
 class Canvas;
 
 class FrameKeeper {
@@ -18,6 +20,13 @@ public:
     // `next` is on the surface now, drawn where it differed from the frame kept. The
     // texts it replaced in place are left to the canvas to forget.
     void Keep(DrawList next, Canvas& canvas);
+
+    // A clock tick that changed nothing but the time: the context's clock text takes the
+    // place of the kept frame's, which the canvas forgets, and the damage is where the two
+    // differ (NoDamage for the same text). None while no frame with a clock is kept: the
+    // next frame is then built whole. Draw the damage from Shown().
+    std::optional<Rect> TickClock(const AppContext& context, Canvas& canvas);
+    const DrawList& Shown() const { return shown_; }
 
     // The surface or the window lost its picture: the next frame is drawn whole.
     void LosePicture() { kept_ = false; }

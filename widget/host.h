@@ -33,6 +33,10 @@ public:
     // A frame of the state as the handler leaves it, drawn by the platform's loop once
     // the handler has returned; requests before that frame make one frame.
     virtual void RequestFrame() = 0;
+    // A frame in which only the clock's text changed, from a tick that changed nothing
+    // else: a platform may replace that text in the frame it shows (FrameKeeper::TickClock)
+    // rather than build the frame anew. A RequestFrame of the same turn wins.
+    virtual void RequestClockFrame() { RequestFrame(); }
     virtual void SetHandCursor() = 0;            // until the next pointer move
     virtual void StartRepeatTimer() = 0;         // RepeatPeriodMs ticks; restarts a running one
     virtual void StopRepeatTimer() = 0;

@@ -17,11 +17,13 @@ struct DrawList;
 struct HolidayMark;
 struct MonthView;
 struct RuleHit;
+struct TextOp;
 class TextMeasure;
 
 // The today panel in three steps, so that the clock between them is drawn alone.
 void DrawTodayDate(const MonthView& view, DrawList& frame);  // the displayed date and its weekday
-void DrawClock(const AppContext& context, DrawList& frame);  // the time
+void DrawClock(const AppContext& context, DrawList& frame);  // the time: the op of ClockText
+TextOp ClockText(const AppContext& context);  // "HH:MM:SS" on the glass
 // The day's 休 or 班 beside the clock, the hit list, the lunar line and the link caption.
 void DrawTodayDetails(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame);
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows
@@ -56,3 +58,4 @@ void DrawShadowedText(DrawList& frame, TextStyle style, std::u16string_view text
 // the shadow would only lighten the glass around its strokes (and double the strokes
 // of the small labels).
 void DrawGlassText(DrawList& frame, TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);
+TextOp GlassText(TextStyle style, std::u16string_view text, uint32_t colour, float x, float y);  // its op

@@ -26,8 +26,10 @@ void OnTimer(AppContext& context, Host& host, int id) {
     }
     if (++context.linkTicks >= LinkTicksPerEntry) {
         context.linkTicks = 0;
-        if (!context.links.empty())
+        if (!context.links.empty()) {
             context.linkIndex = (context.linkIndex + 1) % static_cast<int32_t>(context.links.size());
+            host.RequestFrame();  // the link line shows the next caption
+        }
     }
     if (id == ClockTimerId) OnClockTick(context, host);
     else if (id == RepeatTimerId) OnRepeatTick(context, host);
@@ -38,10 +40,12 @@ void OnClockTick(AppContext& context, Host& host) {
     context.clockHour = now.hour;
     context.clockMinute = now.minute;
     context.clockSecond = now.second;
+    host.RequestClockFrame();
     // The displayed date moves to the new day on the first tick of a new date, so a
     // tick that misses the second of midnight, or a machine that slept through it,
     // still shows the new day.
     if (now.year != context.clockYear || now.month != context.clockMonth || now.day != context.clockDay) {
+        host.RequestFrame();
         const uint16_t year = context.displayYear, month = context.displayMonth;
         ShowClockDate(context, now);
         // Another month in the grid puts another day under the pointer: the tooltip of the
@@ -53,7 +57,6 @@ void OnClockTick(AppContext& context, Host& host) {
     }
     if (const std::optional<Notification> reminder = DueReminder(context, now)) host.ShowNotification(*reminder);
     SaveChangedSettings(context, host);  // the day reminded of among them
-    host.RequestFrame();
 }
 
 void OnRepeatTick(AppContext& context, Host& host) {

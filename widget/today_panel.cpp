@@ -39,10 +39,15 @@ void DrawTodayDate(const MonthView& view, DrawList& frame) {
     DrawGlassText(frame, TextStyle::plain15, WeekdayName(facts.weekday), White, 135, 14);
 }
 
-void DrawClock(const AppContext& context, DrawList& frame) {
+TextOp ClockText(const AppContext& context) {
     const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
                                  u":" + ZeroPadded(context.clockSecond, 2);
-    DrawGlassText(frame, TextStyle::bold35, clock, ClockColour, 22, 30);
+    return GlassText(TextStyle::bold35, clock, ClockColour, 22, 30);
+}
+
+void DrawClock(const AppContext& context, DrawList& frame) {
+    frame.clock = frame.ops.size();
+    frame.ops.push_back(ClockText(context));
 }
 
 void DrawTodayDetails(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame) {

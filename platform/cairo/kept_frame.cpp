@@ -14,7 +14,15 @@ void KeptFrame::SetScale(double scale) {
     keeper.LosePicture();
 }
 
-Rect KeptFrame::Redraw(const AppContext& context) {
+Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
+    if (const std::optional<Rect> tick = clockOnly ? keeper.TickClock(context, *canvas) : std::nullopt) {
+        parts.clear();
+        if (IsEmpty(*tick)) return NoDamage;
+        PaintFrame(*canvas, keeper.Shown(), surface, *tick);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return NoDamage;
+        parts.push_back(*tick);
+        return *tick;
+    }
     DrawList next = BuildFrame(context, *canvas);
     parts = keeper.DamagePartsOf(next, *canvas);
     if (parts.empty()) return NoDamage;

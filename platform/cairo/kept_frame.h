@@ -27,8 +27,9 @@ struct KeptFrame {
     // Builds the context's frame and redraws on the surface what differs from the frame
     // drawn last, or all of it while none is shown, part by part. The part redrawn (the
     // box around `parts`), in units; empty when nothing changed or the surface cannot
-    // be drawn on.
-    Rect Redraw(const AppContext& context);
+    // be drawn on. `clockOnly`: the frame was asked for by a tick that changed only the
+    // clock, whose new text goes into the frame drawn last (FrameKeeper::TickClock).
+    Rect Redraw(const AppContext& context, bool clockOnly = false);
     std::vector<Rect> parts;  // redrawn by the last Redraw, apart from one another, in units
 
     std::unique_ptr<CairoCanvas> canvas;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/wayland/pointer_input.h"
 #include "platform/wayland/wayland_window.h"
@@ -88,7 +89,7 @@ void RenderAndPresent(WaylandWindow& wayland, const AppContext& context) {
     if (!target) return;
     wayland.repaintPending = false;
     WaylandFrames& frames = *wayland.frames;
-    const Rect damage = frames.kept.Redraw(context);
+    const Rect damage = frames.kept.Redraw(context, std::exchange(wayland.clockOnly, false));
     if (IsEmpty(damage)) return;
     // The frame's damage is in units, as the surface's coordinates; the buffers' in pixels.
     const Rect buffer{0, 0, wayland.buffers.width, wayland.buffers.height};

@@ -6,6 +6,12 @@
 
 void WaylandHost::RequestFrame() {
     wayland.repaintPending = true;  // served once, before the loop waits again
+    wayland.clockOnly = false;
+}
+
+void WaylandHost::RequestClockFrame() {
+    if (!wayland.repaintPending) wayland.clockOnly = true;
+    wayland.repaintPending = true;
 }
 
 void WaylandHost::SetHandCursor() {

@@ -13,6 +13,7 @@ public:
         : PosixHost(wayland.timers, std::move(settingsPath)), wayland(wayland) {}
 
     void RequestFrame() override;
+    void RequestClockFrame() override;
     void SetHandCursor() override;
     // The compositor keeps the pointer's events on the surface from a press to its
     // release by itself; there is nothing to take or give back.

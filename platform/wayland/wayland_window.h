@@ -88,6 +88,7 @@ struct WaylandWindow {
     xkb_state* xkbState = nullptr;
     bool shiftHeld = false;           // while the surface has the keyboard focus
 
+    bool clockOnly = false;         // the frame requested is a tick's that changed only the clock
     bool repaintPending = false;    // a frame requested since the last, or no free buffer then
     bool quit = false;              // the surface is closed: leave the loop
     int quitSignalFd = -1;          // readable once SIGTERM, SIGINT or SIGHUP came

@@ -4,13 +4,22 @@
 #include "widget/frame.h"
 #include "widget/frame_damage.h"
 
-void FramePainter::Present(const AppContext& context, HWND window) {
+void FramePainter::Present(const AppContext& context, HWND window, bool clockOnly) {
+    const FrameSurface& surface = canvas_.Surface();
+    const auto shown = [&](Rect damage) {
+        return Show(window, Intersection(ToDevice(damage, canvas_.Scale()), Rect{0, 0, surface.width, surface.height}));
+    };
+    if (const std::optional<Rect> tick = clockOnly ? keeper_.TickClock(context, canvas_) : std::nullopt) {
+        if (IsEmpty(*tick)) return;
+        canvas_.Paint(keeper_.Shown(), *tick);
+        if (!shown(*tick)) keeper_.LosePicture();
+        return;
+    }
     DrawList next = BuildFrame(context, canvas_);
     const Rect damage = keeper_.DamageOf(next, canvas_);
     if (IsEmpty(damage)) return;
     canvas_.Paint(next, damage);
-    const FrameSurface& surface = canvas_.Surface();
-    if (Show(window, Intersection(ToDevice(damage, canvas_.Scale()), Rect{0, 0, surface.width, surface.height})))
+    if (shown(damage))
         keeper_.Keep(std::move(next), canvas_);
     else
         keeper_.LosePicture();

@@ -16,8 +16,9 @@ public:
     double Scale() const { return canvas_.Scale(); }
 
     // Shows the context's frame in the window, drawing and handing over only what
-    // changed since the frame shown last.
-    void Present(const AppContext& context, HWND window);
+    // changed since the frame shown last. `clockOnly`: asked for by a tick that changed
+    // only the clock, whose new text goes into the frame shown (FrameKeeper::TickClock).
+    void Present(const AppContext& context, HWND window, bool clockOnly = false);
     // Draws the context's frame onto the surface without showing it: its pictures are
     // made before the window exists, and its first frame only composites them.
     void Prepare(const AppContext& context);

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_host.h"
 
 #include <string>
+#include <utility>
 
 #include "widget/app_context.h"
 #include "widget/timers.h"
@@ -20,11 +21,17 @@ void Win32Host::SetScale(double scale) {
 
 void Win32Host::RequestFrame() {
     framePending = true;
+    clockOnly = false;
+}
+
+void Win32Host::RequestClockFrame() {
+    if (!framePending) clockOnly = true;
+    framePending = true;
 }
 
 void Win32Host::PresentFrame() {
     framePending = false;
-    painter->Present(*context, window);
+    painter->Present(*context, window, std::exchange(clockOnly, false));
 }
 
 void Win32Host::SetHandCursor() {

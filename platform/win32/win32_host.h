@@ -18,6 +18,7 @@ public:
     explicit Win32Host(HINSTANCE instance) : instance(instance) {}
 
     void RequestFrame() override;  // answered by the window procedure once its handler returns
+    void RequestClockFrame() override;
     void SetHandCursor() override;
     void StartRepeatTimer() override;
     void StopRepeatTimer() override;
@@ -62,6 +63,7 @@ public:
     bool settingsLeftAlone = false;  // not written this run: a file unreadable or read-only
     int wheelRemainder = 0;         // of a wheel turned by less than a notch
     bool framePending = false;      // a frame requested by the handler running now
+    bool clockOnly = false;         // that frame is a tick's that changed only the clock
     UINT clockElapseMs = 0;         // of the clock's timer as last set; 0 before it is
     NotificationIcon notificationIcon;
     bool iconShownWhileOff = false; // a reminder was shown with reminders off

@@ -1,5 +1,7 @@
 #include "platform/x11/frame_render.h"
 
+#include <utility>
+
 #include "platform/cairo/kept_frame.h"
 #include "platform/x11/frame_output.h"
 #include "platform/x11/x11_window.h"
@@ -8,7 +10,7 @@
 void RenderAndShow(X11Window& x11, const AppContext& context) {
     x11.repaintPending = false;
     KeptFrame& frame = *x11.frames;
-    if (IsEmpty(frame.Redraw(context))) return;
+    if (IsEmpty(frame.Redraw(context, std::exchange(x11.clockOnly, false)))) return;
     const Rect whole{0, 0, x11.width, x11.height};
     for (const Rect& part : frame.parts) {
         // A part put whole (a new desktop, new shapes) puts the others with it.

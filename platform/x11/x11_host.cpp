@@ -7,6 +7,12 @@
 
 void X11Host::RequestFrame() {
     x11.repaintPending = true;  // served once, before the loop waits again
+    x11.clockOnly = false;
+}
+
+void X11Host::RequestClockFrame() {
+    if (!x11.repaintPending) x11.clockOnly = true;
+    x11.repaintPending = true;
 }
 
 void X11Host::SetHandCursor() {

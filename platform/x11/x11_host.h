@@ -12,6 +12,7 @@ public:
     X11Host(X11Window& x11, std::string settingsPath) : PosixHost(x11.timers, std::move(settingsPath)), x11(x11) {}
 
     void RequestFrame() override;
+    void RequestClockFrame() override;
     void SetHandCursor() override;
     void CapturePointer() override;
     void ReleasePointer() override;

@@ -51,6 +51,7 @@ struct X11Window {
     bool handShown = false;         // the hand is the window's cursor now
     bool handAsked = false;         // the handler asked for the hand during this move
 
+    bool clockOnly = false;         // the frame requested is a tick's that changed only the clock
     bool repaintPending = false;    // a frame requested since the last
     bool quit = false;              // the window is closed: leave the loop
     int quitSignalFd = -1;          // readable once SIGTERM, SIGINT or SIGHUP came
