@@ -7,7 +7,15 @@
 
 namespace {
 
+const cairo_user_data_key_t PixmanImageKey{};
+
+void UnrefPixmanImage(void* image) { pixman_image_unref(static_cast<pixman_image_t*>(image)); }
+
+// Pixman's image of the surface's pixels, made once and kept with the surface, which owns
+// the pixels for its whole life: a tick lays a few pictures and should not make an image
+// for each. Null for a surface it cannot lay.
 pixman_image_t* PixmanImageOf(cairo_surface_t* surface) {
+    if (auto* kept = static_cast<pixman_image_t*>(cairo_surface_get_user_data(surface, &PixmanImageKey))) return kept;
     if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
     pixman_format_code_t format;
     switch (cairo_image_surface_get_format(surface)) {
@@ -15,10 +23,14 @@ pixman_image_t* PixmanImageOf(cairo_surface_t* surface) {
         case CAIRO_FORMAT_RGB24: format = PIXMAN_x8r8g8b8; break;
         default: return nullptr;
     }
-    return pixman_image_create_bits_no_clear(format, cairo_image_surface_get_width(surface),
-                                             cairo_image_surface_get_height(surface),
-                                             reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
-                                             cairo_image_surface_get_stride(surface));
+    pixman_image_t* image = pixman_image_create_bits_no_clear(
+        format, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)), cairo_image_surface_get_stride(surface));
+    if (image && cairo_surface_set_user_data(surface, &PixmanImageKey, image, UnrefPixmanImage) != CAIRO_STATUS_SUCCESS) {
+        pixman_image_unref(image);
+        return nullptr;
+    }
+    return image;
 }
 
 // Whether the picture's pixels in the area are all opaque, where "over" gives the
@@ -54,14 +66,12 @@ bool LayOver(cairo_surface_t* target, cairo_surface_t* picture, int dx, int dy, 
     pixman_image_t* from = PixmanImageOf(picture);
     if (!from) return false;
     const Rect r = Intersection(Intersection(area, Bounds(picture, dx, dy)), Bounds(target, 0, 0));
-    if (!IsEmpty(r)) {
-        pixman_image_t* to = PixmanImageOf(target);
-        const Rect source{r.left - dx, r.top - dy, r.right - dx, r.bottom - dy};
-        pixman_image_composite32(Opaque(picture, source) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, nullptr, to,
-                                 source.left, source.top, 0, 0, r.left, r.top, r.right - r.left, r.bottom - r.top);
-        pixman_image_unref(to);
-    }
-    pixman_image_unref(from);
+    if (IsEmpty(r)) return true;
+    pixman_image_t* to = PixmanImageOf(target);
+    if (!to) return false;
+    const Rect source{r.left - dx, r.top - dy, r.right - dx, r.bottom - dy};
+    pixman_image_composite32(Opaque(picture, source) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, nullptr, to,
+                             source.left, source.top, 0, 0, r.left, r.top, r.right - r.left, r.bottom - r.top);
     return true;
 }
 
