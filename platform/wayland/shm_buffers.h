@@ -1,5 +1,9 @@
 // The two frame buffers in one shared-memory pool: a frame is drawn into a buffer that
-// the compositor does not hold, while it may still read the other one.
+// the compositor does not hold, while it may still read the other one. Each commit is
+// answered by a release a moment later: of this buffer once the compositor has copied
+// it, or of the one before where it reads shared memory in place (wlroots' software
+// renderer). The loop wakes for it, since the release comes on the connection that
+// also brings the input and a buffer is known to be free only by being told.
 #pragma once
 #include <wayland-client.h>
 
