@@ -10,6 +10,7 @@
 #include "widget/timers.h"
 #include "platform/posix/loop_timers.h"
 #include "platform/x11/display_dpi.h"
+#include "platform/x11/event_queue.h"
 #include "platform/x11/frame_render.h"
 #include "widget/host.h"
 #include "platform/x11/pointer.h"
@@ -176,7 +177,7 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
     // asks the socket nothing before its frame.
     bool readable = true;
     while (!x11.quit) {
-        while (!x11.quit && (readable ? XPending(x11.display) : XEventsQueued(x11.display, QueuedAlready)) > 0) {
+        while (!x11.quit && (readable ? PendingEvents(x11) : XEventsQueued(x11.display, QueuedAlready)) > 0) {
             XEvent event;
             XNextEvent(x11.display, &event);
             if (event.type < LASTEvent && Handlers[event.type]) {
@@ -191,7 +192,9 @@ void RunEventLoop(X11Window& x11, AppContext& context, Host& host) {
         RunDueTimers(x11.timers, context, host);
         if (x11.repaintPending) RenderAndShow(x11, context);
         readable = false;
-        if (XPending(x11.display)) continue;  // flushes our requests; events may have come meanwhile
+        // An idle tick's put is written without reading; anything else is flushed by
+        // XPending, which hands over the events that came meanwhile.
+        if (!FlushedWithNothingUnread(x11) && PendingEvents(x11)) continue;
         // A negative descriptor (no pipe) is skipped by poll.
         const int ready = poll(waitOn, 2, NextTimeoutMs(x11.timers));
         if (ready <= 0) continue;

@@ -68,6 +68,34 @@ void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const s
     }
 }
 
+void PutPixels(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
+    if (IsEmpty(area)) return;
+    const int width = area.right - area.left;
+    // The longest request the server takes (in 4-byte units), less the put's header and
+    // the length word a long request adds.
+    const size_t longest = static_cast<size_t>(xcb_get_maximum_request_length(x11.connection)) * 4 - 28;
+    const int bandRows = std::max(1, static_cast<int>(longest / (static_cast<size_t>(width) * 4)));
+    const bool swap = (xcb_get_setup(x11.connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) !=
+                      (std::endian::native == std::endian::little);
+    for (int top = area.top; top < area.bottom; top += bandRows) {
+        const int bottom = std::min(area.bottom, top + bandRows);
+        x11.putPixels.clear();
+        for (int y = top; y < bottom; ++y) {
+            const uint32_t* row = Row(pixels, strideBytes, y);
+            x11.putPixels.insert(x11.putPixels.end(), row + area.left, row + area.right);
+        }
+        if (swap)
+            for (uint32_t& pixel : x11.putPixels) pixel = __builtin_bswap32(pixel);
+        x11.lastPut = xcb_put_image(x11.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.window, XGContextFromGC(x11.gc),
+                                    static_cast<uint16_t>(width), static_cast<uint16_t>(bottom - top),
+                                    static_cast<int16_t>(area.left), static_cast<int16_t>(top), 0,
+                                    static_cast<uint8_t>(x11.depth),
+                                    static_cast<uint32_t>(x11.putPixels.size() * sizeof(uint32_t)),
+                                    reinterpret_cast<const uint8_t*>(x11.putPixels.data()))
+                          .sequence;
+    }
+}
+
 Rect ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area) {
     // A 24-bit window carries no alpha for a compositing manager to blend: always cut
     // it and lay it over the desktop ourselves.
@@ -92,16 +120,6 @@ Rect ShowFrame(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect are
         pixels = x11.blended.data();
         strideBytes = x11.width * 4;
     }
-    // The picture is 32-bit pixels in this machine's byte order; Xlib swaps them if the
-    // server's order differs.
-    XImage* image = XCreateImage(x11.display, x11.visual, x11.depth, ZPixmap, 0,
-                                 const_cast<char*>(reinterpret_cast<const char*>(pixels)), x11.width, x11.height,
-                                 32, strideBytes);
-    if (!image) return area;
-    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    XPutImage(x11.display, x11.window, x11.gc, image, area.left, area.top, area.left, area.top,
-              static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top));
-    image->data = nullptr;  // the pixels belong to the frame surface or to x11.blended
-    XDestroyImage(image);
+    PutPixels(x11, pixels, strideBytes, area);
     return area;
 }

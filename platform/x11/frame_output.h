@@ -20,6 +20,11 @@ inline constexpr uint32_t CutAlpha = 24;
 void BlendOverDesktop(const uint32_t* frame, int width, int strideBytes, const std::vector<uint32_t>& desktop,
                       Rect area, std::vector<uint32_t>& out);
 
+// Puts the part `area` of the frame's pixels on the window as they are, through xcb:
+// queued there, and written at the next flush (the loop's, or any Xlib call's). The
+// rows go packed, in the server's byte order, in bands no longer than one request may be.
+void PutPixels(X11Window& x11, const uint32_t* pixels, int strideBytes, Rect area);
+
 // Puts the part `area` of the 330 x 455 premultiplied ARGB frame on the window; the rest
 // of the window already shows the frame. When the opaque area changed within it, or a
 // compositing manager came or went, remakes the input shape. Where no compositing

@@ -144,6 +144,7 @@ void WatchScreenChanges(X11Window& x11) {
 bool OpenX11Display(X11Window& x11) {
     x11.display = XOpenDisplay(nullptr);
     if (!x11.display) return false;
+    x11.connection = XGetXCBConnection(x11.display);
     // Children started for the browser must not inherit the connection.
     fcntl(ConnectionNumber(x11.display), F_SETFD, FD_CLOEXEC);
     x11.screen = DefaultScreen(x11.display);

@@ -2,8 +2,11 @@
 // visual, the atoms, the cursors, the two timers' deadlines, the pointer grab and
 // the window move in progress. One record, touched only by the loop's thread.
 #pragma once
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <cstdint>
 
 #include <vector>
 
@@ -37,6 +40,7 @@ struct X11Atoms {
 
 struct X11Window {
     Display* display = nullptr;
+    xcb_connection_t* connection = nullptr;  // the same connection as xcb sees it: the frames' puts
     int screen = 0;
     Window root = 0;
     Window window = 0;
@@ -81,6 +85,9 @@ struct X11Window {
     int rootY = 0;
     DesktopUnder desktop;           // what a frame is laid over without a compositing manager
     std::vector<uint32_t> blended;  // the frame shown, laid over it
+    std::vector<uint32_t> putPixels;    // the rows of a put, packed
+    uint32_t lastPut = 0;               // xcb's number of the last put's request
+    uint64_t readWhenDrained = 0;       // bytes xcb had read when no event was left (event_queue.h)
     bool shapeComposited = false;       // the bounding shape was left whole for a compositor
     bool shapeSet = false;
 
