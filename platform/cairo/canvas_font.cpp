@@ -62,7 +62,7 @@ public:
 
     ~FontCache() {
         for (auto& [key, digits] : digits_) {
-            for (const ShapedGlyph& glyph : digits.glyphs) g_object_unref(glyph.font);
+            for (size_t i = 0; i < digits.shaped; ++i) g_object_unref(digits.glyphs.glyphs[i].font);
         }
         for (auto& [key, font] : fonts_) {
             g_object_unref(font->layout);
@@ -108,16 +108,20 @@ public:
     }
 
     std::vector<PlacedGlyph> ShapeDigits(const CanvasFont& font, std::u16string_view text) {
-        const DigitShapes& digits = DigitsOf(font);
-        if (!digits.alone) return Shape(font, text);
+        const DigitGlyphs* digits = Digits(font);
+        if (!digits) return Shape(font, text);
         std::vector<PlacedGlyph> glyphs;
         int x = 0;
         for (char16_t c : text) {
-            const ShapedGlyph& glyph = digits.glyphs[DigitIndex(c)];
-            glyphs.push_back(Placed(glyph, x, digits.baseline));
-            x += glyph.width;
+            glyphs.push_back(PlaceDigit(*digits, c, x));
+            x += digits->Of(c).width;
         }
         return glyphs;
+    }
+
+    const DigitGlyphs* Digits(const CanvasFont& font) {
+        const DigitShapes& digits = DigitsOf(font);
+        return digits.alone ? &digits.glyphs : nullptr;
     }
 
 private:
@@ -178,42 +182,50 @@ private:
         return result;
     }
 
-    static constexpr char Digits[] = "0123456789:";
-    static size_t DigitIndex(char16_t c) { return c == u':' ? 10 : static_cast<size_t>(c - u'0'); }
+    static constexpr char DigitChars[] = "0123456789:";
 
     // Each digit's and the colon's glyph shaped alone, and whether every pair of them
     // shapes as the two side by side at their advances (one font, no kerning, no
     // ligature): then so does any text of them.
     struct DigitShapes {
-        std::vector<ShapedGlyph> glyphs;
-        int baseline = 0;
+        DigitGlyphs glyphs;
+        size_t shaped = 0;  // of glyphs, the first ones, each holding its font
         bool alone = false;
     };
 
     const DigitShapes& DigitsOf(const CanvasFont& font) {
         auto found = digits_.find(&font);
         if (found != digits_.end()) return found->second;
-        DigitShapes digits;
-        digits.alone = true;
-        for (const char* c = Digits; *c; ++c) {
+        std::vector<ShapedGlyph> glyphs;
+        int baseline = 0;
+        bool alone = true;
+        for (const char* c = DigitChars; *c; ++c) {
             const Shaped one = ShapeRaw(font, std::string(1, *c));
-            if (one.glyphs.size() != 1 || (c != Digits && one.baseline != digits.baseline)) digits.alone = false;
+            if (one.glyphs.size() != 1 || (c != DigitChars && one.baseline != baseline)) alone = false;
             if (one.glyphs.empty()) break;
-            digits.baseline = one.baseline;
-            digits.glyphs.push_back(one.glyphs[0]);
+            baseline = one.baseline;
+            glyphs.push_back(one.glyphs[0]);
         }
-        for (size_t a = 0; digits.alone && a < digits.glyphs.size(); ++a) {
-            for (size_t b = 0; digits.alone && b < digits.glyphs.size(); ++b) {
-                const Shaped pair = ShapeRaw(font, std::string{Digits[a], Digits[b]});
-                ShapedGlyph second = digits.glyphs[b];
-                second.x = digits.glyphs[a].width;
-                digits.alone = pair.baseline == digits.baseline && pair.glyphs.size() == 2 &&
-                               pair.glyphs[0] == digits.glyphs[a] && pair.glyphs[1] == second;
+        for (size_t a = 0; alone && a < glyphs.size(); ++a) {
+            for (size_t b = 0; alone && b < glyphs.size(); ++b) {
+                const Shaped pair = ShapeRaw(font, std::string{DigitChars[a], DigitChars[b]});
+                ShapedGlyph second = glyphs[b];
+                second.x = glyphs[a].width;
+                alone = pair.baseline == baseline && pair.glyphs.size() == 2 && pair.glyphs[0] == glyphs[a] &&
+                        pair.glyphs[1] == second;
             }
         }
-        // Held for the table's life, so that a glyph's font names it for good.
-        for (const ShapedGlyph& glyph : digits.glyphs) g_object_ref(glyph.font);
-        return digits_.emplace(&font, std::move(digits)).first->second;
+        DigitShapes digits;
+        digits.alone = alone;
+        digits.shaped = glyphs.size();
+        digits.glyphs.baseline = baseline;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            const ShapedGlyph& glyph = glyphs[i];
+            digits.glyphs.glyphs[i] = DigitGlyph{glyph.font, glyph.glyph, glyph.xOffset, glyph.yOffset, glyph.width};
+            // Held for the table's life, so that a glyph's font names it for good.
+            g_object_ref(glyph.font);
+        }
+        return digits_.emplace(&font, digits).first->second;
     }
 
     std::string FamilyFor(std::u16string_view face) {
@@ -312,4 +324,12 @@ std::vector<PlacedGlyph> ShapeText(const CanvasFont& font, std::u16string_view t
 
 std::vector<PlacedGlyph> ShapeDigits(const CanvasFont& font, std::u16string_view text) {
     return Fonts().ShapeDigits(font, text);
+}
+
+const DigitGlyphs* DigitGlyphsOf(const CanvasFont& font) { return Fonts().Digits(font); }
+
+PlacedGlyph PlaceDigit(const DigitGlyphs& digits, char16_t c, int x) {
+    const DigitGlyph& glyph = digits.Of(c);
+    return PlacedGlyph{glyph.font, glyph.glyph, static_cast<double>(x + glyph.xOffset) / PANGO_SCALE,
+                       static_cast<double>(digits.baseline + glyph.yOffset) / PANGO_SCALE};
 }

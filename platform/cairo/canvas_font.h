@@ -4,6 +4,7 @@
 #pragma once
 #include <pango/pango.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,3 +61,28 @@ std::vector<PlacedGlyph> ShapeText(const CanvasFont& font, std::u16string_view t
 // shaped once, at its advance, where the font joins no pair of them (no kerning, no
 // ligature, one font for all); else shaped as ShapeText does.
 std::vector<PlacedGlyph> ShapeDigits(const CanvasFont& font, std::u16string_view text);
+
+// A digit's or the colon's glyph shaped alone, in Pango units: its offsets from where
+// its cell begins, and its advance.
+struct DigitGlyph {
+    PangoFont* font;
+    PangoGlyph glyph;
+    int xOffset;
+    int yOffset;
+    int width;
+};
+
+struct DigitGlyphs {
+    std::array<DigitGlyph, 11> glyphs;  // '0' to '9', then ':'
+    int baseline = 0;                   // below the line's top
+    const DigitGlyph& Of(char16_t c) const { return glyphs[c == u':' ? 10 : static_cast<size_t>(c - u'0')]; }
+};
+
+// The font's digits and colon where it joins no pair of them, so that ShapeDigits lays
+// a text of them glyph by glyph; null where it shapes such a text whole. Made once per
+// font and kept.
+const DigitGlyphs* DigitGlyphsOf(const CanvasFont& font);
+
+// The glyph of a digit or colon whose cell begins x Pango units from the line's start,
+// where ShapeDigits places it.
+PlacedGlyph PlaceDigit(const DigitGlyphs& digits, char16_t c, int x);

@@ -30,6 +30,9 @@ constexpr size_t GlyphCacheBytes = 4 << 20;
 // Once the kept pictures of characters with their copies take more than this many
 // bytes, they are all dropped, with the runs composed of them.
 constexpr size_t CharacterCacheBytes = 4 << 20;
+// The longest text composed on the spot from its characters' places, without a kept
+// run: the clock's eight characters and the day numbers' two, with room to spare.
+constexpr size_t MostComposed = 16;
 
 // One copy of a run after placing: its colour, whole pixel and sub-pixel phase.
 struct Placed {
@@ -152,6 +155,69 @@ struct CharacterKeyEqual {
     }
 };
 
+// A kind of run: its font and its steps (as in RunKeyView), whatever its text.
+struct RunKindView {
+    const CanvasFont* font;
+    std::span<const int32_t> steps;
+};
+
+struct RunKind {
+    const CanvasFont* font;
+    std::vector<int32_t> steps;
+    operator RunKindView() const { return {font, steps}; }
+};
+
+struct RunKindHash {
+    using is_transparent = void;
+    size_t operator()(RunKindView key) const {
+        size_t h = std::hash<const void*>{}(key.font);
+        for (int32_t step : key.steps) h = h * 1000003u ^ static_cast<uint32_t>(step);
+        return h;
+    }
+};
+
+struct RunKindEqual {
+    using is_transparent = void;
+    bool operator()(RunKindView a, RunKindView b) const {
+        return a.font == b.font && std::ranges::equal(a.steps, b.steps);
+    }
+};
+
+// The copies' shifts from the top copy, the one drawn last.
+struct Shifts {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// What a kind of run's copies make of every glyph: each copy's shift from the top
+// copy, their range, and the top copy's origin from the first copy's whole pixel.
+struct CopiesGeometry {
+    std::vector<std::pair<double, double>> shifts;
+    Shifts range;
+    double topX = 0;
+    double topY = 0;
+};
+
+// A character of a text of digits and colons at one place: its piece and the pixels
+// the piece covers, from the first copy's whole pixel, and the pixels its copies may
+// read ink from (see Disjoint). The picture is null for a glyph without ink.
+struct CharacterPlace {
+    int cellX;  // where the character's cell begins, Pango units from the line's start
+    Piece piece;
+    Rect box;
+    Rect reach;
+};
+
+// In a font that lays its digits and colon glyph by glyph, where such a character
+// lands, and so its picture with one kind of run's copies, depends only on the
+// character and where its cell begins. The places seen are kept per character, so
+// that a clock's new second is laid from them with nothing shaped, made or allocated:
+// each of its characters stands where one stood in a second before it.
+struct CharacterLayout {
+    const DigitGlyphs* digits;  // null where the font shapes such a text whole
+    CopiesGeometry geometry;
+    std::array<std::vector<CharacterPlace>, 11> places;  // by DigitGlyphs' order
+};
+
 // The texts drawn from the pictures of their characters: the clock's and the day
 // numbers, whose characters change one at a time.
 bool ComposedOfCharacters(std::u16string_view text) {
@@ -207,11 +273,13 @@ public:
     void DrawRun(cairo_surface_t* target, const CanvasFont& font, std::u16string_view text,
                  std::span<const TextDraw> run, Rect clip) {
         const Located located = Locate(font, text, run);
-        if (!located.sprite || IsEmpty(Intersection(BoundsOf(located), clip))) return;
-        const Picture& whole = located.sprite->whole;
-        if (whole.surface) LayOver(target, whole.surface, located.x + whole.left, located.y + whole.top, clip);
+        if (!located.Found() || IsEmpty(Intersection(BoundsOf(located), clip))) return;
+        if (located.sprite && located.sprite->whole.surface) {
+            const Picture& whole = located.sprite->whole;
+            LayOver(target, whole.surface, located.x + whole.left, located.y + whole.top, clip);
+        }
         // The characters' pictures do not overlap: each goes on alone.
-        for (const Piece& piece : located.sprite->pieces) {
+        for (const Piece& piece : located.Pieces()) {
             if (IsEmpty(Intersection(PieceBounds(located, piece), clip))) continue;
             LayOver(target, piece.picture->surface, located.x + piece.x, located.y + piece.y, clip);
         }
@@ -223,15 +291,15 @@ public:
                 std::span<const TextDraw> run) {
         const Located was = Locate(font, before, run);
         const Located now = Locate(font, after, run);
-        const Rect wasBounds = was.sprite ? BoundsOf(was) : Rect{0, 0, 0, 0};
-        const Rect nowBounds = now.sprite ? BoundsOf(now) : Rect{0, 0, 0, 0};
-        if (!was.sprite || !now.sprite || was.sprite->pieces.empty() ||
-            was.sprite->pieces.size() != now.sprite->pieces.size())
-            return Union(wasBounds, nowBounds);
+        const Rect wasBounds = was.Found() ? BoundsOf(was) : Rect{0, 0, 0, 0};
+        const Rect nowBounds = now.Found() ? BoundsOf(now) : Rect{0, 0, 0, 0};
+        const std::span<const Piece> wasPieces = was.Pieces();
+        const std::span<const Piece> nowPieces = now.Pieces();
+        if (wasPieces.empty() || wasPieces.size() != nowPieces.size()) return Union(wasBounds, nowBounds);
         Rect change{0, 0, 0, 0};
-        for (size_t i = 0; i < now.sprite->pieces.size(); ++i) {
-            const Piece& a = was.sprite->pieces[i];
-            const Piece& b = now.sprite->pieces[i];
+        for (size_t i = 0; i < nowPieces.size(); ++i) {
+            const Piece& a = wasPieces[i];
+            const Piece& b = nowPieces[i];
             if (a == b) continue;
             change = Union(change, Union(PieceBounds(was, a), PieceBounds(now, b)));
         }
@@ -239,8 +307,8 @@ public:
     }
 
     // Drops the run's picture, if it is kept, unless the run has come back since it was
-    // last dropped: the link captions take turns and come back every few seconds, the
-    // clock's texts only the next day.
+    // last dropped: the link captions take turns and come back every few seconds. A
+    // text composed on the spot keeps nothing of its own.
     void Forget(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         if (text.empty() || run.empty()) return;
         const RunKeyView key = KeyOf(font, text, run);
@@ -255,7 +323,7 @@ public:
 
     Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         const Located located = Locate(font, text, run);
-        if (!located.sprite) return Rect{0, 0, 0, 0};
+        if (!located.Found()) return Rect{0, 0, 0, 0};
         return BoundsOf(located);
     }
 
@@ -267,24 +335,38 @@ public:
     }
 
 private:
-    // The run's picture, made or found, and the whole pixel of its first copy.
+    // The run's picture and the whole pixel of its first copy: a kept run, made or
+    // found, or the pieces of a text composed on the spot from its characters' places.
     struct Located {
         const TextSprite* sprite = nullptr;
+        std::array<Piece, MostComposed> composed;
+        size_t composedCount = 0;
+        Rect composedBox{0, 0, 0, 0};
         int x = 0;
         int y = 0;
+
+        bool Found() const { return sprite || composedCount; }
+        std::span<const Piece> Pieces() const {
+            return sprite ? std::span<const Piece>(sprite->pieces) : std::span(composed).first(composedCount);
+        }
+        const Rect& Box() const { return sprite ? sprite->box : composedBox; }
     };
 
     static Rect BoundsOf(const Located& located) {
-        const Rect& box = located.sprite->box;
+        const Rect& box = located.Box();
         if (IsEmpty(box)) return box;
         return Rect{located.x + box.left, located.y + box.top, located.x + box.right, located.y + box.bottom};
     }
 
+    // The piece's pixels from the first copy's whole pixel.
+    static Rect PieceRect(const Piece& piece) {
+        return Rect{piece.x, piece.y, piece.x + cairo_image_surface_get_width(piece.picture->surface),
+                    piece.y + cairo_image_surface_get_height(piece.picture->surface)};
+    }
+
     static Rect PieceBounds(const Located& located, const Piece& piece) {
-        const int left = located.x + piece.x;
-        const int top = located.y + piece.y;
-        return Rect{left, top, left + cairo_image_surface_get_width(piece.picture->surface),
-                    top + cairo_image_surface_get_height(piece.picture->surface)};
+        const Rect r = PieceRect(piece);
+        return Rect{located.x + r.left, located.y + r.top, located.x + r.right, located.y + r.bottom};
     }
 
     // The run's key, in placed_ and steps_, good until the next call.
@@ -300,10 +382,66 @@ private:
     }
 
     Located Locate(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
-        if (text.empty() || run.empty()) return {};
+        Located located;
+        if (text.empty() || run.empty()) return located;
         const RunKeyView key = KeyOf(font, text, run);
-        const TextSprite& sprite = Sprite(key, placed_);
-        return Located{&sprite, placed_[0].pixelX, placed_[0].pixelY};
+        located.x = placed_[0].pixelX;
+        located.y = placed_[0].pixelY;
+        if (!Compose(key, located)) located.sprite = &Sprite(key, placed_);
+        return located;
+    }
+
+    // Lays a text of digits and colons from its characters' places, where the font
+    // lays such a text glyph by glyph and its characters' copies lie apart; false
+    // leaves it to a kept run. Nothing is made once every character has been seen at
+    // its place.
+    bool Compose(RunKeyView key, Located& located) {
+        if (!composeCharacters_ || key.text.size() > MostComposed || !ComposedOfCharacters(key.text)) return false;
+        CharacterLayout& layout = LayoutOf(RunKindView{key.font, key.steps});
+        if (!layout.digits) return false;
+        std::array<Rect, MostComposed> reach;
+        size_t count = 0;
+        Rect box{0, 0, 0, 0};
+        int cellX = 0;
+        for (char16_t c : key.text) {
+            const CharacterPlace& place = PlaceOf(layout, key.steps, c, cellX);
+            cellX += layout.digits->Of(c).width;
+            if (!place.piece.picture) continue;
+            reach[count] = place.reach;
+            located.composed[count++] = place.piece;
+            box = Union(box, place.box);
+        }
+        if (!count || !Disjoint(std::span(reach).first(count))) return false;
+        located.composedCount = count;
+        located.composedBox = box;
+        return true;
+    }
+
+    CharacterLayout& LayoutOf(RunKindView kind) {
+        auto found = layouts_.find(kind);
+        if (found != layouts_.end()) return found->second;
+        characterBytes_ += sizeof(CharacterLayout) + kind.steps.size_bytes();
+        CharacterLayout layout{DigitGlyphsOf(*kind.font), GeometryOf(placed_), {}};
+        return layouts_.emplace(RunKind{kind.font, {kind.steps.begin(), kind.steps.end()}}, std::move(layout))
+            .first->second;
+    }
+
+    // The character's place, found or made: its glyph laid as in a text shaped whole,
+    // its picture with the copies found or made.
+    const CharacterPlace& PlaceOf(CharacterLayout& layout, std::span<const int32_t> steps, char16_t c, int cellX) {
+        std::vector<CharacterPlace>& places = layout.places[c == u':' ? 10 : static_cast<size_t>(c - u'0')];
+        for (const CharacterPlace& place : places)
+            if (place.cellX == cellX) return place;
+        CharacterPlace place{cellX, Piece{nullptr, 0, 0}, Rect{0, 0, 0, 0}, Rect{0, 0, 0, 0}};
+        Laid glyph;
+        if (Lay(PlaceDigit(*layout.digits, c, cellX), layout.geometry, glyph)) {
+            const Picture& picture = Character(glyph, steps, layout.geometry, placed_);
+            place.piece = Piece{&picture, glyph.x + picture.left, glyph.y + picture.top};
+            place.box = PieceRect(place.piece);
+            place.reach = ReachOf(glyph, layout.geometry.range);
+        }
+        characterBytes_ += sizeof(CharacterPlace);
+        return places.emplace_back(place);
     }
 
     void Clear() {
@@ -313,7 +451,7 @@ private:
         DropCharacters();
     }
 
-    // With the runs composed of them, which hold their addresses.
+    // With the runs and the places composed of them, which hold their addresses.
     void DropCharacters() {
         std::erase_if(sprites_, [this](auto& entry) {
             if (entry.second.pieces.empty()) return false;
@@ -322,6 +460,7 @@ private:
         });
         for (auto& [key, picture] : characters_) cairo_surface_destroy(picture.surface);
         characters_.clear();
+        layouts_.clear();
         characterBytes_ = 0;
     }
 
@@ -420,17 +559,12 @@ private:
         return found->second;
     }
 
-    // The copies' shifts from the top copy, the one drawn last.
-    struct Shifts {
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    };
-
     // The coverage, its top left at (coverLeft, coverTop), laid once for every copy,
     // each moved by its shift from the top copy; the picture's top left is given from
     // the same place as the coverage's.
-    static Picture CopiesOf(cairo_surface_t* coverage, int coverLeft, int coverTop,
-                            const std::vector<std::pair<double, double>>& shifts, const Shifts& range,
+    static Picture CopiesOf(cairo_surface_t* coverage, int coverLeft, int coverTop, const CopiesGeometry& geometry,
                             const std::vector<Placed>& placed) {
+        const Shifts& range = geometry.range;
         Picture picture;
         picture.left = static_cast<int>(std::floor(coverLeft + range.minX));
         picture.top = static_cast<int>(std::floor(coverTop + range.minY));
@@ -440,8 +574,8 @@ private:
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - picture.left, bottom - picture.top);
         // Each copy is the coverage moved by its whole pixels and its 64ths, resampled.
         for (size_t i = 0; i < placed.size(); ++i) {
-            MaskOver(picture.surface, coverage, coverLeft + shifts[i].first - picture.left,
-                     coverTop + shifts[i].second - picture.top, placed[i].colour);
+            MaskOver(picture.surface, coverage, coverLeft + geometry.shifts[i].first - picture.left,
+                     coverTop + geometry.shifts[i].second - picture.top, placed[i].colour);
         }
         return picture;
     }
@@ -482,21 +616,65 @@ private:
         int x, y;
     };
 
+    // Each copy's shift from the top copy, and the top copy's origin, of the run placed so.
+    static CopiesGeometry GeometryOf(const std::vector<Placed>& placed) {
+        CopiesGeometry geometry;
+        const Placed& top = placed.back();
+        for (const Placed& p : placed) {
+            const double x = p.pixelX - top.pixelX + static_cast<double>(p.phaseX - top.phaseX) / PhaseSteps;
+            const double y = p.pixelY - top.pixelY + static_cast<double>(p.phaseY - top.phaseY) / PhaseSteps;
+            geometry.shifts.emplace_back(x, y);
+            const Shifts& r = geometry.range;
+            geometry.range = Shifts{std::min(r.minX, x), std::min(r.minY, y), std::max(r.maxX, x), std::max(r.maxY, y)};
+        }
+        geometry.topX = top.pixelX - placed[0].pixelX + static_cast<double>(top.phaseX) / PhaseSteps;
+        geometry.topY = top.pixelY - placed[0].pixelY + static_cast<double>(top.phaseY) / PhaseSteps;
+        return geometry;
+    }
+
+    // The glyph's mask at the top copy's place, at the sixteenth of a pixel nearest;
+    // false for a glyph without ink.
+    bool Lay(const PlacedGlyph& glyph, const CopiesGeometry& geometry, Laid& laid) {
+        const double x = geometry.topX + glyph.x;
+        const double y = geometry.topY + glyph.y;
+        double pixelX = std::floor(x);
+        double pixelY = std::floor(y);
+        int phaseX = static_cast<int>(std::lround((x - pixelX) * GlyphPhaseSteps));
+        int phaseY = static_cast<int>(std::lround((y - pixelY) * GlyphPhaseSteps));
+        if (phaseX == GlyphPhaseSteps) phaseX = 0, pixelX += 1;
+        if (phaseY == GlyphPhaseSteps) phaseY = 0, pixelY += 1;
+        const GlyphMask& mask = Glyph(glyph.font, glyph.glyph, phaseX, phaseY);
+        if (!mask.surface) return false;
+        laid = Laid{GlyphKey{glyph.font, glyph.glyph, phaseX, phaseY}, &mask, static_cast<int>(pixelX) + mask.left,
+                    static_cast<int>(pixelY) + mask.top};
+        return true;
+    }
+
+    // The pixels where the glyph's copies may have ink: a whole move reads one tap, a
+    // fractional one also the next pixel on each side.
+    static Rect ReachOf(const Laid& glyph, const Shifts& range) {
+        const auto whole = [](double v) { return v == std::floor(v); };
+        const int margin = whole(range.minX) && whole(range.maxX) && whole(range.minY) && whole(range.maxY) ? 0 : 1;
+        const Rect& ink = glyph.mask->ink;
+        return Rect{glyph.x + ink.left + static_cast<int>(std::floor(range.minX)) - margin,
+                    glyph.y + ink.top + static_cast<int>(std::floor(range.minY)) - margin,
+                    glyph.x + ink.right + static_cast<int>(std::ceil(range.maxX)) + margin,
+                    glyph.y + ink.bottom + static_cast<int>(std::ceil(range.maxY)) + margin};
+    }
+
     // Whether no pixel lies where two glyphs' copies may both have ink: the frame
     // pixels of the run drawn whole, and of its characters drawn one by one, are then
     // the same, since each pixel takes its coverage from one glyph only.
-    static bool Apart(const std::vector<Laid>& laid, const Shifts& range) {
-        // A whole move reads one tap; a fractional one also the next pixel on each side.
-        const auto whole = [](double v) { return v == std::floor(v); };
-        const int margin = whole(range.minX) && whole(range.maxX) && whole(range.minY) && whole(range.maxY) ? 0 : 1;
-        std::vector<Rect> reach;
-        for (const Laid& glyph : laid) {
-            const Rect& ink = glyph.mask->ink;
-            reach.push_back(Rect{glyph.x + ink.left + static_cast<int>(std::floor(range.minX)) - margin,
-                                 glyph.y + ink.top + static_cast<int>(std::floor(range.minY)) - margin,
-                                 glyph.x + ink.right + static_cast<int>(std::ceil(range.maxX)) + margin,
-                                 glyph.y + ink.bottom + static_cast<int>(std::ceil(range.maxY)) + margin});
-        }
+    static bool Disjoint(std::span<const Rect> reach) {
+        // A line's characters come left to right: where each reach begins after all
+        // before it end, they are apart without comparing every pair.
+        int reached = INT_MIN;
+        const bool inOrder = std::ranges::all_of(reach, [&reached](const Rect& r) {
+            const bool after = r.left >= reached;
+            reached = std::max(reached, r.right);
+            return after;
+        });
+        if (inOrder) return true;
         for (size_t i = 0; i < reach.size(); ++i) {
             for (size_t j = i + 1; j < reach.size(); ++j)
                 if (!IsEmpty(Intersection(reach[i], reach[j]))) return false;
@@ -505,12 +683,11 @@ private:
     }
 
     // A character's picture with the run's copies, made or found.
-    const Picture& Character(const Laid& glyph, std::span<const int32_t> steps,
-                             const std::vector<std::pair<double, double>>& shifts, const Shifts& range,
+    const Picture& Character(const Laid& glyph, std::span<const int32_t> steps, const CopiesGeometry& geometry,
                              const std::vector<Placed>& placed) {
         auto found = characters_.find(CharacterKeyView{glyph.key, steps});
         if (found != characters_.end()) return found->second;
-        const Picture picture = Inked(CopiesOf(glyph.mask->surface, 0, 0, shifts, range, placed));
+        const Picture picture = Inked(CopiesOf(glyph.mask->surface, 0, 0, geometry, placed));
         characterBytes_ += Bytes(picture.surface);
         return characters_.emplace(CharacterKey{glyph.key, {steps.begin(), steps.end()}}, picture).first->second;
     }
@@ -519,59 +696,39 @@ private:
     // filled as outlines once at its sub-pixel phase and kept (Cairo's own glyph
     // rendering would round every glyph to a whole pixel). The copies under it (the
     // shadow) are that coverage moved by their sub-pixel offsets with bilinear
-    // resampling. A text of digits whose glyphs' copies lie apart is laid from the
-    // kept pictures of its characters instead, so that a clock's new second costs only
-    // the characters not seen before at their places.
+    // resampling. A text of digits that Compose leaves here (its font shapes it whole)
+    // is still laid from the kept pictures of its characters where their copies lie
+    // apart.
     TextSprite Render(const CanvasFont& font, std::u16string_view text, std::span<const int32_t> steps,
                       const std::vector<Placed>& placed) {
         TextSprite sprite;
         const std::vector<PlacedGlyph> glyphs = ComposedOfCharacters(text) ? ShapeDigits(font, text) : ShapeText(font, text);
-        // Each copy's shift from the top copy.
-        std::vector<std::pair<double, double>> shifts;
-        Shifts range;
-        for (const Placed& p : placed) {
-            const double x = p.pixelX - placed.back().pixelX + static_cast<double>(p.phaseX - placed.back().phaseX) / PhaseSteps;
-            const double y = p.pixelY - placed.back().pixelY + static_cast<double>(p.phaseY - placed.back().phaseY) / PhaseSteps;
-            shifts.emplace_back(x, y);
-            range = Shifts{std::min(range.minX, x), std::min(range.minY, y), std::max(range.maxX, x),
-                           std::max(range.maxY, y)};
-        }
-        // The top copy's origin, from the first copy's whole pixel.
-        const double topX = placed.back().pixelX - placed[0].pixelX + static_cast<double>(placed.back().phaseX) / PhaseSteps;
-        const double topY = placed.back().pixelY - placed[0].pixelY + static_cast<double>(placed.back().phaseY) / PhaseSteps;
-
+        const CopiesGeometry geometry = GeometryOf(placed);
         std::vector<Laid> laid;
         int coverLeft = INT_MAX, coverTop = INT_MAX, coverRight = INT_MIN, coverBottom = INT_MIN;
         for (const PlacedGlyph& glyph : glyphs) {
-            double x = topX + glyph.x;
-            double y = topY + glyph.y;
-            double pixelX = std::floor(x);
-            double pixelY = std::floor(y);
-            int phaseX = static_cast<int>(std::lround((x - pixelX) * GlyphPhaseSteps));
-            int phaseY = static_cast<int>(std::lround((y - pixelY) * GlyphPhaseSteps));
-            if (phaseX == GlyphPhaseSteps) phaseX = 0, pixelX += 1;
-            if (phaseY == GlyphPhaseSteps) phaseY = 0, pixelY += 1;
-            const GlyphMask& mask = Glyph(glyph.font, glyph.glyph, phaseX, phaseY);
-            if (!mask.surface) continue;
-            Laid piece{GlyphKey{glyph.font, glyph.glyph, phaseX, phaseY}, &mask,
-                       static_cast<int>(pixelX) + mask.left, static_cast<int>(pixelY) + mask.top};
+            Laid piece;
+            if (!Lay(glyph, geometry, piece)) continue;
             coverLeft = std::min(coverLeft, piece.x);
             coverTop = std::min(coverTop, piece.y);
-            coverRight = std::max(coverRight, piece.x + cairo_image_surface_get_width(mask.surface));
-            coverBottom = std::max(coverBottom, piece.y + cairo_image_surface_get_height(mask.surface));
+            coverRight = std::max(coverRight, piece.x + cairo_image_surface_get_width(piece.mask->surface));
+            coverBottom = std::max(coverBottom, piece.y + cairo_image_surface_get_height(piece.mask->surface));
             laid.push_back(piece);
         }
         if (laid.empty()) return sprite;
 
-        if (composeCharacters_ && ComposedOfCharacters(text) && Apart(laid, range)) {
-            for (const Laid& glyph : laid) {
-                const Picture& picture = Character(glyph, steps, shifts, range, placed);
-                const Piece piece{&picture, glyph.x + picture.left, glyph.y + picture.top};
-                sprite.pieces.push_back(piece);
-                sprite.box = Union(sprite.box, Rect{piece.x, piece.y, piece.x + cairo_image_surface_get_width(picture.surface),
-                                                    piece.y + cairo_image_surface_get_height(picture.surface)});
+        if (composeCharacters_ && ComposedOfCharacters(text)) {
+            std::vector<Rect> reach;
+            for (const Laid& glyph : laid) reach.push_back(ReachOf(glyph, geometry.range));
+            if (Disjoint(reach)) {
+                for (const Laid& glyph : laid) {
+                    const Picture& picture = Character(glyph, steps, geometry, placed);
+                    const Piece piece{&picture, glyph.x + picture.left, glyph.y + picture.top};
+                    sprite.pieces.push_back(piece);
+                    sprite.box = Union(sprite.box, PieceRect(piece));
+                }
+                return sprite;
             }
-            return sprite;
         }
 
         cairo_surface_t* coverage =
@@ -579,7 +736,7 @@ private:
         for (const Laid& glyph : laid)
             AddCoverage(coverage, glyph.mask->surface, glyph.x - coverLeft, glyph.y - coverTop);
         cairo_surface_mark_dirty(coverage);
-        sprite.whole = CopiesOf(coverage, coverLeft, coverTop, shifts, range, placed);
+        sprite.whole = CopiesOf(coverage, coverLeft, coverTop, geometry, placed);
         cairo_surface_destroy(coverage);
         sprite.box = Rect{sprite.whole.left, sprite.whole.top,
                           sprite.whole.left + cairo_image_surface_get_width(sprite.whole.surface),
@@ -594,7 +751,8 @@ private:
     std::unordered_map<GlyphKey, GlyphMask, GlyphKeyHash> glyphs_;
     size_t glyphBytes_ = 0;
     std::unordered_map<CharacterKey, Picture, CharacterKeyHash, CharacterKeyEqual> characters_;
-    size_t characterBytes_ = 0;
+    std::unordered_map<RunKind, CharacterLayout, RunKindHash, RunKindEqual> layouts_;
+    size_t characterBytes_ = 0;  // of the characters' pictures and places
     bool composeCharacters_ = true;
     // The keys of the runs last dropped, by their hashes; a clash only keeps a picture.
     std::array<size_t, 64> dropped_{};

@@ -1,8 +1,10 @@
 // The clock drawn from the kept pictures of its characters: the same pixels as its
-// whole picture for every second of a day, and a tick that redraws only the characters
-// that changed.
+// whole picture for every second of a day, a tick that redraws only the characters
+// that changed, and a new second that allocates nothing once its characters are known.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,20 @@
 #include "tests/widget/clock_texts.h"
 #include "widget/display_scale.h"
 #include "widget/frame.h"
+
+// Every allocation of the program is counted, so that a test can tell that a piece
+// of drawing makes none.
+namespace {
+size_t allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -91,6 +107,41 @@ TEST(CharacterText, ATickRedrawsOnlyTheChangedCharacters) {
             EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(whole));
         }
         cairo_surface_destroy(whole);
+    }
+}
+
+// Once every digit has been drawn at every place of the clock, a second never seen
+// before is compared, measured, drawn and forgotten without a single allocation: it is
+// laid from the kept pictures, with no run of its own kept, shaped or hashed.
+TEST(CharacterText, ANewSecondAllocatesNothingOnceEveryDigitWasDrawnAtItsPlace) {
+    for (double scale : Scales) {
+        SCOPED_TRACE(scale);
+        AppContext context;
+        ConstructAppContext(context, Clock, 1920);
+        CairoCanvas canvas(scale);
+        TextOp clock = ClockOp(BuildFrame(context, canvas));
+        const Rect area{0, 0, FrameWidth, static_cast<int32_t>(clock.y) + 2 * StyleOf(clock.style).cellHeight};
+        cairo_surface_t* surface = CreateFrameSurface(scale);
+        for (char16_t d = u'0'; d <= u'9'; ++d) {
+            clock.text = std::u16string{d, d, u':', d, d, u':', d, d};
+            PaintFrame(canvas, DrawList{{clock}}, surface, area);
+            canvas.Forget(clock);
+        }
+        TextOp before = clock;
+        TextOp after = clock;
+        before.text = u"12:34:56";
+        after.text = u"12:34:57";
+        const DrawList frame{{after}};
+        const size_t start = allocations;
+        const Rect change = canvas.TextChange(before, after);
+        const Rect bounds = canvas.TextBounds(after);
+        PaintFrame(canvas, frame, surface, area);
+        canvas.Forget(before);
+        EXPECT_EQ(allocations - start, 0u);
+        // Only the last digit changed.
+        EXPECT_FALSE(IsEmpty(change));
+        EXPECT_LT(change.right - change.left, (bounds.right - bounds.left) / 4);
+        cairo_surface_destroy(surface);
     }
 }
 
