@@ -155,34 +155,6 @@ struct CharacterKeyEqual {
     }
 };
 
-// A kind of run: its font and its steps (as in RunKeyView), whatever its text.
-struct RunKindView {
-    const CanvasFont* font;
-    std::span<const int32_t> steps;
-};
-
-struct RunKind {
-    const CanvasFont* font;
-    std::vector<int32_t> steps;
-    operator RunKindView() const { return {font, steps}; }
-};
-
-struct RunKindHash {
-    using is_transparent = void;
-    size_t operator()(RunKindView key) const {
-        size_t h = std::hash<const void*>{}(key.font);
-        for (int32_t step : key.steps) h = h * 1000003u ^ static_cast<uint32_t>(step);
-        return h;
-    }
-};
-
-struct RunKindEqual {
-    using is_transparent = void;
-    bool operator()(RunKindView a, RunKindView b) const {
-        return a.font == b.font && std::ranges::equal(a.steps, b.steps);
-    }
-};
-
 // The copies' shifts from the top copy, the one drawn last.
 struct Shifts {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -397,7 +369,7 @@ private:
     // its place.
     bool Compose(RunKeyView key, Located& located) {
         if (!composeCharacters_ || key.text.size() > MostComposed || !ComposedOfCharacters(key.text)) return false;
-        CharacterLayout& layout = LayoutOf(RunKindView{key.font, key.steps});
+        CharacterLayout& layout = LayoutOf(key.font, key.steps);
         if (!layout.digits) return false;
         std::array<Rect, MostComposed> reach;
         size_t count = 0;
@@ -417,13 +389,14 @@ private:
         return true;
     }
 
-    CharacterLayout& LayoutOf(RunKindView kind) {
-        auto found = layouts_.find(kind);
+    // The places of the texts of digits and colons drawn in the font with these
+    // copies: found by the run's key with no text, made on first use.
+    CharacterLayout& LayoutOf(const CanvasFont* font, std::span<const int32_t> steps) {
+        auto found = layouts_.find(RunKeyView{font, {}, steps});
         if (found != layouts_.end()) return found->second;
-        characterBytes_ += sizeof(CharacterLayout) + kind.steps.size_bytes();
-        CharacterLayout layout{DigitGlyphsOf(*kind.font), GeometryOf(placed_), {}};
-        return layouts_.emplace(RunKind{kind.font, {kind.steps.begin(), kind.steps.end()}}, std::move(layout))
-            .first->second;
+        characterBytes_ += sizeof(CharacterLayout) + steps.size_bytes();
+        CharacterLayout layout{DigitGlyphsOf(*font), GeometryOf(placed_), {}};
+        return layouts_.emplace(RunKey{font, {}, {steps.begin(), steps.end()}}, std::move(layout)).first->second;
     }
 
     // The character's place, found or made: its glyph laid as in a text shaped whole,
@@ -751,7 +724,7 @@ private:
     std::unordered_map<GlyphKey, GlyphMask, GlyphKeyHash> glyphs_;
     size_t glyphBytes_ = 0;
     std::unordered_map<CharacterKey, Picture, CharacterKeyHash, CharacterKeyEqual> characters_;
-    std::unordered_map<RunKind, CharacterLayout, RunKindHash, RunKindEqual> layouts_;
+    std::unordered_map<RunKey, CharacterLayout, RunKeyHash, RunKeyEqual> layouts_;  // keys without text
     size_t characterBytes_ = 0;  // of the characters' pictures and places
     bool composeCharacters_ = true;
     // The keys of the runs last dropped, by their hashes; a clash only keeps a picture.
