@@ -67,7 +67,9 @@ protected:
         ASSERT_EQ(PendingEvents(x11), 0);
     }
     void TearDown() override {
-        if (x11.display) XCloseDisplay(x11.display);
+        if (!x11.display) return;
+        if (x11.gc) XFreeGC(x11.display, x11.gc);
+        XCloseDisplay(x11.display);
     }
 
     // Eight opaque pixels of a 4 x 2 frame, put on the window.
