@@ -8,6 +8,7 @@
 #include "tests/cairo/frame_pixels.h"
 #include "widget/frame.h"
 #include "widget/frame_damage.h"
+#include "widget/input/input.h"
 
 namespace {
 
@@ -144,20 +145,26 @@ TEST(Frame, DependsOnTheStateAlone) {
 }
 
 // The window redraws only the damage between the frame shown and the next one: the
-// picture must be the whole next frame, pixel for pixel.
+// picture must be the whole next frame, pixel for pixel; also where a tick that changed
+// only the clock puts the new time into the frame kept, under the menu too.
 TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
     struct Step {
         const char* what;
         void (*change)(AppContext&);
+        bool clockOnly = false;
     };
     const Step steps[] = {
         {"a clock tick", [](AppContext& c) { c.clockSecond = 57; }},
+        {"a clock frame's tick", [](AppContext& c) { c.clockSecond = 58; }, true},
         {"the minute turns", [](AppContext& c) { c.clockMinute = 35, c.clockSecond = 0; }},
+        {"the hour turns, in a clock frame", [](AppContext& c) { c.clockHour = 13, c.clockMinute = 0; }, true},
         {"a hover", [](AppContext& c) { c.closeButton.state = ButtonState::hover; }},
         {"the turned toggle pressed", [](AppContext& c) { c.hitPanelToggle.state = ButtonState::pressed; }},
         {"the next link, red", [](AppContext& c) { c.linkIndex = 1, c.linkHover = true; }},
         {"another day", [](AppContext& c) { c.displayDay = 3; }},
-        {"the clock back where it was", [](AppContext& c) { c.clockMinute = 34, c.clockSecond = 56; }},
+        {"the clock back where it was", [](AppContext& c) { c.clockHour = 12, c.clockMinute = 34, c.clockSecond = 56; }},
+        {"the menu over the clock", [](AppContext& c) { ShowMenu(c, Point{60, 30}, false); }},
+        {"a clock frame's tick under the menu", [](AppContext& c) { c.clockSecond = 59; }, true},
         {"the legend hidden", [](AppContext& c) { c.legendPanelVisible = false; }},
     };
     AppContext context;
@@ -168,7 +175,7 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(context);
-        EXPECT_FALSE(IsEmpty(kept.Redraw(context)));
+        EXPECT_FALSE(IsEmpty(kept.Redraw(context, step.clockOnly)));
         PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
         EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
     }
