@@ -11,12 +11,22 @@ Rect ImageBounds(const ImageOp& op) {
     return Rect{op.pivot.x - (d.y + d.height), op.pivot.y + d.x, op.pivot.x - d.y, op.pivot.y + d.x + d.width};
 }
 
+namespace {
+
+void Replay(const DrawOp& op, Canvas& canvas) {
+    if (const auto* image = std::get_if<ImageOp>(&op)) canvas.DrawImage(*image);
+    else if (const auto* text = std::get_if<TextOp>(&op)) canvas.DrawText(*text);
+    else canvas.Fill(std::get<FillOp>(op));
+}
+
+}  // namespace
+
 void ReplayFrame(const DrawList& frame, Canvas& canvas) {
-    for (const DrawOp& op : frame.ops) {
-        if (const auto* image = std::get_if<ImageOp>(&op)) canvas.DrawImage(*image);
-        else if (const auto* text = std::get_if<TextOp>(&op)) canvas.DrawText(*text);
-        else canvas.Fill(std::get<FillOp>(op));
-    }
+    for (const DrawOp& op : frame.ops) Replay(op, canvas);
+}
+
+void ReplayOps(const DrawList& frame, std::span<const uint32_t> indices, Canvas& canvas) {
+    for (const uint32_t i : indices) Replay(frame.ops[i], canvas);
 }
 
 void AppendKept(DrawList& frame, const std::vector<DrawOp>& ops, uint64_t source) {

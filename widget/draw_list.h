@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -13,6 +14,8 @@
 #include "widget/geometry.h"
 #include "widget/skin_image_id.h"
 #include "widget/text_style.h"
+
+class Canvas;
 
 // The part src of a skin image, scaled onto dst. A turned image is drawn in a space
 // turned a quarter clockwise about pivot: dst's point (x, y) lands on the frame at
@@ -76,6 +79,9 @@ struct DrawList {
     std::array<KeptRun, MostKeptRuns> kept{};  // in the order of their ops, the unused ones last
     size_t clock = NoClock;  // the index of the clock's text op, which a tick may replace alone
 };
+
+// Draws the ops at the indices (ascending) in order.
+void ReplayOps(const DrawList& frame, std::span<const uint32_t> indices, Canvas& canvas);
 
 // Appends ops kept from an earlier frame, named by their source, as the list's next run.
 void AppendKept(DrawList& frame, const std::vector<DrawOp>& ops, uint64_t source);

@@ -1,6 +1,7 @@
 #include "widget/frame_keeper.h"
 
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "widget/canvas.h"
@@ -30,6 +31,42 @@ void FrameKeeper::Keep(DrawList next, Canvas& canvas) {
     }
     shown_ = std::move(next);
     kept_ = true;
+    stackFound_ = false;
+}
+
+namespace {
+
+// The rows a text's ink and shadow lie in, whatever its characters: well within a cell
+// above and two below its anchor, as the canvases draw them.
+struct Rows {
+    int32_t top, bottom;
+};
+
+Rows TextRows(const TextOp& op) {
+    const int32_t cell = StyleOf(op.style).cellHeight;
+    return Rows{static_cast<int32_t>(std::floor(op.y)) - cell, static_cast<int32_t>(std::ceil(op.y)) + 2 * cell};
+}
+
+Rows RowsOf(const DrawOp& op) {
+    if (const auto* text = std::get_if<TextOp>(&op)) return TextRows(*text);
+    const Rect r = std::holds_alternative<ImageOp>(op) ? ImageBounds(std::get<ImageOp>(op)) : std::get<FillOp>(op).area;
+    return Rows{r.top, r.bottom};
+}
+
+}  // namespace
+
+std::span<const uint32_t> FrameKeeper::ClockStack() {
+    if (stackFound_) return clockStack_;
+    clockStack_.clear();
+    if (shown_.clock < shown_.ops.size()) {
+        const Rows reach = TextRows(std::get<TextOp>(shown_.ops[shown_.clock]));
+        for (size_t i = 0; i < shown_.ops.size(); ++i) {
+            const Rows rows = RowsOf(shown_.ops[i]);
+            if (rows.top < reach.bottom && reach.top < rows.bottom) clockStack_.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    stackFound_ = true;
+    return clockStack_;
 }
 
 std::optional<Rect> FrameKeeper::TickClock(const AppContext& context, Canvas& canvas) {

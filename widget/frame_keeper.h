@@ -1,7 +1,9 @@
 // The frame a window shows, kept so that the next one redraws only where it differs.
 // A backend keeps the pixels on its own surface and draws the damage this gives.
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "widget/draw_list.h"
@@ -27,11 +29,16 @@ public:
     // next frame is then built whole. Draw the damage from Shown().
     std::optional<Rect> TickClock(const AppContext& context, Canvas& canvas);
     const DrawList& Shown() const { return shown_; }
+    // The ops of Shown() that may draw where a clock tick's damage lies, in order: those
+    // whose rows meet the rows the clock's text can reach. A tick paints only these.
+    std::span<const uint32_t> ClockStack();
 
     // The surface or the window lost its picture: the next frame is drawn whole.
     void LosePicture() { kept_ = false; }
 
 private:
     DrawList shown_;
+    std::vector<uint32_t> clockStack_;  // of shown_, found at its first clock tick
+    bool stackFound_ = false;
     bool kept_ = false;  // false until the first frame, and after the picture was lost
 };

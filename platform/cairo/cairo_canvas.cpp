@@ -294,3 +294,10 @@ void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* tar
     ReplayFrame(frame, canvas);
     canvas.EndFrame();
 }
+
+void PaintOps(CairoCanvas& canvas, const DrawList& frame, std::span<const uint32_t> ops, cairo_surface_t* target,
+              Rect area) {
+    canvas.BeginFrame(target, area);
+    ReplayOps(frame, ops, canvas);
+    canvas.EndFrame();
+}

@@ -101,4 +101,7 @@ private:
 // Draws the frame onto the target within the area, the rest of the target kept.
 void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target,
                 Rect area = Rect{0, 0, FrameWidth, FrameHeight});
+// The same with only the frame's ops at the indices: all that may draw in the area.
+void PaintOps(CairoCanvas& canvas, const DrawList& frame, std::span<const uint32_t> ops, cairo_surface_t* target,
+              Rect area);
 

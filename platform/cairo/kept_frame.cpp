@@ -18,7 +18,7 @@ Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
     if (const std::optional<Rect> tick = clockOnly ? keeper.TickClock(context, *canvas) : std::nullopt) {
         parts.clear();
         if (IsEmpty(*tick)) return NoDamage;
-        PaintFrame(*canvas, keeper.Shown(), surface, *tick);
+        PaintOps(*canvas, keeper.Shown(), keeper.ClockStack(), surface, *tick);
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return NoDamage;
         parts.push_back(*tick);
         return *tick;

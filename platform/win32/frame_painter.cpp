@@ -11,7 +11,7 @@ void FramePainter::Present(const AppContext& context, HWND window, bool clockOnl
     };
     if (const std::optional<Rect> tick = clockOnly ? keeper_.TickClock(context, canvas_) : std::nullopt) {
         if (IsEmpty(*tick)) return;
-        canvas_.Paint(keeper_.Shown(), *tick);
+        canvas_.Paint(keeper_.Shown(), keeper_.ClockStack(), *tick);
         if (!shown(*tick)) keeper_.LosePicture();
         return;
     }

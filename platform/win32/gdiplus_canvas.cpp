@@ -35,6 +35,13 @@ void GdiplusCanvas::Paint(const DrawList& frame, Rect area) {
     EndPaint();
 }
 
+void GdiplusCanvas::Paint(const DrawList& frame, std::span<const uint32_t> ops, Rect area) {
+    ClearFrameArea(surface_, ToDevice(area, scale_));
+    BeginPaint(area);
+    ReplayOps(frame, ops, *this);
+    EndPaint();
+}
+
 void GdiplusCanvas::BeginPaint(Rect area) {
     clip_ = Intersection(ToDevice(area, scale_), Rect{0, 0, surface_.width, surface_.height});
     painting_ = true;

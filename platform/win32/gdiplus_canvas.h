@@ -31,6 +31,8 @@ public:
 
     // Draws the frame within the area, leaving the rest of the surface as it is.
     void Paint(const DrawList& frame, Rect area);
+    // The same with only the frame's ops at the indices: all that may draw in the area.
+    void Paint(const DrawList& frame, std::span<const uint32_t> ops, Rect area);
     // Ops are drawn only between these, and only within the area (Paint's two ends).
     void BeginPaint(Rect area);
     void EndPaint();
