@@ -1,24 +1,79 @@
 #include "platform/cairo/kept_frame.h"
 
+#include <algorithm>
+#include <variant>
+
+#include "platform/cairo/lay_over.h"
+#include "widget/display_scale.h"
 #include "widget/frame.h"
 #include "widget/frame_damage.h"
 
+namespace {
+
+// Room around the clock's ink for the ink of other digits, where they are wider.
+constexpr int32_t ClockRoom = 4;
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
 KeptFrame::KeptFrame(double scale) { SetScale(scale); }
 
-KeptFrame::~KeptFrame() { cairo_surface_destroy(surface); }
+KeptFrame::~KeptFrame() {
+    cairo_surface_destroy(surface);
+    cairo_surface_destroy(underlay_.surface);
+}
 
 void KeptFrame::SetScale(double scale) {
     canvas = std::make_unique<CairoCanvas>(scale);
     cairo_surface_destroy(surface);
     surface = CreateFrameSurface(scale);
+    cairo_surface_destroy(underlay_.surface);
+    underlay_ = Underlay{};
     keeper.LosePicture();
+}
+
+void KeptFrame::MakeUnderlay() {
+    underlay_.made = true;
+    underlay_.area = Rect{0, 0, 0, 0};
+    const DrawList& shown = keeper.Shown();
+    const auto& clock = std::get<TextOp>(shown.ops[shown.clock]);
+    const Rect ink = canvas->TextBounds(clock);
+    const Rect area{ink.left - ClockRoom, ink.top - ClockRoom, ink.right + ClockRoom, ink.bottom + ClockRoom};
+    const std::span<const uint32_t> stack = keeper.ClockStack();
+    const auto clockAt = std::ranges::lower_bound(stack, static_cast<uint32_t>(shown.clock));
+    for (auto later = clockAt + 1; later < stack.end(); ++later) {
+        const DrawOp& op = shown.ops[*later];
+        const Rect bounds = std::holds_alternative<TextOp>(op)   ? canvas->TextBounds(std::get<TextOp>(op))
+                            : std::holds_alternative<ImageOp>(op) ? ImageBounds(std::get<ImageOp>(op))
+                                                                  : std::get<FillOp>(op).area;
+        if (!IsEmpty(Intersection(bounds, area))) return;
+    }
+    if (!underlay_.surface) underlay_.surface = CreateFrameSurface(canvas->Scale());
+    PaintOps(*canvas, shown, std::span<const uint32_t>(stack.begin(), clockAt), underlay_.surface, area);
+    cairo_surface_flush(underlay_.surface);  // read as bytes from here on
+    if (cairo_surface_status(underlay_.surface) == CAIRO_STATUS_SUCCESS) underlay_.area = area;
+}
+
+bool KeptFrame::LayClockOnUnderlay(Rect damage) {
+    if (!underlay_.made) MakeUnderlay();
+    if (IsEmpty(underlay_.area) || !Holds(underlay_.area, damage)) return false;
+    const DrawList& shown = keeper.Shown();
+    canvas->BeginFrame(surface, damage);
+    CopyPixels(surface, underlay_.surface, ToDevice(damage, canvas->Scale()));
+    canvas->DrawText(std::get<TextOp>(shown.ops[shown.clock]));
+    canvas->EndFrame();
+    return true;
 }
 
 Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
     if (const std::optional<Rect> tick = clockOnly ? keeper.TickClock(context, *canvas) : std::nullopt) {
         parts.clear();
         if (IsEmpty(*tick)) return NoDamage;
-        PaintOps(*canvas, keeper.Shown(), keeper.ClockStack(), surface, *tick);
+        if (!LayClockOnUnderlay(*tick)) PaintOps(*canvas, keeper.Shown(), keeper.ClockStack(), surface, *tick);
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return NoDamage;
         parts.push_back(*tick);
         return *tick;
@@ -32,6 +87,7 @@ Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
         damage = Union(damage, part);
     }
     keeper.Keep(std::move(next), *canvas);
+    underlay_.made = false;
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         parts.clear();
         return NoDamage;

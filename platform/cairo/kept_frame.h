@@ -35,4 +35,17 @@ struct KeptFrame {
     std::unique_ptr<CairoCanvas> canvas;
     cairo_surface_t* surface = nullptr;  // in device pixels
     FrameKeeper keeper;                  // the frame on the surface
+
+private:
+    // What lies under the clock in the frame kept: the ops the clock's text covers, drawn
+    // once around it, so that a clock frame copies them back and lays only the new text.
+    // Where a later op lies over the clock (the menu, a tooltip), there is none.
+    struct Underlay {
+        cairo_surface_t* surface = nullptr;  // the size of the frame's; only `area` drawn
+        Rect area{0, 0, 0, 0};               // in units; empty: none for this frame
+        bool made = false;                   // for the frame kept
+    };
+    void MakeUnderlay();
+    bool LayClockOnUnderlay(Rect damage);
+    Underlay underlay_;
 };

@@ -75,6 +75,18 @@ bool LayOver(cairo_surface_t* target, cairo_surface_t* picture, int dx, int dy, 
     return true;
 }
 
+void CopyPixels(cairo_surface_t* target, cairo_surface_t* source, Rect area) {
+    const Rect r = Intersection(area, Bounds(target, 0, 0));
+    if (IsEmpty(r)) return;
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    const int stride = cairo_image_surface_get_stride(target);
+    for (int y = r.top; y < r.bottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * stride + static_cast<size_t>(r.left) * 4;
+        std::memcpy(to + at, from + at, static_cast<size_t>(r.right - r.left) * 4);
+    }
+}
+
 void ClearPixels(cairo_surface_t* target, Rect area) {
     const Rect r = Intersection(area, Bounds(target, 0, 0));
     if (IsEmpty(r)) return;

@@ -17,3 +17,6 @@ bool LayOver(cairo_surface_t* target, cairo_surface_t* picture, int dx, int dy, 
 
 // Makes the target's pixels in the area fully transparent.
 void ClearPixels(cairo_surface_t* target, Rect area);
+// Copies the source's pixels in the area onto the target's, both ARGB32 image surfaces of
+// one size.
+void CopyPixels(cairo_surface_t* target, cairo_surface_t* source, Rect area);

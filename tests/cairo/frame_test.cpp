@@ -3,6 +3,8 @@
 // the state alone.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/kept_frame.h"
 #include "tests/cairo/frame_pixels.h"
@@ -144,15 +146,34 @@ TEST(Frame, DependsOnTheStateAlone) {
     EXPECT_EQ(first, again);
 }
 
-// The window redraws only the damage between the frame shown and the next one: the
-// picture must be the whole next frame, pixel for pixel; also where a tick that changed
-// only the clock puts the new time into the frame kept, under the menu too.
+struct Step {
+    const char* what;
+    void (*change)(AppContext&);
+    bool clockOnly = false;  // a tick that changed only the clock, put into the frame kept
+};
+
+// Each step's frame redrawn where it differs from the one before gives the whole frame,
+// pixel for pixel.
+void ExpectRedrawsGiveWholeFrames(double scale, std::span<const Step> steps) {
+    SCOPED_TRACE(scale);
+    AppContext context;
+    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
+    KeptFrame kept(scale);
+    cairo_surface_t* wholeSurface = CreateFrameSurface(scale);
+    kept.Redraw(context);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(context);
+        EXPECT_FALSE(IsEmpty(kept.Redraw(context, step.clockOnly)));
+        PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
+        EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
+    }
+    cairo_surface_destroy(wholeSurface);
+}
+
+// The window redraws only the damage between the frame shown and the next one; a tick that
+// changed only the clock puts the new time into the frame kept, under the menu too.
 TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
-    struct Step {
-        const char* what;
-        void (*change)(AppContext&);
-        bool clockOnly = false;
-    };
     const Step steps[] = {
         {"a clock tick", [](AppContext& c) { c.clockSecond = 57; }},
         {"a clock frame's tick", [](AppContext& c) { c.clockSecond = 58; }, true},
@@ -167,19 +188,20 @@ TEST(Frame, RedrawingTheDamageGivesTheWholeNextFrame) {
         {"a clock frame's tick under the menu", [](AppContext& c) { c.clockSecond = 59; }, true},
         {"the legend hidden", [](AppContext& c) { c.legendPanelVisible = false; }},
     };
-    AppContext context;
-    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
-    KeptFrame kept;
-    cairo_surface_t* wholeSurface = CreateFrameSurface();
-    kept.Redraw(context);
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change(context);
-        EXPECT_FALSE(IsEmpty(kept.Redraw(context, step.clockOnly)));
-        PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
-        EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
-    }
-    cairo_surface_destroy(wholeSurface);
+    ExpectRedrawsGiveWholeFrames(1, steps);
+    ExpectRedrawsGiveWholeFrames(2, steps);
+}
+
+// At a scale between whole ones, the clock's pixels and what lies under them fall on
+// pixels that the units do not: the clock frames still give the whole frame.
+TEST(Frame, ClockFramesGiveTheWholeFrameAtEveryScale) {
+    const Step ticks[] = {
+        {"a second", [](AppContext& c) { c.clockSecond = 57; }, true},
+        {"the minute turns", [](AppContext& c) { c.clockMinute = 35, c.clockSecond = 0; }, true},
+        {"the hour turns", [](AppContext& c) { c.clockHour = 13, c.clockMinute = 0; }, true},
+        {"the day's last second", [](AppContext& c) { c.clockHour = 23, c.clockMinute = 59, c.clockSecond = 59; }, true},
+    };
+    for (const double scale : {1.25, 1.5, 3.0}) ExpectRedrawsGiveWholeFrames(scale, ticks);
 }
 
 }  // namespace
