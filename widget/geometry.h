@@ -44,6 +44,12 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
     return IsEmpty(r) ? Rect{0, 0, 0, 0} : r;
 }
 
+// Whether every pixel of inner lies in outer.
+inline bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 inline bool PointInRect(const Rect& r, Point p) {
     return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom;
 }

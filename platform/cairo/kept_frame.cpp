@@ -13,11 +13,6 @@ namespace {
 // Room around the clock's ink for the ink of other digits, where they are wider.
 constexpr int32_t ClockRoom = 4;
 
-bool Holds(const Rect& outer, const Rect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
 }  // namespace
 
 KeptFrame::KeptFrame(double scale) { SetScale(scale); }

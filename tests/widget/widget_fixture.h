@@ -47,11 +47,6 @@ protected:
     }
 };
 
-inline bool Holds(const Rect& outer, const Rect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
 // Points on the buttons and areas of the frame.
 inline constexpr Point OnClose{190, 12};
 inline constexpr Point OnMainToggle{190, 30};
