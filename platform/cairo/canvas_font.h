@@ -75,7 +75,9 @@ struct DigitGlyph {
 struct DigitGlyphs {
     std::array<DigitGlyph, 11> glyphs;  // '0' to '9', then ':'
     int baseline = 0;                   // below the line's top
-    const DigitGlyph& Of(char16_t c) const { return glyphs[c == u':' ? 10 : static_cast<size_t>(c - u'0')]; }
+    // Where a digit or the colon stands in tables of this order.
+    static constexpr size_t IndexOf(char16_t c) { return c == u':' ? 10 : static_cast<size_t>(c - u'0'); }
+    const DigitGlyph& Of(char16_t c) const { return glyphs[IndexOf(c)]; }
 };
 
 // The font's digits and colon where it joins no pair of them, so that ShapeDigits lays

@@ -402,7 +402,7 @@ private:
     // The character's place, found or made: its glyph laid as in a text shaped whole,
     // its picture with the copies found or made.
     const CharacterPlace& PlaceOf(CharacterLayout& layout, std::span<const int32_t> steps, char16_t c, int cellX) {
-        std::vector<CharacterPlace>& places = layout.places[c == u':' ? 10 : static_cast<size_t>(c - u'0')];
+        std::vector<CharacterPlace>& places = layout.places[DigitGlyphs::IndexOf(c)];
         for (const CharacterPlace& place : places)
             if (place.cellX == cellX) return place;
         CharacterPlace place{cellX, Piece{nullptr, 0, 0}, Rect{0, 0, 0, 0}, Rect{0, 0, 0, 0}};
