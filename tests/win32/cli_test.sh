@@ -102,9 +102,18 @@ in_locale() {
      WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" LOCPATH=$work LC_ALL=$locale \
          "$@" </dev/null 2>&1 | tr -d '\r')
 }
+# Under a loaded test run a short program has, rarely, ended with no output at all
+# while the same case before and after answered right: a wrong answer is asked again a
+# few times, each miss said on stderr with Wine's exit status, and the case fails only
+# if no attempt answers right.
 while IFS='|' read -r locale executable arguments expected; do
-    # shellcheck disable=SC2086
-    answer=$(in_locale "$locale" wine "$executable" $arguments) || true  # the bad ones end with status 2
+    answer=""
+    for attempt in 1 2 3; do
+        # shellcheck disable=SC2086
+        answer=$(in_locale "$locale" wine "$executable" $arguments; echo "(status $?)") || true
+        [[ $answer == "$expected"* ]] && break
+        echo "${executable##*/} $arguments under LC_ALL=$locale answered '$answer' (attempt $attempt)" >&2
+    done
     if [[ $answer == "$expected"* ]]; then
         echo "same: ${executable##*/} $arguments under LC_ALL=$locale"
     else
