@@ -69,15 +69,26 @@ std::span<const uint32_t> FrameKeeper::ClockStack() {
     return clockStack_;
 }
 
-std::optional<Rect> FrameKeeper::TickClock(const AppContext& context, Canvas& canvas) {
-    if (!kept_ || shown_.clock >= shown_.ops.size()) return std::nullopt;
-    auto* shown = std::get_if<TextOp>(&shown_.ops[shown_.clock]);
-    if (!shown) return std::nullopt;
-    TextOp next = ClockText(context);
-    if (next == *shown) return NoDamage;
-    const Rect damage = canvas.TextChange(*shown, next);
-    canvas.Forget(std::exchange(*shown, std::move(next)));
+const TextOp* FrameKeeper::ShownClock() const {
+    if (!kept_ || shown_.clock >= shown_.ops.size()) return nullptr;
+    return std::get_if<TextOp>(&shown_.ops[shown_.clock]);
+}
+
+void FrameKeeper::PutClockText(const AppContext& context, [[maybe_unused]] Canvas& canvas) {
+    auto& shown = std::get<TextOp>(shown_.ops[shown_.clock]);
+    const std::array<char16_t, 8> now = ClockCharacters(context);
+    shown.text.assign(now.begin(), now.end());
     // A tick asked for alone changed nothing else: the frame kept is the frame of the state.
     assert(shown_.ops == BuildFrame(context, canvas).ops);
+}
+
+std::optional<Rect> FrameKeeper::TickClock(const AppContext& context, Canvas& canvas) {
+    const TextOp* shown = ShownClock();
+    if (!shown) return std::nullopt;
+    TextOp before = *shown;
+    PutClockText(context, canvas);
+    if (before == *shown) return NoDamage;
+    const Rect damage = canvas.TextChange(before, *shown);
+    canvas.Forget(before);
     return damage;
 }

@@ -3,6 +3,7 @@
 // the weekday header, the month grid, the legend panel, the day tooltip and the menu. Each
 // appends its ops.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,6 +25,8 @@ class TextMeasure;
 void DrawTodayDate(const MonthView& view, DrawList& frame);  // the displayed date and its weekday
 void DrawClock(const AppContext& context, DrawList& frame);  // the time: the op of ClockText
 TextOp ClockText(const AppContext& context);  // "HH:MM:SS" on the glass
+// The clock's "HH:MM:SS" made with nothing allocated: a tick writes it into the frame kept.
+std::array<char16_t, 8> ClockCharacters(const AppContext& context);
 // The day's 休 or 班 beside the clock, the hit list, the lunar line and the link caption.
 void DrawTodayDetails(const AppContext& context, const MonthView& view, TextMeasure& measure, DrawList& frame);
 void DrawMonthCaption(const AppContext& context, DrawList& frame);  // 2018年 and 03月 between the arrows

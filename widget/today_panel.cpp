@@ -39,10 +39,15 @@ void DrawTodayDate(const MonthView& view, DrawList& frame) {
     DrawGlassText(frame, TextStyle::plain15, WeekdayName(facts.weekday), White, 135, 14);
 }
 
+std::array<char16_t, 8> ClockCharacters(const AppContext& context) {
+    const auto digit = [](int value) { return static_cast<char16_t>(u'0' + value % 10); };
+    const int h = context.clockHour, m = context.clockMinute, s = context.clockSecond;
+    return {digit(h / 10), digit(h), u':', digit(m / 10), digit(m), u':', digit(s / 10), digit(s)};
+}
+
 TextOp ClockText(const AppContext& context) {
-    const std::u16string clock = ZeroPadded(context.clockHour, 2) + u":" + ZeroPadded(context.clockMinute, 2) +
-                                 u":" + ZeroPadded(context.clockSecond, 2);
-    return GlassText(TextStyle::bold35, clock, ClockColour, 22, 30);
+    const std::array<char16_t, 8> clock = ClockCharacters(context);
+    return GlassText(TextStyle::bold35, std::u16string(clock.begin(), clock.end()), ClockColour, 22, 30);
 }
 
 void DrawClock(const AppContext& context, DrawList& frame) {

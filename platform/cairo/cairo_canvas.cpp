@@ -289,6 +289,20 @@ void CairoCanvas::Forget(const TextOp& op) {
     ForgetTextRun(*font, op.text, copies);
 }
 
+size_t CairoCanvas::ComposedPieces(const TextOp& op, std::span<ComposedPiece> out) {
+    const CanvasFont* font = fonts_[static_cast<size_t>(op.style)];
+    if (!font) return 0;
+    return ::ComposedPieces(*font, op.text, CopiesOf(op, scale_), out);
+}
+
+bool CairoCanvas::LaysTabularDigits(TextStyle style) const {
+    const CanvasFont* font = fonts_[static_cast<size_t>(style)];
+    const DigitGlyphs* digits = font ? DigitGlyphsOf(*font) : nullptr;
+    if (!digits) return false;
+    return std::ranges::all_of(std::span(digits->glyphs).first(10),
+                               [&](const DigitGlyph& g) { return g.width == digits->glyphs[0].width; });
+}
+
 void PaintFrame(CairoCanvas& canvas, const DrawList& frame, cairo_surface_t* target, Rect area) {
     canvas.BeginFrame(target, area);
     ReplayFrame(frame, canvas);

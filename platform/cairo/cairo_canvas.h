@@ -9,9 +9,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <span>
 #include <unordered_map>
 
 #include "platform/cairo/skin_image.h"
+#include "platform/cairo/text_runs.h"
 #include "widget/canvas.h"
 
 struct CanvasFont;
@@ -58,6 +60,13 @@ public:
 
     // Its kept picture goes.
     void Forget(const TextOp& op) override;
+
+    // The pieces the op lays where it is drawn from its characters' pictures, in device
+    // pixels (ComposedPieces); 0 where it is drawn otherwise.
+    size_t ComposedPieces(const TextOp& op, std::span<ComposedPiece> out);
+    // Whether the style's font lays its digits glyph by glyph, all of one width: a digit's
+    // place in a text of digits and colons then does not hang on the digits before it.
+    bool LaysTabularDigits(TextStyle style) const;
 
     double Scale() const { return scale_; }
 

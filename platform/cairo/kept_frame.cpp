@@ -7,6 +7,7 @@
 #include "widget/display_scale.h"
 #include "widget/frame.h"
 #include "widget/frame_damage.h"
+#include "widget/panels.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void KeptFrame::SetScale(double scale) {
     surface = CreateFrameSurface(scale);
     cairo_surface_destroy(underlay_.surface);
     underlay_ = Underlay{};
+    cells_.Drop();
     keeper.LosePicture();
 }
 
@@ -45,12 +47,20 @@ void KeptFrame::MakeUnderlay() {
         const Rect bounds = std::holds_alternative<TextOp>(op)   ? canvas->TextBounds(std::get<TextOp>(op))
                             : std::holds_alternative<ImageOp>(op) ? ImageBounds(std::get<ImageOp>(op))
                                                                   : std::get<FillOp>(op).area;
-        if (!IsEmpty(Intersection(bounds, area))) return;
+        if (!IsEmpty(Intersection(bounds, area))) {
+            cells_.Drop();
+            return;
+        }
     }
     if (!underlay_.surface) underlay_.surface = CreateFrameSurface(canvas->Scale());
     PaintOps(*canvas, shown, std::span<const uint32_t>(stack.begin(), clockAt), underlay_.surface, area);
     cairo_surface_flush(underlay_.surface);  // read as bytes from here on
-    if (cairo_surface_status(underlay_.surface) == CAIRO_STATUS_SUCCESS) underlay_.area = area;
+    if (cairo_surface_status(underlay_.surface) != CAIRO_STATUS_SUCCESS) {
+        cells_.Drop();
+        return;
+    }
+    underlay_.area = area;
+    cells_.Take(*canvas, clock, underlay_.surface, ToDevice(area, canvas->Scale()));
 }
 
 bool KeptFrame::LayClockOnUnderlay(Rect damage) {
@@ -64,7 +74,25 @@ bool KeptFrame::LayClockOnUnderlay(Rect damage) {
     return true;
 }
 
+std::optional<Rect> KeptFrame::TickFromCells(const AppContext& context) {
+    const TextOp* clock = keeper.ShownClock();
+    if (!clock) return std::nullopt;
+    if (!underlay_.made) MakeUnderlay();
+    const std::array<char16_t, 8> now = ClockCharacters(context);
+    const std::optional<Rect> copied =
+        cells_.Lay(*canvas, surface, clock->text, std::u16string_view(now.data(), now.size()));
+    if (!copied) return std::nullopt;
+    keeper.PutClockText(context, *canvas);
+    return IsEmpty(*copied) ? NoDamage : ToUnits(*copied, canvas->Scale());
+}
+
 Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
+    if (const std::optional<Rect> copied = clockOnly ? TickFromCells(context) : std::nullopt) {
+        parts.clear();
+        if (IsEmpty(*copied)) return NoDamage;
+        parts.push_back(*copied);
+        return *copied;
+    }
     if (const std::optional<Rect> tick = clockOnly ? keeper.TickClock(context, *canvas) : std::nullopt) {
         parts.clear();
         if (IsEmpty(*tick)) return NoDamage;

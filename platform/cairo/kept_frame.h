@@ -5,9 +5,11 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/clock_cells.h"
 #include "widget/frame_keeper.h"
 #include "widget/geometry.h"
 
@@ -47,5 +49,8 @@ private:
     };
     void MakeUnderlay();
     bool LayClockOnUnderlay(Rect damage);
+    // A clock frame copied from the clock's cells; none where they cannot give it.
+    std::optional<Rect> TickFromCells(const AppContext& context);
     Underlay underlay_;
+    ClockCells cells_;  // over the underlay, while there is one
 };

@@ -293,6 +293,21 @@ public:
         nextDropped_ = (nextDropped_ + 1) % dropped_.size();
     }
 
+    size_t Pieces(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+                  std::span<ComposedPiece> out) {
+        const Located located = Locate(font, text, run);
+        if (located.sprite || located.composedCount != text.size() || out.size() < text.size()) return 0;
+        const auto shifted = [&located](const Rect& r) {
+            return Rect{located.x + r.left, located.y + r.top, located.x + r.right, located.y + r.bottom};
+        };
+        for (size_t i = 0; i < located.composedCount; ++i) {
+            const Piece& piece = located.composed[i];
+            out[i] = ComposedPiece{piece.picture->surface, PieceBounds(located, piece),
+                                   shifted(located.composedReach[i])};
+        }
+        return located.composedCount;
+    }
+
     Rect Bounds(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run) {
         const Located located = Locate(font, text, run);
         if (!located.Found()) return Rect{0, 0, 0, 0};
@@ -312,6 +327,7 @@ private:
     struct Located {
         const TextSprite* sprite = nullptr;
         std::array<Piece, MostComposed> composed;
+        std::array<Rect, MostComposed> composedReach;
         size_t composedCount = 0;
         Rect composedBox{0, 0, 0, 0};
         int x = 0;
@@ -384,6 +400,7 @@ private:
             box = Union(box, place.box);
         }
         if (!count || !Disjoint(std::span(reach).first(count))) return false;
+        located.composedReach = reach;
         located.composedCount = count;
         located.composedBox = box;
         return true;
@@ -759,6 +776,11 @@ Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<c
 Rect TextRunChange(const CanvasFont& font, std::u16string_view before, std::u16string_view after,
                    std::span<const TextDraw> run) {
     return Runs().Change(font, before, after, run);
+}
+
+size_t ComposedPieces(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+                      std::span<ComposedPiece> out) {
+    return Runs().Pieces(font, text, run, out);
 }
 
 void ComposeTextsOfCharacters(bool compose) { Runs().SetComposition(compose); }

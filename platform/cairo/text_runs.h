@@ -44,6 +44,20 @@ Rect TextRunBounds(const CanvasFont& font, std::u16string_view text, std::span<c
 Rect TextRunChange(const CanvasFont& font, std::u16string_view before, std::u16string_view after,
                    std::span<const TextDraw> run);
 
+// One character of a text drawn from the pictures of its characters: its picture (an
+// ARGB32 image surface, good until the next frame of texts begins), the frame
+// pixels the picture lies on, and those where its copies may have ink at all.
+struct ComposedPiece {
+    cairo_surface_t* picture;
+    Rect bounds;
+    Rect reach;
+};
+
+// The pieces DrawTextRun lays for a text drawn from its characters' pictures, one per
+// character in order, into out; 0 for a text drawn from a picture of its own.
+size_t ComposedPieces(const CanvasFont& font, std::u16string_view text, std::span<const TextDraw> run,
+                      std::span<ComposedPiece> out);
+
 // A text of digits and colons is drawn from kept pictures of its characters, side by
 // side, where their ink lies apart, which gives the very pixels of its whole picture.
 // False draws every text from its whole picture; the kept pictures are dropped.

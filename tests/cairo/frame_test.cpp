@@ -204,4 +204,35 @@ TEST(Frame, ClockFramesGiveTheWholeFrameAtEveryScale) {
     for (const double scale : {1.25, 1.5, 3.0}) ExpectRedrawsGiveWholeFrames(scale, ticks);
 }
 
+// A clock frame copies the cells of the digits that changed, each made once and kept
+// while what lies under the clock stays. A minute and more of seconds, the link line
+// turning every fifth in a whole frame, another day chosen and the menu opened over
+// the clock and closed on the way, gives the whole frame at every second.
+TEST(Frame, EverySecondOfAMinuteGivesTheWholeFrame) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        AppContext context;
+        ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 50}, 1920);
+        KeptFrame kept(scale);
+        cairo_surface_t* wholeSurface = CreateFrameSurface(scale);
+        kept.Redraw(context);
+        for (int tick = 1; tick <= 75; ++tick) {
+            SCOPED_TRACE(tick);
+            const int second = 50 + tick;
+            context.clockMinute = static_cast<uint16_t>(34 + second / 60);
+            context.clockSecond = static_cast<uint16_t>(second % 60);
+            const bool clockOnly = tick % 5 != 0;
+            if (!clockOnly && !context.links.empty())
+                context.linkIndex = (context.linkIndex + 1) % static_cast<int32_t>(context.links.size());
+            if (tick == 20) context.displayDay = 3;
+            if (tick == 40) ShowMenu(context, Point{60, 30}, false);
+            if (tick == 50) context.menu = MenuState{};
+            kept.Redraw(context, clockOnly && tick != 40 && tick != 50);
+            PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
+            ASSERT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
+        }
+        cairo_surface_destroy(wholeSurface);
+    }
+}
+
 }  // namespace
