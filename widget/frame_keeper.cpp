@@ -74,19 +74,19 @@ const TextOp* FrameKeeper::ShownClock() const {
     return std::get_if<TextOp>(&shown_.ops[shown_.clock]);
 }
 
-void FrameKeeper::PutClockText(const AppContext& context, [[maybe_unused]] Canvas& canvas) {
+void FrameKeeper::PutClockText(const AppContext& context) {
     auto& shown = std::get<TextOp>(shown_.ops[shown_.clock]);
     const std::array<char16_t, 8> now = ClockCharacters(context);
     shown.text.assign(now.begin(), now.end());
-    // A tick asked for alone changed nothing else: the frame kept is the frame of the state.
-    assert(shown_.ops == BuildFrame(context, canvas).ops);
 }
 
 std::optional<Rect> FrameKeeper::TickClock(const AppContext& context, Canvas& canvas) {
     const TextOp* shown = ShownClock();
     if (!shown) return std::nullopt;
     TextOp before = *shown;
-    PutClockText(context, canvas);
+    PutClockText(context);
+    // A tick asked for alone changed nothing else: the frame kept is the frame of the state.
+    assert(shown_.ops == BuildFrame(context, canvas).ops);
     if (before == *shown) return NoDamage;
     const Rect damage = canvas.TextChange(before, *shown);
     canvas.Forget(before);

@@ -30,10 +30,10 @@ public:
     std::optional<Rect> TickClock(const AppContext& context, Canvas& canvas);
     // The kept frame's clock text; null while no frame with a clock is kept.
     const TextOp* ShownClock() const;
-    // The same tick where the backend draws the new text itself: the context's clock text
-    // is written over the kept one in place, with nothing allocated, and nothing is
-    // forgotten. Only while ShownClock() is not null; the canvas only measures.
-    void PutClockText(const AppContext& context, Canvas& canvas);
+    // The context's clock text written over the kept one in place, with nothing allocated
+    // and nothing forgotten, where the backend has drawn the new text itself. Only while
+    // ShownClock() is not null.
+    void PutClockText(const AppContext& context);
     const DrawList& Shown() const { return shown_; }
     // The ops of Shown() that may draw where a clock tick's damage lies, in order: those
     // whose rows meet the rows the clock's text can reach. A tick paints only these.

@@ -1,6 +1,7 @@
 #include "platform/cairo/kept_frame.h"
 
 #include <algorithm>
+#include <cassert>
 #include <variant>
 
 #include "platform/cairo/lay_over.h"
@@ -82,12 +83,36 @@ std::optional<Rect> KeptFrame::TickFromCells(const AppContext& context) {
     const std::optional<Rect> copied =
         cells_.Lay(*canvas, surface, clock->text, std::u16string_view(now.data(), now.size()));
     if (!copied) return std::nullopt;
-    keeper.PutClockText(context, *canvas);
+    keeper.PutClockText(context);
     return IsEmpty(*copied) ? NoDamage : ToUnits(*copied, canvas->Scale());
 }
 
+namespace {
+
+// Adds the area to parts apart from one another, joined with those it meets.
+void AddPart(std::vector<Rect>& parts, Rect area) {
+    for (auto part = parts.begin(); part != parts.end();) {
+        if (IsEmpty(Intersection(*part, area))) {
+            ++part;
+            continue;
+        }
+        area = Union(area, *part);
+        parts.erase(part);
+        part = parts.begin();
+    }
+    parts.push_back(area);
+}
+
+}  // namespace
+
 Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
-    if (const std::optional<Rect> copied = clockOnly ? TickFromCells(context) : std::nullopt) {
+    // The clock's new second comes from its cells whatever else changed: the frame built
+    // next is then compared with a kept frame that shows it already. Where something
+    // else changed under the clock, that part is drawn again from the new frame.
+    const std::optional<Rect> copied = TickFromCells(context);
+    if (clockOnly && copied) {
+        // A tick asked for alone changed nothing else: the frame kept is the frame of the state.
+        assert(keeper.Shown().ops == BuildFrame(context, *canvas).ops);
         parts.clear();
         if (IsEmpty(*copied)) return NoDamage;
         parts.push_back(*copied);
@@ -103,17 +128,21 @@ Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
     }
     DrawList next = BuildFrame(context, *canvas);
     parts = keeper.DamagePartsOf(next, *canvas);
-    if (parts.empty()) return NoDamage;
-    Rect damage = NoDamage;
-    for (const Rect& part : parts) {
-        PaintFrame(*canvas, next, surface, part);
-        damage = Union(damage, part);
+    if (!parts.empty()) {
+        // What lies under the clock stays drawn while no part meets it.
+        const bool underlayStays = !IsEmpty(underlay_.area) && std::ranges::none_of(parts, [this](const Rect& part) {
+            return !IsEmpty(Intersection(part, underlay_.area));
+        });
+        if (!underlayStays) underlay_.made = false;
+        for (const Rect& part : parts) PaintFrame(*canvas, next, surface, part);
+        keeper.Keep(std::move(next), *canvas);
     }
-    keeper.Keep(std::move(next), *canvas);
-    underlay_.made = false;
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         parts.clear();
         return NoDamage;
     }
+    if (copied && !IsEmpty(*copied)) AddPart(parts, *copied);
+    Rect damage = NoDamage;
+    for (const Rect& part : parts) damage = Union(damage, part);
     return damage;
 }

@@ -49,7 +49,8 @@ private:
     };
     void MakeUnderlay();
     bool LayClockOnUnderlay(Rect damage);
-    // A clock frame copied from the clock's cells; none where they cannot give it.
+    // The context's clock copied from the clock's cells into the frame kept, the damage in
+    // units; none, and nothing done, where the cells cannot give it.
     std::optional<Rect> TickFromCells(const AppContext& context);
     Underlay underlay_;
     ClockCells cells_;  // over the underlay, while there is one

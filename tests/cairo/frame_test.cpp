@@ -3,12 +3,14 @@
 // the state alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/kept_frame.h"
 #include "tests/cairo/frame_pixels.h"
 #include "widget/frame.h"
+#include "widget/display_scale.h"
 #include "widget/frame_damage.h"
 #include "widget/input/input.h"
 
@@ -152,8 +154,24 @@ struct Step {
     bool clockOnly = false;  // a tick that changed only the clock, put into the frame kept
 };
 
+// The window puts only the parts of a redraw: each pixel that changed must lie in one.
+void ExpectChangesWithinParts(const FramePixels& before, const FramePixels& after, const KeptFrame& kept) {
+    int outside = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * after.width + x;
+            if (before.argb[i] == after.argb[i]) continue;
+            const bool put = std::ranges::any_of(kept.parts, [&](const Rect& part) {
+                return PointInRect(ToDevice(part, kept.canvas->Scale()), Point{x, y});
+            });
+            if (!put) ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the parts put";
+}
+
 // Each step's frame redrawn where it differs from the one before gives the whole frame,
-// pixel for pixel.
+// pixel for pixel, and changes no pixel outside its parts.
 void ExpectRedrawsGiveWholeFrames(double scale, std::span<const Step> steps) {
     SCOPED_TRACE(scale);
     AppContext context;
@@ -164,7 +182,9 @@ void ExpectRedrawsGiveWholeFrames(double scale, std::span<const Step> steps) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(context);
+        const FramePixels before = ReadPixels(kept.surface);
         EXPECT_FALSE(IsEmpty(kept.Redraw(context, step.clockOnly)));
+        ExpectChangesWithinParts(before, ReadPixels(kept.surface), kept);
         PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
         EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
     }
@@ -227,7 +247,9 @@ TEST(Frame, EverySecondOfAMinuteGivesTheWholeFrame) {
             if (tick == 20) context.displayDay = 3;
             if (tick == 40) ShowMenu(context, Point{60, 30}, false);
             if (tick == 50) context.menu = MenuState{};
+            const FramePixels before = ReadPixels(kept.surface);
             kept.Redraw(context, clockOnly && tick != 40 && tick != 50);
+            ExpectChangesWithinParts(before, ReadPixels(kept.surface), kept);
             PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
             ASSERT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
         }
