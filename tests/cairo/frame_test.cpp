@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "platform/cairo/cairo_canvas.h"
 #include "platform/cairo/kept_frame.h"
+#include "platform/cairo/text_runs.h"
 #include "tests/cairo/frame_pixels.h"
 #include "widget/frame.h"
 #include "widget/display_scale.h"
@@ -227,10 +229,16 @@ TEST(Frame, ClockFramesGiveTheWholeFrameAtEveryScale) {
 // A clock frame copies the cells of the digits that changed, each made once and kept
 // while what lies under the clock stays. A minute and more of seconds, the link line
 // turning every fifth in a whole frame, another day chosen and the menu opened over
-// the clock and closed on the way, gives the whole frame at every second.
+// the clock and closed on the way, gives the whole frame at every second; so it does
+// with texts drawn from whole pictures, where there are no cells and the text is laid.
 TEST(Frame, EverySecondOfAMinuteGivesTheWholeFrame) {
-    for (const double scale : {1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(scale);
+    struct ComposedAgain {
+        ~ComposedAgain() { ComposeTextsOfCharacters(true); }
+    } composedAgain;
+    for (const auto& [scale, composed] : {std::pair{1.0, true}, std::pair{1.5, true}, std::pair{2.0, true},
+                                          std::pair{1.0, false}, std::pair{2.0, false}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << (composed ? "" : ", texts whole"));
+        ComposeTextsOfCharacters(composed);
         AppContext context;
         ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 50}, 1920);
         KeptFrame kept(scale);
