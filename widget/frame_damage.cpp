@@ -12,8 +12,8 @@ Rect ChangeOf(const DrawOp& before, const DrawOp& after, Canvas& canvas) {
     return Union(std::get<FillOp>(before).area, std::get<FillOp>(after).area);
 }
 
-// Adds the change to the parts, joined with every part it meets (and those the joined
-// part meets in turn), so that the parts stay apart.
+}  // namespace
+
 void AddPart(std::vector<Rect>& parts, Rect change) {
     for (size_t i = 0; i < parts.size();) {
         if (IsEmpty(Intersection(parts[i], change))) {
@@ -26,8 +26,6 @@ void AddPart(std::vector<Rect>& parts, Rect change) {
     }
     parts.push_back(change);
 }
-
-}  // namespace
 
 Rect FrameDamage(const DrawList& shown, const DrawList& next, Canvas& canvas) {
     Rect damage = NoDamage;

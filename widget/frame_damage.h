@@ -21,3 +21,7 @@ Rect FrameDamage(const DrawList& shown, const DrawList& next, Canvas& canvas);
 // not the box around both. Empty for equal frames; one part, the whole frame, when
 // they differ in shape.
 std::vector<Rect> FrameDamageParts(const DrawList& shown, const DrawList& next, Canvas& canvas);
+
+// Adds the change to the parts, joined with every part it meets (and those the joined
+// part meets in turn), so that the parts stay apart.
+void AddPart(std::vector<Rect>& parts, Rect change);

@@ -87,24 +87,6 @@ std::optional<Rect> KeptFrame::TickFromCells(const AppContext& context) {
     return IsEmpty(*copied) ? NoDamage : ToUnits(*copied, canvas->Scale());
 }
 
-namespace {
-
-// Adds the area to parts apart from one another, joined with those it meets.
-void AddPart(std::vector<Rect>& parts, Rect area) {
-    for (auto part = parts.begin(); part != parts.end();) {
-        if (IsEmpty(Intersection(*part, area))) {
-            ++part;
-            continue;
-        }
-        area = Union(area, *part);
-        parts.erase(part);
-        part = parts.begin();
-    }
-    parts.push_back(area);
-}
-
-}  // namespace
-
 Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
     // The clock's new second comes from its cells whatever else changed: the frame built
     // next is then compared with a kept frame that shows it already. Where something
