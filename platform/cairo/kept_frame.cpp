@@ -78,13 +78,15 @@ bool KeptFrame::LayClockOnUnderlay(Rect damage) {
 std::optional<Rect> KeptFrame::TickFromCells(const AppContext& context) {
     const TextOp* clock = keeper.ShownClock();
     if (!clock) return std::nullopt;
-    if (!underlay_.made) MakeUnderlay();
     const std::array<char16_t, 8> now = ClockCharacters(context);
-    const std::optional<Rect> copied =
-        cells_.Lay(*canvas, surface, clock->text, std::u16string_view(now.data(), now.size()));
+    const std::u16string_view text(now.data(), now.size());
+    // A whole frame of a hover or a click leaves the clock, and what lies under it, alone.
+    if (clock->text == text) return NoDamage;
+    if (!underlay_.made) MakeUnderlay();
+    const std::optional<Rect> copied = cells_.Lay(*canvas, surface, clock->text, text);
     if (!copied) return std::nullopt;
     keeper.PutClockText(context);
-    return IsEmpty(*copied) ? NoDamage : ToUnits(*copied, canvas->Scale());
+    return ToUnits(*copied, canvas->Scale());
 }
 
 Rect KeptFrame::Redraw(const AppContext& context, bool clockOnly) {
