@@ -47,7 +47,7 @@ std::array<char16_t, 8> ClockCharacters(const AppContext& context) {
 
 TextOp ClockText(const AppContext& context) {
     const std::array<char16_t, 8> clock = ClockCharacters(context);
-    return GlassText(TextStyle::bold35, std::u16string(clock.begin(), clock.end()), ClockColour, 22, 30);
+    return GlassText(TextStyle::bold35, std::u16string_view(clock.data(), clock.size()), ClockColour, 22, 30);
 }
 
 void DrawClock(const AppContext& context, DrawList& frame) {
