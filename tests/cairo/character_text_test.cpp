@@ -42,10 +42,6 @@ namespace {
 constexpr LocalTime Clock{2026, 12, 18, 12, 34, 56};
 constexpr double Scales[] = {1, 1.5, 2};
 
-struct ComposedAgain {
-    ~ComposedAgain() { ComposeTextsOfCharacters(true); }
-};
-
 // The pixels of the clock's area, for every second of a day, drawn from the characters'
 // pictures or from the whole text's; a digest of each, to hold a day of them.
 std::vector<size_t> DrawDay(CairoCanvas& canvas, TextOp clock, cairo_surface_t* surface, Rect area) {
@@ -94,26 +90,19 @@ TEST(CharacterText, GivesTheWholeTextsPixelsForEverySecondOfADay) {
 TEST(CharacterText, ATickRedrawsOnlyTheChangedCharacters) {
     for (double scale : Scales) {
         SCOPED_TRACE(scale);
-        AppContext context;
-        ConstructAppContext(context, Clock, 1920);
-        KeptFrame kept(scale);
-        CairoCanvas& canvas = *kept.canvas;
-        cairo_surface_t* whole = CreateFrameSurface(scale);
+        RedrawnFrame frame(scale, Clock);
         int second = 12 * 3600 + 59 * 60 + 55;
-        SetClock(context, second);
-        kept.Redraw(context);
-        const Rect clockBounds = canvas.TextBounds(ClockOp(BuildFrame(context, canvas)));
+        SetClock(frame.context, second);
+        frame.Redraw();
+        const Rect clockBounds = frame.kept.canvas->TextBounds(ClockOp(BuildFrame(frame.context, *frame.kept.canvas)));
         for (int tick = 0; tick < 10; ++tick) {
-            SetClock(context, ++second);
+            SetClock(frame.context, ++second);
             SCOPED_TRACE(TimeName(second));
-            const Rect damage = kept.Redraw(context);
+            const Rect damage = frame.Redraw();
             if (second % 10 != 0) {
                 EXPECT_LT(damage.right - damage.left, (clockBounds.right - clockBounds.left) / 4);
             }
-            PaintFrame(canvas, BuildFrame(context, canvas), whole);
-            EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(whole));
         }
-        cairo_surface_destroy(whole);
     }
 }
 

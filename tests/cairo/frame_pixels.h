@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/cairo/kept_frame.h"
+#include "platform/cairo/text_runs.h"
 #include "widget/app_context.h"
 #include "widget/draw_list.h"
 #include "widget/geometry.h"
@@ -33,3 +35,30 @@ FramePixels ReadPixels(cairo_surface_t* surface);
 // after `adjust` has changed the context and `edit` the frame's draw list.
 FramePixels RenderWidget(const std::function<void(AppContext&)>& adjust = {},
                          const std::function<void(DrawList&)>& edit = {});
+
+// Texts are drawn from their characters' pictures again when it goes, whatever the test
+// switched them to (ComposeTextsOfCharacters).
+struct ComposedAgain {
+    ~ComposedAgain() { ComposeTextsOfCharacters(true); }
+};
+
+// A kept frame at a scale, redrawn as a window redraws it and held each time against the
+// whole frame of its context.
+class RedrawnFrame {
+public:
+    RedrawnFrame(double scale, LocalTime time);
+    ~RedrawnFrame();
+    RedrawnFrame(const RedrawnFrame&) = delete;
+    RedrawnFrame& operator=(const RedrawnFrame&) = delete;
+
+    // Redraws the kept frame for the context (clockOnly: as a tick that changed only the
+    // clock) and expects it to hold the whole frame pixel for pixel, with no pixel changed
+    // outside the parts a window puts. The damage.
+    Rect Redraw(bool clockOnly = false);
+
+    AppContext context;
+    KeptFrame kept;
+
+private:
+    cairo_surface_t* whole_;
+};

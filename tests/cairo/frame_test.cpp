@@ -3,16 +3,13 @@
 // the state alone.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <span>
 #include <utility>
 
 #include "platform/cairo/cairo_canvas.h"
-#include "platform/cairo/kept_frame.h"
 #include "platform/cairo/text_runs.h"
 #include "tests/cairo/frame_pixels.h"
 #include "widget/frame.h"
-#include "widget/display_scale.h"
 #include "widget/frame_damage.h"
 #include "widget/input/input.h"
 
@@ -156,41 +153,17 @@ struct Step {
     bool clockOnly = false;  // a tick that changed only the clock, put into the frame kept
 };
 
-// The window puts only the parts of a redraw: each pixel that changed must lie in one.
-void ExpectChangesWithinParts(const FramePixels& before, const FramePixels& after, const KeptFrame& kept) {
-    int outside = 0;
-    for (int y = 0; y < after.height; ++y) {
-        for (int x = 0; x < after.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * after.width + x;
-            if (before.argb[i] == after.argb[i]) continue;
-            const bool put = std::ranges::any_of(kept.parts, [&](const Rect& part) {
-                return PointInRect(ToDevice(part, kept.canvas->Scale()), Point{x, y});
-            });
-            if (!put) ++outside;
-        }
-    }
-    EXPECT_EQ(outside, 0) << "pixels changed outside the parts put";
-}
-
 // Each step's frame redrawn where it differs from the one before gives the whole frame,
 // pixel for pixel, and changes no pixel outside its parts.
 void ExpectRedrawsGiveWholeFrames(double scale, std::span<const Step> steps) {
     SCOPED_TRACE(scale);
-    AppContext context;
-    ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 56}, 1920);
-    KeptFrame kept(scale);
-    cairo_surface_t* wholeSurface = CreateFrameSurface(scale);
-    kept.Redraw(context);
+    RedrawnFrame frame(scale, LocalTime{2026, 12, 18, 12, 34, 56});
+    frame.Redraw();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        step.change(context);
-        const FramePixels before = ReadPixels(kept.surface);
-        EXPECT_FALSE(IsEmpty(kept.Redraw(context, step.clockOnly)));
-        ExpectChangesWithinParts(before, ReadPixels(kept.surface), kept);
-        PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
-        EXPECT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
+        step.change(frame.context);
+        EXPECT_FALSE(IsEmpty(frame.Redraw(step.clockOnly)));
     }
-    cairo_surface_destroy(wholeSurface);
 }
 
 // The window redraws only the damage between the frame shown and the next one; a tick that
@@ -232,18 +205,14 @@ TEST(Frame, ClockFramesGiveTheWholeFrameAtEveryScale) {
 // the clock and closed on the way, gives the whole frame at every second; so it does
 // with texts drawn from whole pictures, where there are no cells and the text is laid.
 TEST(Frame, EverySecondOfAMinuteGivesTheWholeFrame) {
-    struct ComposedAgain {
-        ~ComposedAgain() { ComposeTextsOfCharacters(true); }
-    } composedAgain;
+    const ComposedAgain composedAgain;
     for (const auto& [scale, composed] : {std::pair{1.0, true}, std::pair{1.5, true}, std::pair{2.0, true},
                                           std::pair{1.0, false}, std::pair{2.0, false}}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale << (composed ? "" : ", texts whole"));
         ComposeTextsOfCharacters(composed);
-        AppContext context;
-        ConstructAppContext(context, LocalTime{2026, 12, 18, 12, 34, 50}, 1920);
-        KeptFrame kept(scale);
-        cairo_surface_t* wholeSurface = CreateFrameSurface(scale);
-        kept.Redraw(context);
+        RedrawnFrame frame(scale, LocalTime{2026, 12, 18, 12, 34, 50});
+        AppContext& context = frame.context;
+        frame.Redraw();
         for (int tick = 1; tick <= 75; ++tick) {
             SCOPED_TRACE(tick);
             const int second = 50 + tick;
@@ -255,13 +224,9 @@ TEST(Frame, EverySecondOfAMinuteGivesTheWholeFrame) {
             if (tick == 20) context.displayDay = 3;
             if (tick == 40) ShowMenu(context, Point{60, 30}, false);
             if (tick == 50) context.menu = MenuState{};
-            const FramePixels before = ReadPixels(kept.surface);
-            kept.Redraw(context, clockOnly && tick != 40 && tick != 50);
-            ExpectChangesWithinParts(before, ReadPixels(kept.surface), kept);
-            PaintFrame(*kept.canvas, BuildFrame(context, *kept.canvas), wholeSurface);
-            ASSERT_EQ(ReadPixels(kept.surface), ReadPixels(wholeSurface));
+            frame.Redraw(clockOnly && tick != 40 && tick != 50);
+            if (HasFailure()) return;  // the first second that differs is enough
         }
-        cairo_surface_destroy(wholeSurface);
     }
 }
 
